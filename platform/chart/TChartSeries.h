@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "TChartValueList.h"
+#include "TColor.h"
+#include "TPointStore.h"
+#include "rtl/AnsiString.h"
+#include "rtl/TObject.h"
+
+namespace chart {
+
+class TChartSeries;
+
+// Told whenever a series' points change; the chart that draws the series listens here to
+// repaint.
+class TSeriesChangeListener {
+public:
+    virtual void SeriesChanged(TChartSeries& series) = 0;
+
+protected:
+    ~TSeriesChangeListener() = default;
+};
+
+// The caption boxes that a series can draw over its points.
+struct TSeriesMarks {
+    bool Visible = true;
+    int ArrowLength = 8;
+};
+
+// A series of points with X and Y values, a label and a colour each.
+class TChartSeries : public rtl::TObject {
+public:
+    TChartSeries();
+
+    TChartValueList XValues;
+    TChartValueList YValues;
+    // The series' own colour: for the legend, and for points added in clTeeColor.
+    TColor SeriesColor = clRed;
+    rtl::AnsiString Title;
+    TSeriesMarks Marks;
+
+    // Stores the point where XValues.Order puts it (after every point with equal X) and returns
+    // its index. Every point is accepted. Tells the listener.
+    std::size_t AddXY(double x, double y, const rtl::AnsiString& label = {}, TColor color = clTeeColor);
+    // Removes every point with its label and colour. Tells the listener.
+    void Clear();
+
+    std::size_t Count() const { return points_.Count(); }
+    const rtl::AnsiString& XLabel(std::size_t index) const { return labels_[points_[index].Label]; }
+    // The colour a point is drawn in: its own, or the series' colour for clTeeColor.
+    TColor ValueColor(std::size_t index) const;
+    // True while some point has a non-empty label.
+    bool HasLabels() const { return labels_.size() > 1; }
+    const TPointStore& Points() const { return points_; }
+    const std::vector<rtl::AnsiString>& LabelTable() const { return labels_; }
+
+    void SetChangeListener(TSeriesChangeListener* listener) { listener_ = listener; }
+
+private:
+    std::uint32_t LabelIndex(const rtl::AnsiString& label);
+    void Changed();
+
+    TPointStore points_;
+    std::vector<rtl::AnsiString> labels_{rtl::AnsiString()}; // index 0 is the empty label
+    std::unordered_map<std::string, std::uint32_t> labelIndex_;
+    std::uint32_t lastLabel_ = 0;
+    TSeriesChangeListener* listener_ = nullptr;
+};
+
+} // namespace chart

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TChartSeries.h"
+
+namespace chart {
+
+enum TSeriesPointerStyle { psRectangle, psCircle, psTriangle, psDownTriangle, psCross, psDiagCross, psStar, psDiamond, psSmallDot };
+
+// How a point series draws each point.
+struct TSeriesPointer {
+    bool Visible = true;
+    TSeriesPointerStyle Style = psRectangle;
+    // Widen the axis ranges so that the marks at the extremes are drawn whole.
+    bool InflateMargins = true;
+    // Half the side of a mark, in logical pixels.
+    int HorizSize = 4;
+    int VertSize = 4;
+};
+
+// A series drawn as one mark per point.
+class TPointSeries : public TChartSeries {
+public:
+    TSeriesPointer Pointer;
+};
+
+} // namespace chart

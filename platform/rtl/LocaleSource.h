@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace rtl {
+
+// Where the regional settings come from. The program reads the user's locale; tests substitute
+// their own source.
+class TLocaleSource {
+public:
+    virtual ~TLocaleSource() = default;
+    // The decimal symbol of the user's locale as UTF-8, or nothing when it cannot be read.
+    virtual std::optional<std::string> DecimalSymbol() const = 0;
+};
+
+// The user's locale as the environment names it: LC_ALL, then LC_NUMERIC, then LANG (the usual
+// POSIX precedence). A locale that is not installed cannot be read.
+class TSystemLocaleSource final : public TLocaleSource {
+public:
+    std::optional<std::string> DecimalSymbol() const override;
+};
+
+} // namespace rtl

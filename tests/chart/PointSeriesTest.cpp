@@ -1,0 +1,139 @@
+#include "chart/TPointSeries.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+using namespace chart;
+
+namespace {
+
+struct Expected {
+    double x;
+    double y;
+};
+
+std::vector<Expected> Contents(const TChartSeries& series) {
+    std::vector<Expected> out;
+    for (std::size_t i = 0; i < series.Count(); ++i) out.push_back({series.XValues[i], series.YValues[i]});
+    return out;
+}
+
+bool operator==(const Expected& a, const Expected& b) { return a.x == b.x && a.y == b.y; }
+
+class TCountingListener final : public TSeriesChangeListener {
+public:
+    void SeriesChanged(TChartSeries&) override { ++changes; }
+    int changes = 0;
+};
+
+TEST(PointSeries, AscendingOrderPutsANewPointAfterEveryPointWithEqualOrSmallerX) {
+    TPointSeries series;
+    series.XValues.Order = loAscending;
+    EXPECT_EQ(series.AddXY(3, 30, "c", clRed), 0u);
+    EXPECT_EQ(series.AddXY(1, 10, "a", clBlue), 0u);
+    EXPECT_EQ(series.AddXY(2, 20, "b", clGreen), 1u);
+    EXPECT_EQ(series.AddXY(2, 21, "b2", clWhite), 2u); // after the other 2
+    EXPECT_EQ(series.AddXY(-0.0, 0), 0u);
+    EXPECT_EQ(series.AddXY(0.0, 1), 1u); // -0 and 0 are equal X: stable
+
+    const std::vector<Expected> expected = {{-0.0, 0}, {0, 1}, {1, 10}, {2, 20}, {2, 21}, {3, 30}};
+    EXPECT_EQ(Contents(series), expected);
+    // Label and colour moved with their point.
+    EXPECT_EQ(series.XLabel(2), "a");
+    EXPECT_EQ(series.ValueColor(2), clBlue);
+    EXPECT_EQ(series.XLabel(4), "b2");
+    EXPECT_EQ(series.ValueColor(4), clWhite);
+    EXPECT_EQ(series.XLabel(5), "c");
+    EXPECT_EQ(series.ValueColor(5), clRed);
+    EXPECT_EQ(series.XLabel(0), "");
+    EXPECT_EQ(series.ValueColor(0), series.SeriesColor) << "clTeeColor draws in the series' colour";
+}
+
+TEST(PointSeries, OtherOrders) {
+    TPointSeries none;
+    for (double x : {3.0, 1.0, 2.0}) none.AddXY(x, 0);
+    EXPECT_EQ(Contents(none), (std::vector<Expected>{{3, 0}, {1, 0}, {2, 0}}));
+
+    TPointSeries descending;
+    descending.XValues.Order = loDescending;
+    EXPECT_EQ(descending.AddXY(1, 0), 0u);
+    EXPECT_EQ(descending.AddXY(3, 0), 0u);
+    EXPECT_EQ(descending.AddXY(1, 1), 2u);
+    EXPECT_EQ(descending.AddXY(2, 0), 1u);
+    EXPECT_EQ(Contents(descending), (std::vector<Expected>{{3, 0}, {2, 0}, {1, 0}, {1, 1}}));
+}
+
+// Many points in random order, with many equal X, against a stable sort of the same points:
+// exercises chunk splits and index bookkeeping across chunks.
+TEST(PointSeries, ManyRandomPointsMatchAStableSort) {
+    for (TChartListOrder order : {loAscending, loDescending}) {
+        TPointSeries series;
+        series.XValues.Order = order;
+        std::mt19937 random(7);
+        std::vector<Expected> reference;
+        for (int i = 0; i < 20000; ++i) {
+            const double x = static_cast<double>(random() % 1500);
+            const std::size_t index = series.AddXY(x, i, i % 2 ? "odd" : "even", static_cast<TColor>(i));
+            ASSERT_EQ(series.XValues[index], x);
+            ASSERT_EQ(series.YValues[index], i);
+            reference.push_back({x, static_cast<double>(i)});
+        }
+        std::stable_sort(reference.begin(), reference.end(), [&](const Expected& a, const Expected& b) {
+            return order == loAscending ? a.x < b.x : a.x > b.x;
+        });
+        ASSERT_EQ(Contents(series), reference);
+        for (std::size_t i = 0; i < series.Count(); ++i) {
+            const int added = static_cast<int>(reference[i].y);
+            ASSERT_EQ(series.ValueColor(i), static_cast<TColor>(added));
+            ASSERT_EQ(series.XLabel(i), added % 2 ? "odd" : "even");
+        }
+        std::size_t visited = 0;
+        series.Points().ForEach([&](const TStoredPoint& p) { ASSERT_EQ(p.Y, reference[visited++].y); });
+        EXPECT_EQ(visited, reference.size());
+    }
+}
+
+TEST(PointSeries, RangesFollowAddAndClear) {
+    TPointSeries series;
+    series.XValues.Order = loAscending;
+    series.AddXY(2, -5);
+    series.AddXY(-1, 7);
+    series.AddXY(4, 0);
+    EXPECT_EQ(series.XValues.MinValue(), -1);
+    EXPECT_EQ(series.XValues.MaxValue(), 4);
+    EXPECT_EQ(series.YValues.MinValue(), -5);
+    EXPECT_EQ(series.YValues.MaxValue(), 7);
+    series.Clear();
+    EXPECT_GT(series.XValues.MinValue(), series.XValues.MaxValue()) << "an empty list has no range";
+    series.AddXY(9, 9);
+    EXPECT_EQ(series.XValues.MinValue(), 9);
+    EXPECT_EQ(series.YValues.MaxValue(), 9);
+}
+
+TEST(PointSeries, ClearRemovesPointsLabelsAndColoursAndTellsTheListener) {
+    TPointSeries series;
+    TCountingListener listener;
+    series.SetChangeListener(&listener);
+    series.Clear();
+    EXPECT_EQ(series.Count(), 0u);
+    series.AddXY(1, 2, "Button 1", clRed);
+    EXPECT_TRUE(series.HasLabels());
+    series.Clear();
+    EXPECT_EQ(series.Count(), 0u);
+    EXPECT_FALSE(series.HasLabels());
+    EXPECT_EQ(series.LabelTable().size(), 1u);
+    EXPECT_EQ(listener.changes, 3);
+}
+
+TEST(PointSeries, RepeatedLabelIsStoredOnce) {
+    TPointSeries series;
+    series.XValues.Order = loAscending;
+    for (int i = 0; i < 5000; ++i) series.AddXY(i % 97, i, i % 3 ? "Button 1" : "Button 2", clRed);
+    EXPECT_EQ(series.LabelTable().size(), 3u);
+    static_assert(sizeof(TStoredPoint) <= 32, "a stored point must stay within 32 bytes");
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "rtl/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "rtl/TextToFloat.h"
+
+using namespace rtl;
+
+namespace {
+
+class TFixedLocale final : public TLocaleSource {
+public:
+    explicit TFixedLocale(std::optional<std::string> symbol) : symbol_(std::move(symbol)) {}
+    std::optional<std::string> DecimalSymbol() const override { return symbol_; }
+
+private:
+    std::optional<std::string> symbol_;
+};
+
+struct SymbolCase {
+    std::optional<std::string> symbol;
+    char separator;
+};
+
+TEST(FormatSettings, DecimalSeparatorIsTheFirstCharacterOfTheSymbolOrAFullStop) {
+    const SymbolCase cases[] = {
+        {",", ','},
+        {".", '.'},
+        {"::", ':'},
+        {std::nullopt, '.'},            // cannot be read
+        {"", '.'},                      // empty setting
+        {"\xD9\xAB", '.'},              // U+066B, not in the code page
+        {"\xC2\xB7x", '\xB7'},          // U+00B7 middle dot, one byte in the code page
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatSettingsFrom(TFixedLocale(c.symbol)).DecimalSeparator, c.separator)
+            << (c.symbol ? *c.symbol : "<none>");
+    }
+}
+
+TEST(FormatSettings, ReadingAgainChangesWhatTheNextConversionAccepts) {
+    const TFormatSettings saved = FormatSettings();
+    ReadFormatSettings(TFixedLocale(","));
+    EXPECT_EQ(StrToFloat("1,5"), 1.5L);
+    ReadFormatSettings(TFixedLocale("."));
+    EXPECT_EQ(StrToFloat("1.5"), 1.5L);
+    FormatSettings() = saved;
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SystemLocaleSource, ReadsTheEnvironmentsLocaleAndFailsForAMissingOne) {
+    {
+        ScopedEnv all("LC_ALL", "C");
+        EXPECT_EQ(TSystemLocaleSource().DecimalSymbol(), std::optional<std::string>("."));
+    }
+    {
+        ScopedEnv all("LC_ALL", "xx_NOWHERE.UTF-8");
+        EXPECT_EQ(TSystemLocaleSource().DecimalSymbol(), std::nullopt);
+        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator, '.');
+    }
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "rtl/TextToFloat.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "rtl/Exception.h"
+#include "rtl/RoundToDouble.h"
+
+using namespace rtl;
+
+namespace {
+
+struct Accepted {
+    const char* text;
+    char separator;
+    long double value;
+};
+
+// Texts that are numbers, and the extended value they give.
+const Accepted AcceptedTexts[] = {
+    {"12.5", '.', 12.5L},
+    {"  12  ", '.', 12.0L},
+    {"+7", '.', 7.0L},
+    {"-3.25e10", '.', -3.25e10L},
+    {"1e", '.', 1.0L},
+    {"1E+", '.', 1.0L},
+    {"1e-", '.', 1.0L},
+    {"12.", '.', 12.0L},
+    {".5", '.', 0.5L},
+    {".", '.', 0.0L},
+    {".e5", '.', 0.0L},
+    {".E", '.', 0.0L},
+    {"0005", '.', 5.0L},
+    {"1e0000000005", '.', 1e5L},
+    {"1E2", '.', 100.0L},
+    {"1e308", '.', 1e308L},
+    {"1e309", '.', 1e309L},
+    {"1e500", '.', 1e500L},
+    {"1e499", '.', 1e499L},
+    {"1e-400", '.', 1e-400L},
+    {"18446744073709551615", '.', 18446744073709551615.0L},
+    {"18446744073709551616", '.', 18446744073709551616.0L},
+    {"1,5", ',', 1.5L},
+    {",", ',', 0.0L},
+    {",e5", ',', 0.0L},
+    {"0,001", ',', 0.001L},
+    {" -0,5e1 ", ',', -5.0L},
+};
+
+void PrintTo(const Accepted& c, std::ostream* os) { *os << "\"" << c.text << "\" sep " << c.separator; }
+
+class TextToFloatAccepts : public testing::TestWithParam<Accepted> {};
+
+TEST_P(TextToFloatAccepts, GivesTheValue) {
+    const auto& c = GetParam();
+    long double value = -123;
+    ASSERT_TRUE(TextToFloat(c.text, value, c.separator)) << c.text;
+    // The last bits of the extended steps may differ from the compiler's correctly rounded
+    // literal; a few units of the 64-bit mantissa are allowed.
+    if (c.value == 0) {
+        EXPECT_EQ(value, 0.0L);
+    } else {
+        EXPECT_NEAR(static_cast<double>(value / c.value), 1.0, 1e-18) << c.text;
+    }
+    EXPECT_EQ(StrToFloat(AnsiString(c.text), TFormatSettings{c.separator}), value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextToFloatAccepts, testing::ValuesIn(AcceptedTexts));
+
+struct Rejected {
+    const char* text;
+    char separator;
+    const char* why;
+};
+
+const Rejected RejectedTexts[] = {
+    {"", '.', "empty"},
+    {"   ", '.', "spaces only"},
+    {"+", '.', "sign alone"},
+    {"-", '.', "sign alone"},
+    {"e5", '.', "exponent without mantissa"},
+    {"+e5", '.', "exponent without mantissa"},
+    {"\t12", '.', "tab is not skipped"},
+    {"12\t", '.', "tab is not skipped"},
+    {"\n12", '.', "newline is not skipped"},
+    {"1,000", '.', "no thousands separator"},
+    {"1.5", ',', "the full stop is not the separator"},
+    {"1.5.", '.', "second separator"},
+    {"--1", '.', "two signs"},
+    {"+-1", '.', "two signs"},
+    {"1 2", '.', "space inside"},
+    {"1e 5", '.', "space inside the exponent"},
+    {"1e1.5", '.', "fraction in the exponent"},
+    {"1e5000", '.', "exponent stops at 500 and leaves a digit"},
+    {"1e-5000", '.', "exponent stops at 500 and leaves a digit"},
+    {"1e4933", '.', "beyond the extended range"},
+    {"0x10", '.', "no hexadecimal"},
+    {"INF", '.', "no words"},
+    {"nan", '.', "no words"},
+    {"1e5x", '.', "trailing letter"},
+    {"12abc", '.', "trailing letters"},
+    {"abc", '.', "letters"},
+};
+
+void PrintTo(const Rejected& c, std::ostream* os) { *os << "\"" << c.text << "\" (" << c.why << ")"; }
+
+class TextToFloatRejects : public testing::TestWithParam<Rejected> {};
+
+TEST_P(TextToFloatRejects, IsNotANumber) {
+    const auto& c = GetParam();
+    long double value = 42;
+    EXPECT_FALSE(TextToFloat(c.text, value, c.separator)) << c.why;
+    EXPECT_EQ(value, 42) << "a failed conversion leaves the value alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextToFloatRejects, testing::ValuesIn(RejectedTexts));
+
+TEST(TextToFloat, SeparatorAloneAfterMinusIsNegativeZero) {
+    for (const char* text : {"-.", "-.e5", " -. "}) {
+        long double value = 1;
+        ASSERT_TRUE(TextToFloat(text, value, '.')) << text;
+        EXPECT_EQ(value, 0.0L);
+        EXPECT_TRUE(std::signbit(value)) << text;
+    }
+    long double value = 1;
+    ASSERT_TRUE(TextToFloat("-,", value, ','));
+    EXPECT_TRUE(std::signbit(value));
+}
+
+TEST(TextToFloat, EmbeddedNulIsNotANumber) {
+    long double value = 0;
+    EXPECT_FALSE(TextToFloat(std::string_view("1\0", 2), value, '.'));
+}
+
+TEST(TextToFloat, LongDigitRuns) {
+    long double value = 0;
+    // A fraction far below the extended range is zero, not an overflow of 10^length.
+    ASSERT_TRUE(TextToFloat("0." + std::string(6000, '0') + "1", value, '.'));
+    EXPECT_EQ(value, 0.0L);
+    // Digits scaled back by a long fraction keep their value.
+    ASSERT_TRUE(TextToFloat("0." + std::string(400, '0') + "1e400", value, '.'));
+    EXPECT_NEAR(static_cast<double>(value), 0.1, 1e-17);
+    ASSERT_TRUE(TextToFloat(std::string(4900, '1') + "e-4890", value, '.'));
+    EXPECT_NEAR(static_cast<double>(value), 1111111111.1111111, 1e-6);
+    // Digits whose accumulated value leaves the extended range make the text not a number.
+    EXPECT_FALSE(TextToFloat("1" + std::string(5000, '0'), value, '.'));
+    EXPECT_FALSE(TextToFloat("." + std::string(5000, '9'), value, '.'));
+}
+
+TEST(StrToFloat, MessageHoldsTheTextExactlyAndIsNoFormat) {
+    const char* texts[] = {"abc", "", "%s%n%d", "1,000", "\xCF\xF0\xE8\x98\r"};
+    for (const char* text : texts) {
+        try {
+            StrToFloat(AnsiString(text), TFormatSettings{'.'});
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message().Bytes(), std::string("'") + text + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(StrToFloat, UsesTheSeparatorInEffect) {
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().DecimalSeparator = ',';
+    EXPECT_EQ(StrToFloat("1,5"), 1.5L);
+    EXPECT_THROW(StrToFloat("1.5"), EConvertError);
+    FormatSettings().DecimalSeparator = '.';
+    EXPECT_EQ(StrToFloat("1.5"), 1.5L);
+    FormatSettings() = saved;
+}
+
+// Distance in units of the last place between two finite doubles of the same sign.
+std::uint64_t UlpDistance(double a, double b) {
+    std::int64_t ia, ib;
+    std::memcpy(&ia, &a, sizeof a);
+    std::memcpy(&ib, &b, sizeof b);
+    return ia > ib ? static_cast<std::uint64_t>(ia - ib) : static_cast<std::uint64_t>(ib - ia);
+}
+
+TEST(TextToFloat, WithinOneUlpOfCorrectRoundingForRandomTexts) {
+    std::mt19937_64 random(20261222);
+    auto digits = [&](int count) {
+        std::string s;
+        for (int i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
+        return s;
+    };
+    for (int i = 0; i < 50000; ++i) {
+        const int intDigits = static_cast<int>(random() % 16);
+        const int fracDigits = static_cast<int>(random() % 16);
+        std::string text = digits(intDigits) + "." + digits(fracDigits);
+        if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        long double extended;
+        ASSERT_TRUE(TextToFloat(text, extended, '.')) << text;
+        double reference;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), reference);
+        if (text == "." || text.starts_with(".e")) continue; // from_chars needs a digit
+        ASSERT_EQ(end, text.data() + text.size()) << text;
+        if (error == std::errc::result_out_of_range) continue; // beyond or below the double range
+        double rounded;
+        try {
+            rounded = RoundToDouble(extended);
+        } catch (const EOverflow&) {
+            ADD_FAILURE() << "overflow for " << text;
+            continue;
+        }
+        EXPECT_LE(UlpDistance(rounded, reference), 1u) << text;
+    }
+}
+
+} // namespace
