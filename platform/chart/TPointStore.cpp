@@ -44,29 +44,49 @@ std::size_t TPointStore::InsertOrdered(const TStoredPoint& point, GoesBefore goe
     auto chunkIt = std::partition_point(chunks_.begin(), chunks_.end(),
                                         [&](const Chunk& chunk) { return !isAfterNew(chunk.back()); });
     std::size_t chunk = static_cast<std::size_t>(chunkIt - chunks_.begin());
+    auto placeIn = [&](const Chunk& c) {
+        return static_cast<std::size_t>(
+            std::partition_point(c.begin(), c.end(), [&](const TStoredPoint& stored) { return !isAfterNew(stored); }) -
+            c.begin());
+    };
+    std::size_t place = placeIn(chunks_[chunk]);
     if (chunks_[chunk].size() == ChunkCapacity) {
-        SplitChunk(chunk);
-        if (!isAfterNew(chunks_[chunk].back())) ++chunk;
+        if (place == 0) {
+            // In front of a full chunk (X descending into an ascending series): start a new
+            // chunk there, so that full chunks stay full as they do when appending.
+            InsertChunk(chunk, starts_[chunk]);
+        } else {
+            SplitChunk(chunk);
+            if (place >= chunks_[chunk].size()) {
+                place -= chunks_[chunk].size();
+                ++chunk;
+            }
+        }
     }
     Chunk& target = chunks_[chunk];
-    auto placeIt = std::partition_point(target.begin(), target.end(),
-                                        [&](const TStoredPoint& stored) { return !isAfterNew(stored); });
-    const std::size_t place = static_cast<std::size_t>(placeIt - target.begin());
-    target.insert(placeIt, point);
+    target.insert(target.begin() + static_cast<std::ptrdiff_t>(place), point);
     for (std::size_t i = chunk + 1; i < starts_.size(); ++i) ++starts_[i];
     ++count_;
     return starts_[chunk] + place;
+}
+
+void TPointStore::InsertChunk(std::size_t at, std::size_t start) {
+    // Allocate everything first, so that a failed allocation leaves the store as it was.
+    starts_.reserve(starts_.size() + 1);
+    chunks_.reserve(chunks_.size() + 1);
+    Chunk chunk;
+    chunk.reserve(16);
+    chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(at), std::move(chunk));
+    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(at), start);
 }
 
 void TPointStore::SplitChunk(std::size_t chunk) {
     // Allocate everything first, so that a failed allocation leaves the store as it was.
     starts_.reserve(starts_.size() + 1);
     chunks_.reserve(chunks_.size() + 1);
-    Chunk upper;
-    upper.reserve(ChunkCapacity);
     Chunk& lower = chunks_[chunk];
     const std::size_t half = lower.size() / 2;
-    upper.assign(lower.begin() + static_cast<std::ptrdiff_t>(half), lower.end());
+    Chunk upper(lower.begin() + static_cast<std::ptrdiff_t>(half), lower.end());
     lower.resize(half);
     const std::size_t upperStart = starts_[chunk] + half;
     chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(upper));

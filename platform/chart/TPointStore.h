@@ -52,6 +52,7 @@ private:
     template <typename GoesBefore>
     std::size_t InsertOrdered(const TStoredPoint& point, GoesBefore goesBefore);
     std::size_t Append(const TStoredPoint& point);
+    void InsertChunk(std::size_t at, std::size_t start);
     void SplitChunk(std::size_t chunk);
 
     std::vector<Chunk> chunks_;

@@ -96,6 +96,18 @@ TEST(PointSeries, ManyRandomPointsMatchAStableSort) {
     }
 }
 
+// Each point in front of all others: new chunks open in front of full ones.
+TEST(PointSeries, DescendingXIntoAnAscendingSeries) {
+    TPointSeries series;
+    series.XValues.Order = loAscending;
+    const int count = 3 * static_cast<int>(TPointStore::ChunkCapacity) + 7;
+    for (int i = count; i > 0; --i) ASSERT_EQ(series.AddXY(i, -i), 0u);
+    series.AddXY(count / 2 + 0.5, 0); // and one into the middle of a full chunk
+    ASSERT_EQ(series.Count(), static_cast<std::size_t>(count) + 1);
+    for (std::size_t i = 1; i < series.Count(); ++i) ASSERT_LT(series.XValues[i - 1], series.XValues[i]);
+    EXPECT_EQ(series.XValues[static_cast<std::size_t>(count / 2)], count / 2 + 0.5);
+}
+
 TEST(PointSeries, RangesFollowAddAndClear) {
     TPointSeries series;
     series.XValues.Order = loAscending;

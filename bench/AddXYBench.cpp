@@ -1,0 +1,63 @@
+// Adding points to an ascending series in ascending, descending and random X order, with the
+// label and colour of the plot command. Reports the heap bytes held per point, labels and colours
+// included.
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <random>
+#include <vector>
+
+#include "chart/TPointSeries.h"
+
+namespace {
+
+// Bytes handed out by malloc and not yet freed, allocator overhead included.
+long long HeapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
+
+enum Order { Ascending, Descending, Random };
+
+std::vector<double> Xs(std::size_t count, Order order) {
+    std::vector<double> xs(count);
+    std::mt19937_64 random(1);
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (order) {
+        case Ascending: xs[i] = static_cast<double>(i); break;
+        case Descending: xs[i] = static_cast<double>(count - i); break;
+        case Random: xs[i] = static_cast<double>(random() % 1000000); break;
+        }
+    }
+    return xs;
+}
+
+void AddXY(benchmark::State& state, Order order) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::vector<double> xs = Xs(count, order);
+    const rtl::AnsiString label("Button 1");
+    double bytesPerPoint = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* series = new chart::TPointSeries;
+        series->XValues.Order = chart::loAscending;
+        const long long before = HeapInUse();
+        state.ResumeTiming();
+        for (double x : xs) series->AddXY(x, 1.0, label, chart::clRed);
+        state.PauseTiming();
+        bytesPerPoint = static_cast<double>(HeapInUse() - before) / static_cast<double>(count);
+        delete series;
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_point"] = bytesPerPoint;
+    state.counters["time_per_point"] = benchmark::Counter(static_cast<double>(count),
+                                                        benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+}
+
+BENCHMARK_CAPTURE(AddXY, ascending, Ascending)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddXY, descending, Descending)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddXY, random, Random)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
