@@ -6,6 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace {
 
 struct ToolRun {
@@ -14,7 +17,11 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::string& input, const std::string& arguments) {
-    const std::string inputPath = testing::TempDir() + "tofloat-input";
+    // Each run has its own input file: CTest runs the cases in parallel.
+    std::string inputPath = testing::TempDir() + "tofloat-input-XXXXXX";
+    const int fd = mkstemp(inputPath.data());
+    if (fd < 0) return {"", -1};
+    close(fd);
     std::ofstream(inputPath, std::ios::binary) << input;
     const std::string command = std::string("'") + TOFLOAT_PATH + "' " + arguments + " < '" + inputPath + "'";
     FILE* pipe = popen(command.c_str(), "r");
@@ -22,7 +29,9 @@ ToolRun RunTool(const std::string& input, const std::string& arguments) {
     std::string output;
     char buffer[4096];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
-    return {output, pclose(pipe)};
+    const int status = pclose(pipe);
+    std::remove(inputPath.c_str());
+    return {output, status};
 }
 
 TEST(ToFloatTool, OneResultLinePerInputLine) {
