@@ -79,4 +79,44 @@ TEST(SystemLocaleSource, ReadsTheEnvironmentsLocaleAndFailsForAMissingOne) {
     }
 }
 
+// A German locale compiled into a folder of the test's own, so that the test needs no locale
+// installed on the machine.
+class GermanLocale : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = testing::TempDir() + "plot-locales";
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        available_ = std::system(("mkdir -p '" + folder_ + "'").c_str()) == 0 && std::system(command.c_str()) == 0;
+    }
+    void SetUp() override {
+        if (!available_) GTEST_SKIP() << "localedef or the de_DE sources are not installed";
+    }
+    static std::string folder_;
+    static bool available_;
+};
+std::string GermanLocale::folder_;
+bool GermanLocale::available_ = false;
+
+TEST_F(GermanLocale, CommaFromTheLocaleAndThePrecedenceOfTheVariables) {
+    ScopedEnv path("LOCPATH", folder_.c_str());
+    ScopedEnv all("LC_ALL", "");
+    unsetenv("LC_ALL");
+    {
+        ScopedEnv lang("LANG", "de_DE.UTF-8");
+        ScopedEnv numeric("LC_NUMERIC", "de_DE.UTF-8");
+        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator, ',');
+    }
+    {
+        ScopedEnv lang("LANG", "de_DE.UTF-8");
+        ScopedEnv numeric("LC_NUMERIC", "C");
+        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator, '.') << "LC_NUMERIC before LANG";
+    }
+    {
+        ScopedEnv lang("LANG", "C");
+        ScopedEnv numeric("LC_NUMERIC", "C");
+        ScopedEnv overriding("LC_ALL", "de_DE.UTF-8");
+        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator, ',') << "LC_ALL before both";
+    }
+}
+
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "TIconImage.h"
+#include "rtl/AnsiString.h"
+
+namespace forms {
+
+// The native side of the application object: the event loop, the modal error box and the few
+// process-wide services the application uses. The Qt backend implements it; tests substitute
+// their own.
+class TNativeApplication {
+public:
+    // Handles one message at a time, waiting while there is none, until Quit.
+    virtual void RunLoop() = 0;
+    // Ends RunLoop once the message being handled is done.
+    virtual void Quit() = 0;
+    // A modal box owned by the application: caption, the text as plain text, the error icon and
+    // a single OK button. Returns when the user has closed it.
+    virtual void ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) = 0;
+    // Cancels the mouse capture, if some window holds it.
+    virtual void ReleaseMouseCapture() = 0;
+    // The show command the process was started with, if it was given one (3 maximized,
+    // 7 minimized and not active, others normal).
+    virtual std::optional<int> StartupShowCommand() const = 0;
+    // The application's name and icon on the desktop.
+    virtual void SetTitle(const rtl::AnsiString& title) = 0;
+    virtual void SetIcon(const TIconImage& icon) = 0;
+
+protected:
+    ~TNativeApplication() = default;
+};
+
+} // namespace forms

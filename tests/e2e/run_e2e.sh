@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The real program in a real X window (Xvfb with openbox), driven from the keyboard with xdotool
+# and looked at with ImageMagick's import:
+#   the window "Form1" appears; Tab Tab to Edit1, 2, Tab, 3, Alt+1: no error box, a red square;
+#   Alt+2 with a bad X: the error box captioned with the title, Enter closes it, the program goes
+#   on; closing the window ends the process with exit code 0.
+# Usage: run_e2e.sh <plot executable> <folder for screenshots>
+set -euo pipefail
+
+plot="$1"
+out="$2"
+mkdir -p "$out"
+title="$(basename "$plot")"
+title="${title%%.*}"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+cleanup() {
+  [ -n "${plot_pid:-}" ] && kill "$plot_pid" 2>/dev/null || true
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# A display of our own; Xvfb picks a free number and writes it to the pipe.
+exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$out/xvfb.log" & echo "pid $!")
+read -r -u "$fd" line && x_pid="${line#pid }"
+read -r -t 20 -u "$fd" number || fail "Xvfb did not start"
+export DISPLAY=":$number"
+openbox >"$out/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Qt options on the command line must change nothing: this one would hide the window.
+"$plot" -platform offscreen >"$out/plot.log" 2>&1 &
+plot_pid=$!
+
+window_named() { # name, seconds: the first window with exactly that name, waiting for it
+  local deadline=$((SECONDS + $2)) id
+  while [ $SECONDS -lt $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+count_colour() { # window, colour: pixels of exactly that colour in a screenshot of the window
+  import -window "$1" "$out/$3.png"
+  convert "$out/$3.png" -depth 8 txt:- | grep -ci " $2 " || true
+}
+
+form=$(window_named Form1 20) || fail "the window Form1 did not appear"
+xdotool windowactivate --sync "$form"
+sleep 0.5
+[ "$(count_colour "$form" '#FF0000' start)" -eq 0 ] || fail "red on the empty chart"
+
+xdotool key Tab Tab
+xdotool type 2
+xdotool key Tab
+xdotool type 3
+xdotool key alt+1
+sleep 1
+window_named "$title" 1 >/dev/null && fail "an error box appeared for a valid point"
+[ "$(count_colour "$form" '#FF0000' point)" -ge 4 ] || fail "no red square after Alt+1"
+
+xdotool key shift+Tab ctrl+a
+xdotool type abc
+xdotool key alt+2
+box=$(window_named "$title" 10) || fail "no error box captioned $title"
+import -window root "$out/error-box.png"
+xdotool windowactivate --sync "$box" key Return
+for _ in $(seq 50); do window_named "$title" 0 >/dev/null || break; sleep 0.1; done
+window_named "$title" 0 >/dev/null && fail "the error box did not close"
+kill -0 "$plot_pid" 2>/dev/null || fail "the program ended after the error"
+[ "$(count_colour "$form" '#FF0000' after-error)" -ge 4 ] || fail "the point is gone after the error"
+
+xdotool windowactivate --sync "$form" key alt+F4
+status=0
+for _ in $(seq 100); do kill -0 "$plot_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$plot_pid" 2>/dev/null && fail "the program did not end when its window closed"
+wait "$plot_pid" || status=$?
+plot_pid=""
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "PASS"
