@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Draws the application icon: one 32x32 image with 16 colours, written as a Windows icon file.
+"""Draws the application icon: one 32x32 image with 16 colours, written as a Windows icon file
+(embedded in the program) and as a PNG file (for the desktop's icon theme).
 
-    python3 tools/icon/draw_icon.py resources/plot.ico
+    python3 tools/icon/draw_icon.py resources/plot.ico resources/plot.png
 
 The picture: a white plot area with black axes on a silver face, red and blue squares rising to the
 right, and a green line through them.
 """
 import struct
 import sys
+import zlib
 
 # The standard 16-colour palette, as (red, green, blue).
 PALETTE = [
@@ -59,6 +61,17 @@ def icon_file(image):
     return directory + body
 
 
+def png_file(image):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + bytes(c for i in row for c in PALETTE[i]) for row in image)
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
 if __name__ == "__main__":
+    image = draw()
     with open(sys.argv[1], "wb") as out:
-        out.write(icon_file(draw()))
+        out.write(icon_file(image))
+    with open(sys.argv[2], "wb") as out:
+        out.write(png_file(image))
