@@ -1,18 +1,30 @@
 #pragma once
 
+#include "chart/TChart.h"
 #include "chart/TPointSeries.h"
+#include "forms/TButton.h"
 #include "forms/TEdit.h"
+#include "forms/TForm.h"
+#include "forms/TFormClass.h"
+#include "forms/TStaticText.h"
 #include "rtl/TObject.h"
 
 // The main window: a chart with two point series, the X and Y fields and the three command
-// buttons.
-class TForm1 : public rtl::TObject {
+// buttons. It is built from its description TFORM1 (forms::CreateForm<TForm1>(owner)), which
+// sets the component members and binds the buttons to the handlers.
+class TForm1 : public forms::TForm {
 public:
+    using forms::TForm::TForm; // the form's own constructor: TForm1 declares none
+
+    chart::TChart* Chart1 = nullptr;
     chart::TPointSeries* Series1 = nullptr;
     chart::TPointSeries* Series2 = nullptr;
+    forms::TButton* Button1 = nullptr;
+    forms::TButton* Button2 = nullptr;
     forms::TEdit* Edit1 = nullptr;
     forms::TEdit* Edit2 = nullptr;
-
+    forms::TStaticText* StaticText1 = nullptr;
+    forms::TButton* Button3 = nullptr;
     // "График&1": adds the point (Edit1, Edit2) to Series1, labelled "Button 1", in red.
     void Button1Click(rtl::TObject* Sender);
     // "График&2": adds the point (Edit1, Edit2) to Series2, labelled "Button 2", in blue.
@@ -20,3 +32,7 @@ public:
     // "&Очистиь": removes every point from Series1, then from Series2.
     void Button3Click(rtl::TObject* Sender);
 };
+
+// The field and method tables of TForm1, in declaration order.
+template <>
+const forms::TFormClass& forms::FormClassOf<TForm1>();

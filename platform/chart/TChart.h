@@ -4,7 +4,7 @@
 
 #include "TChartSeries.h"
 #include "TColor.h"
-#include "rtl/TObject.h"
+#include "forms/TControl.h"
 #include "rtl/TStrings.h"
 
 namespace chart {
@@ -26,8 +26,10 @@ struct TChartTitle {
 
 // A chart: a title, a three-dimensional plot area with its back wall, a legend, a left and a
 // bottom axis, and the series it draws, in order. The chart does not own its series.
-class TChart : public rtl::TObject {
+class TChart : public forms::TControl {
 public:
+    explicit TChart(forms::TComponent* owner = nullptr) : forms::TControl(owner) {}
+
     TChartTitle Title;
     TChartWall BackWall;
     bool View3D = true;

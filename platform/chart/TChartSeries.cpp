@@ -4,8 +4,8 @@
 
 namespace chart {
 
-TChartSeries::TChartSeries()
-    : XValues(points_, &TStoredPoint::X), YValues(points_, &TStoredPoint::Y) {}
+TChartSeries::TChartSeries(forms::TComponent* owner)
+    : forms::TComponent(owner), XValues(points_, &TStoredPoint::X), YValues(points_, &TStoredPoint::Y) {}
 
 std::uint32_t TChartSeries::LabelIndex(const rtl::AnsiString& label) {
     if (label.IsEmpty()) return 0;

@@ -9,7 +9,7 @@
 #include "TColor.h"
 #include "TPointStore.h"
 #include "rtl/AnsiString.h"
-#include "rtl/TObject.h"
+#include "forms/TComponent.h"
 
 namespace chart {
 
@@ -32,9 +32,9 @@ struct TSeriesMarks {
 };
 
 // A series of points with X and Y values, a label and a colour each.
-class TChartSeries : public rtl::TObject {
+class TChartSeries : public forms::TComponent {
 public:
-    TChartSeries();
+    explicit TChartSeries(forms::TComponent* owner = nullptr);
 
     TChartValueList XValues;
     TChartValueList YValues;

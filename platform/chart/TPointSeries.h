@@ -20,6 +20,8 @@ struct TSeriesPointer {
 // A series drawn as one mark per point.
 class TPointSeries : public TChartSeries {
 public:
+    using TChartSeries::TChartSeries;
+
     TSeriesPointer Pointer;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "TBackend.h"
+#include "TComponent.h"
+#include "TFormBuilder.h"
+#include "TFormClass.h"
+#include "TResourceTable.h"
+
+namespace forms {
+
+// Scales a newly built form to the installed backend's screen and font metrics (nothing when
+// none is installed).
+void ScaleToBackend(TForm& form);
+
+// Creates a form of class T owned by owner (nullptr: the caller owns it) and builds it from the
+// given description, then scales it to the screen. On any failure nothing is left: the form and
+// every component made so far are destroyed and the error (EReadError for a damaged
+// description) passes on. No window exists until the form is shown.
+template <typename T>
+T* CreateFormFrom(TComponent* owner, std::string_view description) {
+    std::unique_ptr<T> form(new T(owner));
+    ReadForm(*form, FormClassOf<T>(), description);
+    ScaleToBackend(*form);
+    return form.release();
+}
+
+// Creates a form of class T from the program's resource named after its class (TFORM1 for
+// TForm1); raises EResNotFound when the program holds no such resource.
+template <typename T>
+T* CreateForm(TComponent* owner) {
+    return CreateFormFrom<T>(owner, LoadResource(EmbeddedResources(), FormClassOf<T>().ResourceName()));
+}
+
+} // namespace forms

@@ -1,0 +1,76 @@
+// The published properties of the component layer's classes, as a form description names them.
+
+#include "FormsClasses.h"
+
+#include "TButton.h"
+#include "TClassRegistry.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TStaticText.h"
+
+namespace forms {
+
+void RegisterFormsClasses(TClassRegistry& registry) {
+    registry.Register<TComponent>("TComponent");
+
+    TClassInfo& control = registry.Register<TControl>("TControl");
+    control.PlaceIn = [](TComponent& self, TComponent& container) {
+        auto* parent = dynamic_cast<TControl*>(&container);
+        if (parent == nullptr) throw rtl::Exception("Control " + self.Name() + " cannot be placed inside " + container.Name());
+        static_cast<TControl&>(self).SetParent(parent);
+    };
+    TPropertiesOf<TControl, TComponent>(control.Properties)
+        .Custom("Left", [](TControl& c, const TValue& v, const TReadContext&) { c.SetLeft(ValueToInt(v)); })
+        .Custom("Top", [](TControl& c, const TValue& v, const TReadContext&) { c.SetTop(ValueToInt(v)); })
+        .Custom("Width", [](TControl& c, const TValue& v, const TReadContext&) { c.SetWidth(ValueToInt(v)); })
+        .Custom("Height", [](TControl& c, const TValue& v, const TReadContext&) { c.SetHeight(ValueToInt(v)); })
+        .Int("TabOrder", &TControl::SetTabOrder)
+        .Bool("TabStop", &TControl::SetTabStop)
+        .Set<TAnchors>("Anchors", [](TControl& c, TAnchors a) { c.SetAnchors(a); },
+                       {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
+
+    TPropertiesOf<TButton, TComponent>(registry.Register<TButton, TControl>("TButton").Properties)
+        .String("Caption", &TButton::SetCaption)
+        .Event("OnClick", &TButton::OnClick);
+
+    TPropertiesOf<TEdit, TComponent>(registry.Register<TEdit, TControl>("TEdit").Properties)
+        .Custom("Text", [](TEdit& e, const TValue& v, const TReadContext&) { e.SetText(ValueToString(v)); });
+
+    TPropertiesOf<TStaticText, TComponent>(registry.Register<TStaticText, TControl>("TStaticText").Properties)
+        .String("Caption", &TStaticText::SetCaption);
+
+    static TPropertyTable fontTable("TFont");
+    TPropertiesOf<TFont>(fontTable)
+        .Converted("Charset",
+                   [](const TValue& v) {
+                       if (v.Kind == TValue::TKind::Identifier)
+                           return LookUpName<int>({{"ANSI_CHARSET", ANSI_CHARSET},
+                                                   {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+                                                   {"RUSSIAN_CHARSET", RUSSIAN_CHARSET}},
+                                                  v.Text.Bytes());
+                       const int charset = ValueToInt(v);
+                       if (charset < 0 || charset > 255) throw rtl::Exception("Invalid property value: charset out of range");
+                       return charset;
+                   },
+                   [](TFont& f, int charset) { f.Charset = charset; })
+        .Color("Color", &TFont::Color)
+        .Int("Height", &TFont::Height)
+        .String("Name", &TFont::Name)
+        .Set<TFontStyles>("Style", [](TFont& f, TFontStyles s) { f.Style = s; },
+                          {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}});
+
+    TClassInfo& form = registry.Register<TForm, TControl>("TForm");
+    form.Create = nullptr; // a form is created through its own class (CreateForm), never by name
+    TPropertiesOf<TForm, TComponent>(form.Properties)
+        .String("Caption", &TForm::SetCaption)
+        .Color("Color", &TForm::SetColor)
+        .Sub("Font", &TForm::Font, fontTable)
+        .Bool("OldCreateOrder", &TForm::OldCreateOrder)
+        .Int("PixelsPerInch", &TForm::SetPixelsPerInch)
+        .Int("TextHeight", &TForm::SetTextHeight)
+        .Enum<TWindowState>("WindowState", &TForm::SetWindowState,
+                            {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}});
+}
+
+} // namespace forms
+

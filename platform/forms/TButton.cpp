@@ -1,0 +1,33 @@
+#include "TButton.h"
+
+namespace forms {
+
+TButton::TButton(TComponent* owner) : TControl(owner) {}
+
+void TButton::SetCaption(const rtl::AnsiString& caption) {
+    caption_ = caption;
+    if (Peer() != nullptr) Peer()->SetText(caption_);
+}
+
+void TButton::Click() { OnClick(this); }
+
+std::unique_ptr<TControlPeer> TButton::CreatePeer(TPeerFactory& factory, TControlPeer& parent) {
+    return factory.CreateButtonPeer(*this, parent);
+}
+
+void TButton::InitPeer(TControlPeer& peer) {
+    TControl::InitPeer(peer);
+    peer.SetText(caption_);
+}
+
+char AccessKeyOf(const rtl::AnsiString& caption) {
+    const std::string_view s = caption.View();
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '&') continue;
+        if (s[i + 1] != '&') return s[i + 1];
+        ++i; // "&&" is a literal "&"
+    }
+    return 0;
+}
+
+} // namespace forms

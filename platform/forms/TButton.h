@@ -1,0 +1,37 @@
+#pragma once
+
+#include "TControl.h"
+#include "TNotifyEvent.h"
+#include "rtl/AnsiString.h"
+
+namespace forms {
+
+// A push button. "&" in its caption underlines the next character and makes it the access key
+// ("&&" shows one "&").
+class TButton : public TControl {
+public:
+    explicit TButton(TComponent* owner = nullptr);
+
+    const rtl::AnsiString& Caption() const { return caption_; }
+    void SetCaption(const rtl::AnsiString& caption);
+
+    // Run when the button is clicked, with the mouse, the keyboard or its access key.
+    TNotifyEvent OnClick;
+    // Runs OnClick with this button as the sender. Exceptions pass through (the peer calls this
+    // through Dispatch).
+    void Click();
+
+    bool CanFocus() const override { return true; }
+
+protected:
+    std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory, TControlPeer& parent) override;
+    void InitPeer(TControlPeer& peer) override;
+
+private:
+    rtl::AnsiString caption_;
+};
+
+// The access key of a caption: the byte after the first single "&", or 0 when there is none.
+char AccessKeyOf(const rtl::AnsiString& caption);
+
+} // namespace forms

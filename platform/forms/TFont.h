@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "TColor.h"
+#include "rtl/AnsiString.h"
+
+namespace forms {
+
+// Character sets of a font.
+inline constexpr int ANSI_CHARSET = 0;
+inline constexpr int DEFAULT_CHARSET = 1;
+inline constexpr int RUSSIAN_CHARSET = 204;
+
+// Font styles, as bits of TFontStyles.
+using TFontStyles = std::uint8_t;
+inline constexpr TFontStyles fsBold = 1;
+inline constexpr TFontStyles fsItalic = 2;
+inline constexpr TFontStyles fsUnderline = 4;
+inline constexpr TFontStyles fsStrikeOut = 8;
+
+// A font description. Height < 0 is the character height in pixels without internal leading;
+// Height > 0 is the cell height including it.
+struct TFont {
+    int Charset = DEFAULT_CHARSET;
+    TColor Color = clWindowText;
+    int Height = -11;
+    rtl::AnsiString Name = "MS Sans Serif";
+    TFontStyles Style = 0;
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+} // namespace forms

@@ -1,0 +1,145 @@
+#include "TForm.h"
+
+#include <algorithm>
+
+#include "TBackend.h"
+#include "rtl/Exception.h"
+
+namespace forms {
+namespace {
+
+void CollectTabStops(TControl& parent, std::vector<TControl*>& out) {
+    std::vector<TControl*> children = parent.Controls();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TControl* child : children) {
+        if (child->CanFocus() && child->TabStop()) out.push_back(child);
+        CollectTabStops(*child, out);
+    }
+}
+
+void ScaleChildren(TControl& parent, int m, int d) {
+    for (TControl* child : parent.Controls()) {
+        child->SetBounds(MulDiv(child->Left(), m, d), MulDiv(child->Top(), m, d), MulDiv(child->Width(), m, d),
+                         MulDiv(child->Height(), m, d));
+        ScaleChildren(*child, m, d);
+    }
+}
+
+} // namespace
+
+TForm::TForm(TComponent* owner) : TControl(owner) {}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(const rtl::AnsiString& caption) {
+    caption_ = caption;
+    if (FormPeer() != nullptr) FormPeer()->SetText(caption_);
+}
+
+void TForm::SetColor(TColor color) {
+    color_ = color;
+    if (FormPeer() != nullptr) FormPeer()->SetColor(color_);
+}
+
+void TForm::FontChanged() {
+    if (FormPeer() != nullptr) FormPeer()->SetFont(Font);
+}
+
+void TForm::SetWindowState(TWindowState state) {
+    windowState_ = state;
+    if (FormPeer() != nullptr && visible_) FormPeer()->SetWindowState(state);
+}
+
+void TForm::CreateWindow(TPeerFactory& factory) {
+    try {
+        SetPeer(factory.CreateFormPeer(*this));
+        TFormPeer& peer = *FormPeer();
+        peer.SetText(caption_);
+        peer.SetColor(color_);
+        peer.SetFont(Font);
+        peer.SetBounds(Left(), Top(), Width(), Height());
+        CreateChildPeers(factory);
+        std::vector<TControlPeer*> order;
+        for (TControl* c : TabSequence()) order.push_back(c->Peer());
+        peer.SetTabOrder(order);
+    } catch (...) {
+        DestroyPeer(); // no half-made window stays behind
+        throw;
+    }
+}
+
+void TForm::Show() {
+    if (Peer() == nullptr) {
+        TPeerFactory* factory = Backend().Peers;
+        if (factory == nullptr) throw rtl::Exception("No window system to show " + Name() + " on");
+        CreateWindow(*factory);
+    }
+    visible_ = true;
+    FormPeer()->Show(windowState_);
+}
+
+void TForm::Close() {
+    if (!visible_) return;
+    visible_ = false;
+    if (FormPeer() != nullptr) FormPeer()->Hide();
+    OnClose(this);
+}
+
+void TForm::SetActiveControl(TControl* control) {
+    if (control != nullptr && (control->ParentForm() != this || !control->CanFocus()))
+        throw rtl::Exception("Cannot focus a disabled or invisible window");
+    activeControl_ = control;
+    if (control != nullptr && control->Peer() != nullptr) control->Peer()->SetFocus();
+}
+
+std::vector<TControl*> TForm::TabSequence() {
+    std::vector<TControl*> out;
+    CollectTabStops(*this, out);
+    return out;
+}
+
+void TForm::ScaleForScreen(int screenPpi, const TFontMetrics& metrics) {
+    if (screenPpi <= 0 || pixelsPerInch_ <= 0 || screenPpi == pixelsPerInch_) return;
+    Font.Height = MulDiv(Font.Height, screenPpi, pixelsPerInch_);
+    const int textHeight = metrics.TextHeight(Font);
+    if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_) ScaleBy(textHeight, textHeight_);
+    pixelsPerInch_ = screenPpi;
+    if (textHeight > 0) textHeight_ = textHeight;
+}
+
+void TForm::ScaleBy(int m, int d) {
+    // The window stays where it is on the screen; only its size follows the controls.
+    SetBounds(Left(), Top(), MulDiv(Width(), m, d), MulDiv(Height(), m, d));
+    ScaleChildren(*this, m, d);
+}
+
+void TForm::PeerActivated() {
+    if (activated_) return;
+    activated_ = true;
+    if (activeControl_ == nullptr) {
+        const auto sequence = TabSequence();
+        if (!sequence.empty()) activeControl_ = sequence.front();
+    }
+    if (activeControl_ != nullptr && activeControl_->Peer() != nullptr) activeControl_->Peer()->SetFocus();
+}
+
+void TForm::PeerClosed() {
+    if (!visible_) return;
+    visible_ = false;
+    OnClose(this);
+}
+
+void TForm::PeerBoundsChanged(int left, int top, int width, int height) {
+    // The peer already shows these; only the state follows. Controls stay where they are: they
+    // are anchored to the left and top.
+    SetBoundsState(left, top, width, height);
+}
+
+void TForm::PeerWindowStateChanged(TWindowState state) { windowState_ = state; }
+
+void TForm::ControlRemoved(TControl& control) {
+    if (activeControl_ == &control) activeControl_ = nullptr;
+}
+
+} // namespace forms

@@ -1,0 +1,104 @@
+#include "TFormBuilder.h"
+
+#include "EReadError.h"
+
+namespace forms {
+
+void TFormBuilder::Fail(const std::string& component, const std::string& property, int line,
+                        const std::string& message) const {
+    std::string where = component;
+    if (!property.empty()) where += "." + property;
+    throw EReadError(rtl::AnsiString("Error reading " + where + " (line " + std::to_string(line) + "): " + message));
+}
+
+TNotifyEvent TFormBuilder::Method(std::string_view name) const {
+    for (const auto& m : formClass_.Methods()) {
+        if (SameName(m.Name, name)) return m.Bind(form_);
+    }
+    throw rtl::Exception(rtl::AnsiString("Method " + std::string(name) + " not found in " + formClass_.ClassName()));
+}
+
+void TFormBuilder::Build(const TObjectNode& root) {
+    if (!SameName(root.ClassName, formClass_.ClassName()))
+        Fail(root.Name, "", root.Line, "The description is of class " + root.ClassName + ", not " + formClass_.ClassName());
+    const TClassInfo* info = classes_.Find("TForm");
+    try {
+        form_.SetName(rtl::AnsiString(root.Name));
+    } catch (const rtl::Exception& error) {
+        Fail(root.Name, "", root.Line, error.Message().Bytes());
+    }
+    SetProperties(form_, *info, root);
+    for (const TObjectNode& child : root.Children) CreateChild(child, form_);
+    for (const auto& field : formClass_.Fields()) {
+        if (!field.IsBound(form_))
+            Fail(root.Name, "", root.Line, "Field " + root.Name + "." + field.Name + " has no component in the description");
+    }
+}
+
+void TFormBuilder::SetProperties(TComponent& component, const TClassInfo& info, const TObjectNode& node) {
+    for (const TPropertyNode& property : node.Properties) {
+        try {
+            SetProperty(&component, info.Properties, property);
+        } catch (const EReadError&) {
+            throw;
+        } catch (const rtl::Exception& error) {
+            Fail(node.Name, property.Path, property.Line, error.Message().Bytes());
+        }
+    }
+}
+
+void TFormBuilder::SetProperty(void* object, const TPropertyTable& table, const TPropertyNode& property) {
+    const TPropertyTable* current = &table;
+    std::string_view rest = property.Path;
+    for (;;) {
+        const std::size_t dot = rest.find('.');
+        const std::string_view name = rest.substr(0, dot);
+        const TPropertyTable::TProperty* p = current->Find(name);
+        if (p == nullptr) throw rtl::Exception(rtl::AnsiString("Property " + std::string(name) + " does not exist"));
+        if (dot == std::string_view::npos) {
+            if (!p->Set) throw rtl::Exception(rtl::AnsiString("Property " + std::string(name) + " is an object; set its properties"));
+            p->Set(object, property.Value, *this);
+            return;
+        }
+        if (!p->Sub) throw rtl::Exception(rtl::AnsiString("Property " + std::string(name) + " has no properties of its own"));
+        object = p->Sub(object);
+        current = p->SubTable;
+        rest = rest.substr(dot + 1);
+    }
+}
+
+void TFormBuilder::CreateChild(const TObjectNode& node, TComponent& container) {
+    const TClassInfo* info = classes_.Find(node.ClassName);
+    if (info == nullptr || !info->Create) Fail(node.Name, "", node.Line, "Class " + node.ClassName + " not found");
+    // Owned by the form from the start, so that a failure below leaks nothing.
+    TComponent* component = info->Create(&form_);
+    try {
+        component->SetName(rtl::AnsiString(node.Name));
+        if (!info->PlaceIn) throw rtl::Exception(rtl::AnsiString(node.ClassName + " cannot be placed inside " + container.Name().Bytes()));
+        info->PlaceIn(*component, container);
+    } catch (const rtl::Exception& error) {
+        Fail(node.Name, "", node.Line, error.Message().Bytes());
+    }
+    SetProperties(*component, *info, node);
+
+    const TFormClass::TField* field = nullptr;
+    for (const auto& f : formClass_.Fields()) {
+        if (SameName(f.Name, node.Name)) field = &f;
+    }
+    if (field == nullptr) Fail(node.Name, "", node.Line, "Field " + form_.Name().Bytes() + "." + node.Name + " does not exist");
+    if (field->IsBound(form_)) Fail(node.Name, "", node.Line, "Field " + form_.Name().Bytes() + "." + node.Name + " is set twice");
+    if (!field->Bind(form_, component)) {
+        const TClassInfo* fieldClass = classes_.Find(field->Type);
+        Fail(node.Name, "", node.Line,
+             "Field " + form_.Name().Bytes() + "." + node.Name + " is not a " + (fieldClass ? fieldClass->Name : "component") +
+                 " but the description makes it a " + info->Name);
+    }
+    for (const TObjectNode& child : node.Children) CreateChild(child, *component);
+}
+
+void ReadForm(TForm& form, const TFormClass& formClass, std::string_view description) {
+    const TObjectNode root = TFormParser(description).Parse();
+    TFormBuilder(form, formClass, Classes()).Build(root);
+}
+
+} // namespace forms

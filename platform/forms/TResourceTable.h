@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace forms {
+
+// One resource embedded in the program: a name and its bytes.
+struct TResource {
+    const char* Name;
+    const unsigned char* Data;
+    std::size_t Size;
+};
+
+// A table of embedded resources, looked up by name (ASCII case ignored).
+class TResourceTable {
+public:
+    constexpr explicit TResourceTable(std::span<const TResource> entries) : entries_(entries) {}
+    const TResource* Find(std::string_view name) const;
+    std::span<const TResource> Entries() const { return entries_; }
+
+private:
+    std::span<const TResource> entries_;
+};
+
+// The bytes of the named resource as text; raises EResNotFound "Resource X not found".
+std::string_view LoadResource(const TResourceTable& table, std::string_view name);
+
+// The program's resources. The build defines this for each program from its resource list
+// (plot_add_resources in cmake/PlotResources.cmake); a program that links no resource library
+// has none to look up.
+const TResourceTable& EmbeddedResources();
+
+} // namespace forms
