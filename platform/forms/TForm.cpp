@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TApplication.h"
 #include "TBackend.h"
 #include "rtl/Exception.h"
 
@@ -69,12 +70,15 @@ void TForm::CreateWindow(TPeerFactory& factory) {
     }
 }
 
+void TForm::HandleNeeded() {
+    if (Peer() != nullptr) return;
+    TPeerFactory* factory = Backend().Peers;
+    if (factory == nullptr) throw rtl::Exception("No window system to show " + Name() + " on");
+    CreateWindow(*factory);
+}
+
 void TForm::Show() {
-    if (Peer() == nullptr) {
-        TPeerFactory* factory = Backend().Peers;
-        if (factory == nullptr) throw rtl::Exception("No window system to show " + Name() + " on");
-        CreateWindow(*factory);
-    }
+    HandleNeeded();
     visible_ = true;
     FormPeer()->Show(windowState_);
 }
@@ -83,7 +87,12 @@ void TForm::Close() {
     if (!visible_) return;
     visible_ = false;
     if (FormPeer() != nullptr) FormPeer()->Hide();
+    Closed();
+}
+
+void TForm::Closed() {
     OnClose(this);
+    if (Application != nullptr) Application->FormClosed(*this);
 }
 
 void TForm::SetActiveControl(TControl* control) {
@@ -127,7 +136,7 @@ void TForm::PeerActivated() {
 void TForm::PeerClosed() {
     if (!visible_) return;
     visible_ = false;
-    OnClose(this);
+    Closed();
 }
 
 void TForm::PeerBoundsChanged(int left, int top, int width, int height) {

@@ -42,14 +42,17 @@ public:
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState state);
 
+    // Creates the window, hidden, unless it exists (raising rtl::Exception when no backend is
+    // installed; a window whose creation fails is destroyed again).
+    void HandleNeeded();
     // Creates the window on first use (raising rtl::Exception when no backend is installed;
     // a window whose creation fails is destroyed again) and shows it in WindowState.
     void Show();
     // Hides the window and runs OnClose; nothing happens when it is not shown.
     void Close();
     bool Visible() const { return visible_; }
-    // Run after the window has been closed, by Close or by the user. The application ends its
-    // event loop here when the main form is closed.
+    // Run after the window has been closed, by Close or by the user; then the application is
+    // told, which ends its event loop when the main form is closed.
     TNotifyEvent OnClose;
 
     // The control that has (or, before the window exists, will get) the keyboard focus.
@@ -82,6 +85,7 @@ public:
 private:
     TFormPeer* FormPeer() const { return static_cast<TFormPeer*>(Peer()); }
     void CreateWindow(TPeerFactory& factory);
+    void Closed();
 
     rtl::AnsiString caption_;
     TColor color_ = clBtnFace;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "TIconImage.h"
 #include "rtl/AnsiString.h"
@@ -24,6 +25,8 @@ public:
     // The show command the process was started with, if it was given one (3 maximized,
     // 7 minimized and not active, others normal).
     virtual std::optional<int> StartupShowCommand() const = 0;
+    // The path of the running executable (UTF-8), for the application's default title.
+    virtual std::string ExecutablePath() const = 0;
     // The application's name and icon on the desktop.
     virtual void SetTitle(const rtl::AnsiString& title) = 0;
     virtual void SetIcon(const TIconImage& icon) = 0;

@@ -1,0 +1,92 @@
+#include "TApplication.h"
+
+#include <cstdio>
+
+#include "ApplicationTitle.h"
+#include "Dispatch.h"
+#include "ErrorText.h"
+#include "TIconImage.h"
+#include "TResourceTable.h"
+#include "rtl/Exception.h"
+#include "rtl/FormatSettings.h"
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+void HandleWithApplication(std::exception_ptr error) noexcept {
+    if (Application != nullptr) {
+        Application->HandleException(error);
+    } else if (const TErrorReport report = ReportFor(error); !report.Silent) {
+        std::fprintf(stderr, "%s\n", report.Text.c_str());
+    }
+}
+
+} // namespace
+
+TApplication::TApplication(TNativeApplication& native, const rtl::TLocaleSource& locale,
+                           const TResourceTable& resources)
+    : native_(native), locale_(locale) {
+    SetTitle(TitleFromExeName(native_.ExecutablePath()));
+    if (const TResource* icon = resources.Find("MAINICON")) {
+        native_.SetIcon(DecodeIcon(std::string_view(reinterpret_cast<const char*>(icon->Data), icon->Size)));
+    }
+    Application = this;
+    SetEventExceptionHandler(&HandleWithApplication);
+}
+
+TApplication::~TApplication() {
+    // The forms go first, while the application they may still report to exists.
+    DestroyComponents();
+    SetEventExceptionHandler(nullptr);
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::SetTitle(const rtl::AnsiString& title) {
+    title_ = title;
+    native_.SetTitle(title_);
+}
+
+void TApplication::Initialize() {
+    if (InitProc != nullptr) InitProc();
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) return;
+    if (const auto command = native_.StartupShowCommand()) {
+        if (*command == 3) mainForm_->SetWindowState(wsMaximized);
+        if (*command == 7) mainForm_->SetWindowState(wsMinimized);
+    }
+    mainForm_->Show();
+    // RunLoop returns once Quit is asked; a nested loop (a modal box) may have returned early.
+    while (!terminated_) native_.RunLoop();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    native_.Quit();
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+    try {
+        native_.ReleaseMouseCapture();
+        const TErrorReport report = ReportFor(error);
+        if (report.Silent) return;
+        native_.ShowErrorBox(title_, report.Text);
+    } catch (...) {
+        // Showing the box failed: the error is still not lost.
+        std::fprintf(stderr, "%s\n", ReportFor(error).Text.c_str());
+    }
+}
+
+void TApplication::SettingsChanged() {
+    if (UpdateFormatSettings) rtl::ReadFormatSettings(locale_);
+}
+
+void TApplication::FormClosed(TForm& form) {
+    if (&form == mainForm_) Terminate();
+}
+
+} // namespace forms

@@ -1,0 +1,173 @@
+#include "forms/TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "FakeBackend.h"
+#include "G1.h"
+#include "forms/Dispatch.h"
+#include "forms/TBackend.h"
+#include "rtl/Exception.h"
+#include "rtl/FormatSettings.h"
+#include "rtl/TextToFloat.h"
+
+using namespace forms;
+
+namespace {
+
+class TFixedLocale final : public rtl::TLocaleSource {
+public:
+    std::optional<std::string> DecimalSymbol() const override { return symbol; }
+    std::optional<std::string> symbol = ".";
+};
+
+const TResourceTable NoResources{std::span<const TResource>()};
+
+class Application_ : public testing::Test {
+protected:
+    void SetUp() override { saved_ = rtl::FormatSettings(); }
+    void TearDown() override { rtl::FormatSettings() = saved_; }
+
+    TFakeNative native_;
+    TFixedLocale locale_;
+    TFakePeers peers_;
+    TBackendScope backend_{TBackend{&peers_, nullptr, nullptr}};
+    rtl::TFormatSettings saved_;
+};
+
+TEST_F(Application_, TitleComesFromTheExecutablesFileName) {
+    native_.exePath = "/opt/bin/PLOT";
+    TApplication application(native_, locale_, NoResources);
+    EXPECT_EQ(application.Title(), "Plot");
+    EXPECT_EQ(native_.titles.back(), "Plot");
+    EXPECT_EQ(Application, &application);
+}
+
+TEST_F(Application_, IconComesFromTheResourceMainIcon) {
+    std::ifstream in(PLOT_ICON_PATH, std::ios::binary);
+    const std::string icon{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const TResource entries[] = {{"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
+    TApplication application(native_, locale_, TResourceTable(entries));
+    EXPECT_EQ(native_.iconWidth, 32);
+}
+
+TEST_F(Application_, ErrorDisplayShowsEveryExceptionButEAbortAndReleasesTheCapture) {
+    native_.exePath = "plot.demo";
+    TApplication application(native_, locale_, NoResources);
+    auto raise = [](auto error) { Dispatch([&] { throw error; }); };
+    raise(rtl::EConvertError("'abc' is not a valid floating point value"));
+    raise(rtl::EAbort("quiet"));
+    raise(rtl::EOverflow("Floating point overflow"));
+    raise(std::runtime_error("<b>x</b> &1 %s%n"));
+    raise(7);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"plot", "'abc' is not a valid floating point value."},
+        {"plot", "Floating point overflow."},
+        {"plot", "<b>x</b> &1 %s%n."},
+        {"plot", "Unknown error."},
+    };
+    EXPECT_EQ(native_.boxes, expected);
+    EXPECT_EQ(native_.captureReleases, 5) << "the capture is cancelled before EAbort is dropped too";
+}
+
+TEST_F(Application_, AFailingBoxNeverLetsTheErrorOut) {
+    TApplication application(native_, locale_, NoResources);
+    native_.boxFails = true;
+    EXPECT_NO_THROW(Dispatch([] { throw rtl::EConvertError("x"); }));
+    EXPECT_EQ(native_.boxes.size(), 1u);
+}
+
+TEST_F(Application_, SettingsChangeReadsTheDecimalSeparatorAgain) {
+    TApplication application(native_, locale_, NoResources);
+    rtl::FormatSettings().DecimalSeparator = '.';
+    locale_.symbol = ",";
+    application.SettingsChanged();
+    EXPECT_EQ(rtl::StrToFloat("1,5"), 1.5L);
+    locale_.symbol = std::nullopt; // unreadable: the full stop
+    application.UpdateFormatSettings = false;
+    application.SettingsChanged();
+    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, ',') << "switched off";
+    application.UpdateFormatSettings = true;
+    application.SettingsChanged();
+    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, '.');
+}
+
+struct ShowCase {
+    std::optional<int> command;
+    const char* shown;
+};
+
+class ApplicationShowState : public Application_, public testing::WithParamInterface<ShowCase> {};
+
+// The whole sequence: create the main window, run, a click whose error is shown, closing the
+// window ends the loop.
+TEST_P(ApplicationShowState, RunShowsTheMainWindowAndClosingItEndsTheLoop) {
+    native_.showCommand = GetParam().command;
+    TApplication application(native_, locale_, NoResources);
+    TForm1* form = nullptr;
+    application.CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(application.MainForm(), form);
+    EXPECT_EQ(form->Owner(), &application);
+    EXPECT_EQ(peers_.log, std::vector<std::string>{"create window"}) << "the main window exists at once, hidden";
+
+    native_.onTurn = [&] {
+        Dispatch([&] { form->Button1Click(form->Button1); }); // both fields empty
+        form->PeerClosed();
+    };
+    application.Run();
+    EXPECT_EQ(peers_.log, (std::vector<std::string>{"create window", GetParam().shown}));
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_EQ(native_.loops, 1);
+    ASSERT_EQ(native_.boxes.size(), 1u);
+    EXPECT_EQ(native_.boxes[0].second, "'' is not a valid floating point value.");
+    EXPECT_EQ(form->Series1->Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ApplicationShowState,
+                         testing::Values(ShowCase{std::nullopt, "show normal"}, ShowCase{1, "show normal"},
+                                         ShowCase{3, "show maximized"}, ShowCase{7, "show minimized"},
+                                         ShowCase{10, "show normal"}));
+
+class TMissingForm : public TForm {
+public:
+    using TForm::TForm;
+};
+
+} // namespace
+
+template <>
+const TFormClass& forms::FormClassOf<TMissingForm>() {
+    static const TFormClassOf<TMissingForm> tables("TMissingForm");
+    return tables;
+}
+
+namespace {
+
+TEST_F(Application_, AFailedCreationLeavesTheReferenceEmptyAndNoMainWindow) {
+    TApplication application(native_, locale_, NoResources);
+    TForm dummy;
+    auto* form = static_cast<TMissingForm*>(&dummy);
+    EXPECT_THROW(application.CreateForm(form), rtl::Exception);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(application.MainForm(), nullptr);
+    EXPECT_EQ(application.ComponentCount(), 0u);
+}
+
+TEST_F(Application_, FailingToCreateTheMainWindowDestroysTheForm) {
+    TApplication application(native_, locale_, NoResources);
+    struct TRefusingPeers : TFakePeers {
+        std::unique_ptr<TFormPeer> CreateFormPeer(TForm&) override { throw rtl::Exception("no display"); }
+    } refusing;
+    TBackendScope refusingBackend(TBackend{&refusing, nullptr, nullptr});
+    TForm1* form = nullptr;
+    EXPECT_THROW(application.CreateForm(form), rtl::Exception);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(application.MainForm(), nullptr);
+    EXPECT_EQ(application.ComponentCount(), 0u);
+}
+
+} // namespace
