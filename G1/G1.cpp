@@ -5,6 +5,8 @@
 
 #include "chart/ChartClasses.h"
 
+TForm1* Form1 = nullptr;
+
 template <>
 const forms::TFormClass& forms::FormClassOf<TForm1>() {
     static const forms::TFormClassOf<TForm1> tables = [] {

@@ -33,6 +33,9 @@ public:
     void Button3Click(rtl::TObject* Sender);
 };
 
+// The one main window, created at start-up.
+extern TForm1* Form1;
+
 // The field and method tables of TForm1, in declaration order.
 template <>
 const forms::TFormClass& forms::FormClassOf<TForm1>();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "forms/TNativeApplication.h"
+
+namespace qtui {
+
+// The Qt side of the application object. It owns the QApplication, made without the process's
+// real arguments so that no Qt option given on the command line changes the program; runs its
+// event loop; shows the modal error box; and relays the desktop's announcement of changed
+// settings (Qt's locale-change event to the application) to forms::Application through the
+// dispatch point. Create one per process, before any window. This header includes no Qt.
+class TQtApplication final : public forms::TNativeApplication {
+public:
+    TQtApplication();
+    ~TQtApplication();
+
+    void RunLoop() override;
+    void Quit() override;
+    void ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) override;
+    void ReleaseMouseCapture() override;
+    std::optional<int> StartupShowCommand() const override { return showCommand_; }
+    std::string ExecutablePath() const override;
+    void SetTitle(const rtl::AnsiString& title) override;
+    void SetIcon(const forms::TIconImage& icon) override;
+
+    // Linux passes no show command to a process; tests give one here.
+    void SetStartupShowCommand(std::optional<int> command) { showCommand_ = command; }
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
+    std::optional<int> showCommand_;
+};
+
+} // namespace qtui
