@@ -14,7 +14,9 @@ struct ToolRun {
 };
 
 ToolRun RunTool(const std::string& input, const std::string& arguments) {
-    const std::string inputPath = testing::TempDir() + "tofloat-input";
+    // CTest runs the cases as parallel processes: each needs a file of its own.
+    const std::string inputPath =
+        testing::TempDir() + "tofloat-input-" + testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ofstream(inputPath, std::ios::binary) << input;
     const std::string command = std::string("'") + TOFLOAT_PATH + "' " + arguments + " < '" + inputPath + "'";
     FILE* pipe = popen(command.c_str(), "r");
