@@ -23,6 +23,7 @@ void TQtFormPeer::ApplyOuterGeometry() {
     // The form's size is the outer frame's; Qt sizes the client area, so the frame the window
     // manager draws is taken off once it is known (never on Qt's offscreen platform).
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    appliedFrame_ = frame;
     applying_ = true;
     move(outer_.topLeft()); // a top-level widget's position is its frame's
     resize(std::max(1, outer_.width() - frame.left() - frame.right()),
@@ -86,7 +87,16 @@ bool TQtFormPeer::event(QEvent* event) {
         break;
     case QEvent::Move:
     case QEvent::Resize:
-        if (isVisible()) ReportBounds();
+        if (!isVisible()) break;
+        // A window manager may tell the frame's size only after the window is mapped; the outer
+        // size is then applied again, a bounded number of times.
+        if (windowState() == Qt::WindowNoState && windowHandle() != nullptr &&
+            windowHandle()->frameMargins() != appliedFrame_ && frameFixes_ < 2) {
+            ++frameFixes_;
+            ApplyOuterGeometry();
+            break;
+        }
+        ReportBounds();
         break;
     default:
         break;

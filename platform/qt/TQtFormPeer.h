@@ -36,6 +36,8 @@ private:
 
     forms::TForm& form_;
     QRect outer_;
+    QMargins appliedFrame_;
+    int frameFixes_ = 0;
     bool applying_ = false;
 };
 
