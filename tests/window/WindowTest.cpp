@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "forms/CreateForm.h"
 #include "forms/Dispatch.h"
 #include "qt/QtFont.h"
+#include "qt/QtText.h"
 #include "qt/TQtBackend.h"
 #include "qt/TQtPeerFactory.h"
 #include "qt/TQtScreen.h"
@@ -251,8 +253,30 @@ TEST(QtFont, MsSansSerifMapsToASansSerifFaceWithTextHeight16AtTheDesign) {
     font.Height = -14;
     const QFont mapped = qtui::MapFont(font);
     EXPECT_EQ(mapped.styleHint(), QFont::SansSerif);
-    // The face decides what is possible; it must come within a pixel of the design's 16.
-    EXPECT_LE(std::abs(qtui::TQtFontMetrics().TextHeight(font) - 16), 1);
+    // The face decides what is possible: DejaVu Sans (what setup installs) has a 14-pixel size
+    // on 16-pixel lines; any other face must come within a pixel.
+    const int textHeight = qtui::TQtFontMetrics().TextHeight(font);
+    if (QFontInfo(mapped).family() == QStringLiteral("DejaVu Sans")) {
+        EXPECT_EQ(textHeight, 16);
+        EXPECT_EQ(mapped.pixelSize(), 14) << "the same character height";
+    } else {
+        EXPECT_LE(std::abs(textHeight - 16), 1);
+    }
+}
+
+struct Crossing {
+    const char* bytes; // Windows-1251
+    const char* utf8;
+};
+
+TEST(QtText, CodePageAndUnicodeMeetOnlyHereAndBothWays) {
+    const Crossing table[] = {{"\xC3\xF0\xE0\xF4\xE8\xEA&1", "График&1"}, {"\x88\xB9", "€№"}, {"", ""}, {"Form1", "Form1"}};
+    for (const Crossing& c : table) {
+        EXPECT_EQ(qtui::ToQString(c.bytes), QString::fromUtf8(c.utf8));
+        EXPECT_EQ(qtui::FromQString(QString::fromUtf8(c.utf8)).value(), c.bytes);
+    }
+    EXPECT_EQ(qtui::ToQString("\x98"), QString(QChar(0xFFFD))) << "the unassigned byte";
+    EXPECT_FALSE(qtui::FromQString(QString::fromUtf8("a中")).has_value()) << "refused, not replaced";
 }
 
 } // namespace
