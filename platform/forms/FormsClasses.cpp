@@ -20,10 +20,10 @@ void RegisterFormsClasses(TClassRegistry& registry) {
         static_cast<TControl&>(self).SetParent(parent);
     };
     TPropertiesOf<TControl, TComponent>(control.Properties)
-        .Custom("Left", [](TControl& c, const TValue& v, const TReadContext&) { c.SetLeft(ValueToInt(v)); })
-        .Custom("Top", [](TControl& c, const TValue& v, const TReadContext&) { c.SetTop(ValueToInt(v)); })
-        .Custom("Width", [](TControl& c, const TValue& v, const TReadContext&) { c.SetWidth(ValueToInt(v)); })
-        .Custom("Height", [](TControl& c, const TValue& v, const TReadContext&) { c.SetHeight(ValueToInt(v)); })
+        .Int("Left", &TControl::SetLeft)
+        .Int("Top", &TControl::SetTop)
+        .Int("Width", &TControl::SetWidth)
+        .Int("Height", &TControl::SetHeight)
         .Int("TabOrder", &TControl::SetTabOrder)
         .Bool("TabStop", &TControl::SetTabStop)
         .Set<TAnchors>("Anchors", [](TControl& c, TAnchors a) { c.SetAnchors(a); },
@@ -34,7 +34,7 @@ void RegisterFormsClasses(TClassRegistry& registry) {
         .Event("OnClick", &TButton::OnClick);
 
     TPropertiesOf<TEdit, TComponent>(registry.Register<TEdit, TControl>("TEdit").Properties)
-        .Custom("Text", [](TEdit& e, const TValue& v, const TReadContext&) { e.SetText(ValueToString(v)); });
+        .Converted("Text", ValueToString, [](TEdit& e, rtl::AnsiString text) { e.SetText(std::move(text)); });
 
     TPropertiesOf<TStaticText, TComponent>(registry.Register<TStaticText, TControl>("TStaticText").Properties)
         .String("Caption", &TStaticText::SetCaption);

@@ -18,8 +18,12 @@ void TFormParser::Advance() {
 
 void TFormParser::Fail(const std::string& message) const {
     std::string where = object_;
-    if (!property_.empty()) where += "." + property_;
-    throw EReadError(rtl::AnsiString("Error reading " + where + " (line " + std::to_string(token_.Line) + "): " + message));
+    int line = token_.Line;
+    if (!property_.empty()) {
+        where += "." + property_;
+        line = propertyLine_; // a value runs on from its property's line
+    }
+    throw EReadError(rtl::AnsiString("Error reading " + where + " (line " + std::to_string(line) + "): " + message));
 }
 
 bool TFormParser::IsSymbol(char c) const {
@@ -81,6 +85,7 @@ TPropertyNode TFormParser::Property() {
     property.Line = token_.Line;
     property.Path = ExpectIdentifier("a property name");
     property_ = property.Path;
+    propertyLine_ = property.Line;
     while (IsSymbol('.')) {
         Advance();
         property.Path += "." + ExpectIdentifier("a property name");
@@ -132,6 +137,7 @@ TValue TFormParser::Value() {
         }
         return value;
     case TToken::TKind::Identifier:
+        if (IsKeyword("object") || IsKeyword("end")) Fail("A value expected");
         value.Kind = TValue::TKind::Identifier;
         value.Text = token_.Text;
         Advance();

@@ -57,6 +57,7 @@ private:
     TToken token_;
     std::string object_ = "the description"; // the object being read, for messages
     std::string property_;                   // the property being read, or empty
+    int propertyLine_ = 0;
 };
 
 } // namespace forms

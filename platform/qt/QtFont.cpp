@@ -1,0 +1,49 @@
+#include "QtFont.h"
+
+#include <QFontMetrics>
+#include <cstdlib>
+
+#include "QtText.h"
+#include "forms/TComponent.h"
+#include "forms/TControl.h"
+
+namespace qtui {
+
+// Font mapping. "MS Sans Serif" is a Windows bitmap face that Linux desktops do not have; it
+// maps to the desktop's sans-serif face (the fontconfig alias "sans-serif", with Qt's sans-serif
+// style hint). Other names are asked for as they are, with the same fallback.
+//
+// Size: a negative Height is the character height in pixels; MS Sans Serif draws a character
+// height of 14 on lines 16 pixels high (the window's design at 120 pixels per inch), so the
+// face is sized to the pixel size near |Height| whose line height comes closest to
+// |Height| * 16 / 14, preferring the size nearest |Height|. At 120 pixels per inch this gives
+// the text height 16 wherever the face has such a size. A positive Height is the line height
+// itself.
+QFont MapFont(const forms::TFont& font) {
+    QFont qfont;
+    const bool msSansSerif = forms::SameName(font.Name.View(), "MS Sans Serif");
+    qfont.setFamily(msSansSerif ? QStringLiteral("sans-serif") : ToQString(font.Name));
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setBold((font.Style & forms::fsBold) != 0);
+    qfont.setItalic((font.Style & forms::fsItalic) != 0);
+    qfont.setUnderline((font.Style & forms::fsUnderline) != 0);
+    qfont.setStrikeOut((font.Style & forms::fsStrikeOut) != 0);
+
+    const int height = font.Height == 0 ? -11 : font.Height;
+    const int charHeight = std::abs(height);
+    const int target = height < 0 ? forms::MulDiv(charHeight, 16, 14) : charHeight;
+    int best = charHeight;
+    int bestError = -1;
+    for (int px = std::max(1, charHeight - 4); px <= charHeight + 2; ++px) {
+        qfont.setPixelSize(px);
+        const int error = std::abs(QFontMetrics(qfont).height() - target);
+        if (bestError < 0 || error < bestError || (error == bestError && std::abs(px - charHeight) < std::abs(best - charHeight))) {
+            best = px;
+            bestError = error;
+        }
+    }
+    qfont.setPixelSize(best);
+    return qfont;
+}
+
+} // namespace qtui

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+#include "forms/TFont.h"
+
+namespace qtui {
+
+// The Qt font that draws a TFont on this desktop (see QtFont.cpp for the face mapping).
+QFont MapFont(const forms::TFont& font);
+
+} // namespace qtui

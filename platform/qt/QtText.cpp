@@ -1,0 +1,11 @@
+#include "QtText.h"
+
+#include "rtl/Windows1251.h"
+
+namespace qtui {
+
+QString ToQString(const rtl::AnsiString& text) { return QString::fromStdString(rtl::Windows1251::Decode(text.View())); }
+
+std::optional<rtl::AnsiString> FromQString(const QString& text) { return rtl::Windows1251::Encode(text.toStdString()); }
+
+} // namespace qtui

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "forms/TButton.h"
+#include "forms/TControl.h"
+#include "forms/TEdit.h"
+#include "forms/TPeer.h"
+#include "forms/TStaticText.h"
+
+namespace qtui {
+
+// A button's window. "&" in the caption underlines the access key, as in the core; the access
+// key clicks the button through OnClick without moving the focus (Qt's own mnemonic handling
+// would focus the button first and click it later).
+class TQtButtonPeer final : public QPushButton, public forms::TControlPeer {
+public:
+    TQtButtonPeer(forms::TButton& button, QWidget* parent);
+    void SetBounds(int left, int top, int width, int height) override { setGeometry(left, top, width, height); }
+    void SetText(const rtl::AnsiString& text) override;
+    void SetFocus() override { setFocus(Qt::OtherFocusReason); }
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    forms::TButton& button_;
+};
+
+// An edit's window. What the user types goes back to the edit as Windows-1251 text. Text the
+// code page cannot hold is refused as it is typed or pasted: the field keeps what it had and
+// the application beeps, so the user sees that the character was not taken, instead of a text
+// that silently differs from the one the commands read.
+class TQtEditPeer final : public QLineEdit, public forms::TControlPeer {
+public:
+    TQtEditPeer(forms::TEdit& edit, QWidget* parent);
+    void SetBounds(int left, int top, int width, int height) override { setGeometry(left, top, width, height); }
+    void SetText(const rtl::AnsiString& text) override;
+    void SetFocus() override { setFocus(Qt::OtherFocusReason); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    forms::TEdit& edit_;
+};
+
+// A static text's window: plain text, never focused.
+class TQtStaticTextPeer final : public QLabel, public forms::TControlPeer {
+public:
+    TQtStaticTextPeer(forms::TStaticText& text, QWidget* parent);
+    void SetBounds(int left, int top, int width, int height) override { setGeometry(left, top, width, height); }
+    void SetText(const rtl::AnsiString& text) override;
+    void SetFocus() override {}
+};
+
+// An empty panel of the control's size, for controls that draw nothing of their own yet.
+class TQtPanelPeer final : public QWidget, public forms::TControlPeer {
+public:
+    explicit TQtPanelPeer(QWidget* parent);
+    void SetBounds(int left, int top, int width, int height) override { setGeometry(left, top, width, height); }
+    void SetText(const rtl::AnsiString&) override {}
+    void SetFocus() override {}
+};
+
+} // namespace qtui

@@ -1,0 +1,19 @@
+#include "TQtScreen.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "QtFont.h"
+
+namespace qtui {
+
+int TQtScreen::PixelsPerInch() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
+}
+
+int TQtFontMetrics::TextHeight(const forms::TFont& font) const { return QFontMetrics(MapFont(font)).height(); }
+
+} // namespace qtui

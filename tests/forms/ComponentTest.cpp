@@ -1,0 +1,217 @@
+// The ownership tree, and how a form's window is made from its controls' state, through a
+// recording backend that stands where Qt stands in the program.
+
+#include "G1.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/CreateForm.h"
+
+using namespace forms;
+
+namespace {
+
+// Counts its destruction into a shared log.
+class TTracked final : public TComponent {
+public:
+    TTracked(TComponent* owner, std::vector<std::string>& log, std::string tag)
+        : TComponent(owner), log_(log), tag_(std::move(tag)) {}
+    ~TTracked() override { log_.push_back(tag_); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string tag_;
+};
+
+TEST(Ownership, AnOwnerDestroysWhatItOwnsLastCreatedFirst) {
+    std::vector<std::string> log;
+    {
+        TComponent owner;
+        auto* a = new TTracked(&owner, log, "a");
+        new TTracked(a, log, "a.child");
+        new TTracked(&owner, log, "b");
+        EXPECT_EQ(owner.ComponentCount(), 2u);
+    }
+    // A component's own destructor runs first, then it destroys what it owns.
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "a.child"}));
+}
+
+TEST(Ownership, AComponentDestroyedAloneLeavesItsOwner) {
+    std::vector<std::string> log;
+    TComponent owner;
+    auto* a = new TTracked(&owner, log, "a");
+    delete a;
+    EXPECT_EQ(owner.ComponentCount(), 0u);
+}
+
+TEST(Ownership, NamesAreUniqueUnderAnOwnerIgnoringCase) {
+    TComponent owner;
+    TButton one(&owner), two(&owner);
+    one.SetName("Button1");
+    EXPECT_THROW(two.SetName("BUTTON1"), rtl::Exception);
+    EXPECT_THROW(two.SetName("1Button"), rtl::Exception);
+    two.SetName("Button2");
+    EXPECT_EQ(owner.FindComponent("button2"), &two);
+}
+
+TEST(Controls, AControlCannotBePlacedInsideItself) {
+    TForm form;
+    TControl inner(nullptr);
+    inner.SetParent(&form);
+    EXPECT_THROW(form.SetParent(&inner), rtl::Exception);
+    EXPECT_EQ(inner.ParentForm(), &form);
+}
+
+// The backend's side of the story: every call a peer receives, and whether it is still alive.
+struct TLog {
+    std::vector<std::string> calls;
+    int alive = 0;
+};
+
+class TRecordingPeer : public TFormPeer {
+public:
+    TRecordingPeer(TLog& log, std::string name) : log_(log), name_(std::move(name)) { ++log_.alive; }
+    ~TRecordingPeer() override {
+        --log_.alive;
+        log_.calls.push_back(name_ + " destroyed");
+    }
+    void SetBounds(int l, int t, int w, int h) override {
+        log_.calls.push_back(name_ + " bounds " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(w) +
+                             "," + std::to_string(h));
+    }
+    void SetText(const rtl::AnsiString& text) override { log_.calls.push_back(name_ + " text " + text.Bytes()); }
+    void SetFocus() override { log_.calls.push_back(name_ + " focus"); }
+    void SetColor(TColor) override {}
+    void SetFont(const TFont&) override {}
+    void SetTabOrder(const std::vector<TControlPeer*>& order) override {
+        std::string names;
+        for (auto* p : order) names += static_cast<TRecordingPeer*>(p)->name_ + " ";
+        log_.calls.push_back("tab order " + names);
+    }
+    void Show(TWindowState state) override { log_.calls.push_back("show " + std::to_string(state)); }
+    void SetWindowState(TWindowState state) override { log_.calls.push_back("state " + std::to_string(state)); }
+    void Hide() override { log_.calls.push_back("hide"); }
+
+private:
+    TLog& log_;
+    std::string name_;
+};
+
+class TRecordingFactory final : public TPeerFactory {
+public:
+    explicit TRecordingFactory(TLog& log) : log_(log) {}
+    std::unique_ptr<TFormPeer> CreateFormPeer(TForm& f) override { return Make(f); }
+    std::unique_ptr<TControlPeer> CreateButtonPeer(TButton& b, TControlPeer&) override { return Make(b); }
+    std::unique_ptr<TControlPeer> CreateEditPeer(TEdit& e, TControlPeer&) override {
+        if (failOnEdit) throw rtl::Exception("no more windows");
+        return Make(e);
+    }
+    std::unique_ptr<TControlPeer> CreateStaticTextPeer(TStaticText& s, TControlPeer&) override { return Make(s); }
+    std::unique_ptr<TControlPeer> CreatePanelPeer(TControl& c, TControlPeer&) override { return Make(c); }
+    bool failOnEdit = false;
+
+private:
+    std::unique_ptr<TRecordingPeer> Make(TComponent& c) { return std::make_unique<TRecordingPeer>(log_, c.Name().Bytes()); }
+    TLog& log_;
+};
+
+bool Has(const TLog& log, const std::string& call) {
+    return std::find(log.calls.begin(), log.calls.end(), call) != log.calls.end();
+}
+
+class Window : public testing::Test {
+protected:
+    TLog log_;
+    TRecordingFactory factory_{log_};
+    TBackendScope backend_{{&factory_, nullptr, nullptr}};
+    std::unique_ptr<TForm1> form_{CreateForm<TForm1>(nullptr)};
+};
+
+TEST_F(Window, ShowingMakesPeersThatMirrorTheControls) {
+    EXPECT_EQ(form_->Peer(), nullptr);
+    form_->Show();
+    EXPECT_TRUE(form_->Visible());
+    EXPECT_EQ(log_.alive, 8) << "the form and its seven controls; the series have no window";
+    EXPECT_TRUE(Has(log_, "Form1 bounds 201,224,544,375"));
+    EXPECT_TRUE(Has(log_, "Form1 text Form1"));
+    EXPECT_TRUE(Has(log_, "Chart1 bounds 72,8,400,250"));
+    EXPECT_TRUE(Has(log_, "Button2 bounds 400,304,75,25"));
+    EXPECT_TRUE(Has(log_, "Button1 text " + form_->Button1->Caption().Bytes()));
+    EXPECT_TRUE(Has(log_, "tab order Button1 Button2 Edit1 Edit2 Button3 "));
+    EXPECT_EQ(log_.calls.back(), "show 0");
+}
+
+TEST_F(Window, StateChangesAfterShowingReachThePeer) {
+    form_->SetWindowState(wsMaximized);
+    form_->Show();
+    EXPECT_EQ(log_.calls.back(), "show 2") << "shown maximized";
+    form_->Edit1->SetText("12");
+    EXPECT_EQ(log_.calls.back(), "Edit1 text 12");
+    form_->Edit2->PeerTextChanged("typed");
+    EXPECT_EQ(form_->Edit2->Text(), "typed");
+    EXPECT_NE(log_.calls.back(), "Edit2 text typed") << "what the peer reports is not sent back to it";
+}
+
+TEST_F(Window, FirstActivationFocusesTheFirstTabStopOnce) {
+    form_->Show();
+    form_->PeerActivated();
+    EXPECT_EQ(form_->ActiveControl(), form_->Button1);
+    EXPECT_EQ(log_.calls.back(), "Button1 focus");
+    form_->Edit2->PeerFocused();
+    form_->PeerActivated();
+    EXPECT_EQ(form_->ActiveControl(), form_->Edit2) << "a later activation keeps the focus where it was";
+}
+
+TEST_F(Window, ResizingTheWindowMovesNoControl) {
+    form_->Show();
+    form_->PeerBoundsChanged(201, 224, 900, 700);
+    EXPECT_EQ(form_->Width(), 900);
+    EXPECT_EQ(form_->Button2->Left(), 400);
+    EXPECT_EQ(form_->Button2->Top(), 304);
+    EXPECT_EQ(form_->Chart1->Width(), 400);
+}
+
+TEST_F(Window, ClosingHidesAndNotifiesOnce) {
+    struct TListener : rtl::TObject {
+        int closed = 0;
+        void Closed(rtl::TObject*) { ++closed; }
+    } listener;
+    form_->OnClose = TNotifyEvent(&listener, &TListener::Closed);
+    form_->Show();
+    form_->PeerClosed(); // the user closed the window
+    form_->Close();      // already closed: nothing more
+    EXPECT_EQ(listener.closed, 1);
+    EXPECT_FALSE(form_->Visible());
+    form_->Show();
+    form_->Close();
+    EXPECT_EQ(log_.calls.back(), "hide");
+    EXPECT_EQ(listener.closed, 2);
+}
+
+TEST_F(Window, AWindowThatCannotBeMadeCompletelyIsNotMadeAtAll) {
+    factory_.failOnEdit = true;
+    EXPECT_THROW(form_->Show(), rtl::Exception);
+    EXPECT_EQ(log_.alive, 0);
+    EXPECT_EQ(form_->Peer(), nullptr);
+    EXPECT_EQ(form_->Button1->Peer(), nullptr);
+    EXPECT_FALSE(form_->Visible());
+}
+
+TEST_F(Window, ChildWindowsGoBeforeTheFormsWindow) {
+    form_->Show();
+    form_.reset();
+    EXPECT_EQ(log_.alive, 0);
+    EXPECT_EQ(log_.calls.back(), "Form1 destroyed");
+}
+
+TEST(WindowWithoutBackend, CannotBeShown) {
+    std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
+    EXPECT_THROW(form->Show(), rtl::Exception);
+    EXPECT_FALSE(form->Visible());
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+// Form1's real Qt window on Qt's offscreen platform: geometry and captions of the widgets, the
+// tab order and the first focus, the access keys and mouse clicks running the commands, and
+// resizing.
+
+#include "G1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "forms/CreateForm.h"
+#include "forms/Dispatch.h"
+#include "qt/QtFont.h"
+#include "qt/QtText.h"
+#include "qt/TQtBackend.h"
+#include "qt/TQtPeerFactory.h"
+#include "qt/TQtScreen.h"
+#include "rtl/FormatSettings.h"
+
+using namespace forms;
+
+namespace {
+
+class TQtEnvironment final : public testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "window_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new TQtEnvironment);
+
+// The design's own resolution, so that the widgets must stand exactly where the description
+// puts them.
+class TDesignScreen final : public TScreen {
+public:
+    int PixelsPerInch() const override { return 120; }
+};
+
+QWidget* WidgetOf(TControl* control) { return dynamic_cast<QWidget*>(control->Peer()); }
+
+// Types any text key by key (QTest::keyClicks knows only ASCII keys).
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        const auto key = static_cast<Qt::Key>(ch.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::NoModifier);
+    }
+}
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        rtl::FormatSettings().DecimalSeparator = '.';
+        form_.reset(CreateForm<TForm1>(nullptr));
+        form_->Show();
+        window_ = WidgetOf(form_.get());
+        ASSERT_NE(window_, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    }
+    void TearDown() override { rtl::FormatSettings() = saved_; }
+
+    QPushButton* Button(TButton* b) { return dynamic_cast<QPushButton*>(WidgetOf(b)); }
+    QLineEdit* Edit(TEdit* e) { return dynamic_cast<QLineEdit*>(WidgetOf(e)); }
+
+    rtl::TFormatSettings saved_ = rtl::FormatSettings();
+    qtui::TQtPeerFactory peers_;
+    TDesignScreen screen_;
+    qtui::TQtFontMetrics fonts_;
+    TBackendScope backend_{{&peers_, &screen_, &fonts_}};
+    std::unique_ptr<TForm1> form_;
+    QWidget* window_ = nullptr;
+};
+
+TEST_F(Window, TheWindowStandsWhereTheDescriptionPutsIt) {
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_TRUE(window_->isWindow());
+    EXPECT_EQ(window_->frameGeometry(), QRect(201, 224, 544, 375));
+    EXPECT_EQ(window_->palette().color(QPalette::Window), window_->palette().color(QPalette::Button))
+        << "clBtnFace";
+}
+
+TEST_F(Window, EveryWidgetHasItsControlsPlaceSizeAndCaption) {
+    struct Row {
+        TControl* control;
+        QRect geometry;
+        QString caption; // empty: not checked
+    };
+    const Row rows[] = {
+        {form_->Chart1, {72, 8, 400, 250}, {}},
+        {form_->Button1, {72, 304, 75, 25}, QString::fromUtf8("График&1")},
+        {form_->Button2, {400, 304, 75, 25}, QString::fromUtf8("График&2")},
+        {form_->Edit1, {72, 264, 121, 24}, {}},
+        {form_->Edit2, {352, 264, 121, 24}, {}},
+        {form_->StaticText1, {200, 272, 149, 20}, QString::fromUtf8("X --    координата    -- Y")},
+        {form_->Button3, {232, 304, 75, 25}, QString::fromUtf8("&Очистиь")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.control->Name().Bytes());
+        QWidget* w = WidgetOf(row.control);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), window_);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->geometry(), row.geometry);
+        if (auto* b = dynamic_cast<QPushButton*>(w)) {
+            EXPECT_EQ(b->text(), row.caption);
+        }
+        if (auto* l = dynamic_cast<QLabel*>(w)) {
+            EXPECT_EQ(l->text(), row.caption);
+            EXPECT_EQ(l->textFormat(), Qt::PlainText);
+        }
+        if (auto* e = dynamic_cast<QLineEdit*>(w)) {
+            EXPECT_TRUE(e->text().isEmpty());
+        }
+    }
+    EXPECT_EQ(WidgetOf(form_->Chart1)->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(WidgetOf(form_->StaticText1)->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(Window, FocusStartsOnButton1AndTabRunsThroughTheFocusableControls) {
+    EXPECT_EQ(QApplication::focusWidget(), Button(form_->Button1));
+    EXPECT_EQ(form_->ActiveControl(), form_->Button1);
+    const std::vector<TControl*> order = {form_->Button2, form_->Edit1, form_->Edit2, form_->Button3, form_->Button1};
+    for (TControl* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(next)) << next->Name().Bytes();
+        EXPECT_EQ(form_->ActiveControl(), next) << "the form follows the focus";
+    }
+}
+
+TEST_F(Window, AccessKeysClickWithoutMovingTheFocus) {
+    QTest::keyClicks(Edit(form_->Edit1), "2");
+    QTest::keyClicks(Edit(form_->Edit2), "3");
+    Edit(form_->Edit2)->setFocus();
+    ASSERT_EQ(form_->Edit1->Text(), "2");
+    ASSERT_EQ(form_->Edit2->Text(), "3");
+
+    QTest::keyClick(window_, Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(form_->Series1->Count(), 1u) << "Alt+1 ran Button1Click";
+    EXPECT_EQ(form_->Series1->XValues[0], 2.0);
+    EXPECT_EQ(form_->Series1->YValues[0], 3.0);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(form_->Edit2)) << "the field keeps the focus";
+
+    QTest::keyClick(window_, Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(form_->Series2->Count(), 1u) << "Alt+2 ran Button2Click";
+
+    // Cyrillic О, as a Russian keyboard layout sends it (QTest::keyClick knows only ASCII keys).
+    const auto cyrillicO = static_cast<Qt::Key>(0x041E);
+    QTest::sendKeyEvent(QTest::Press, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+    EXPECT_EQ(form_->Series1->Count(), 0u) << "Alt+О ran Button3Click";
+    EXPECT_EQ(form_->Series2->Count(), 0u);
+    EXPECT_EQ(QApplication::focusWidget(), Edit(form_->Edit2));
+}
+
+TEST_F(Window, AMouseClickOnTheFirstButtonRunsItsCommandAndFocusesIt) {
+    QTest::keyClicks(Edit(form_->Edit1), "-1.5");
+    QTest::keyClicks(Edit(form_->Edit2), "4");
+    QTest::mouseClick(Button(form_->Button1), Qt::LeftButton);
+    ASSERT_EQ(form_->Series1->Count(), 1u);
+    EXPECT_EQ(form_->Series1->XValues[0], -1.5);
+    EXPECT_EQ(form_->Series1->XLabel(0), "Button 1");
+    EXPECT_EQ(QApplication::focusWidget(), Button(form_->Button1));
+}
+
+std::exception_ptr lastError;
+void Remember(std::exception_ptr error) noexcept { lastError = error; }
+
+TEST_F(Window, ACommandsErrorGoesToTheApplicationsHandlerNotIntoQt) {
+    SetEventExceptionHandler(&Remember);
+    lastError = nullptr;
+    QTest::keyClicks(Edit(form_->Edit1), "abc");
+    QTest::mouseClick(Button(form_->Button1), Qt::LeftButton);
+    SetEventExceptionHandler(nullptr);
+    ASSERT_TRUE(lastError);
+    try {
+        std::rethrow_exception(lastError);
+    } catch (const rtl::EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'abc' is not a valid floating point value");
+    }
+    EXPECT_EQ(form_->Series1->Count(), 0u);
+}
+
+TEST_F(Window, TypedTextTheCodePageCannotHoldIsRefused) {
+    QLineEdit* edit = Edit(form_->Edit1);
+    Type(edit, QString::fromUtf8("1中2Ж"));
+    EXPECT_EQ(edit->text(), QString::fromUtf8("12Ж")) << "the field shows what was taken";
+    EXPECT_EQ(form_->Edit1->Text().Bytes(), "12\xC6") << "and the edit holds exactly that";
+}
+
+TEST_F(Window, ResizingMovesNoComponent) {
+    const QRect before = WidgetOf(form_->Button2)->geometry();
+    const QRect chart = WidgetOf(form_->Chart1)->geometry();
+    window_->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(form_->Width(), window_->frameGeometry().width()) << "the form follows its window's outer size";
+    EXPECT_GE(form_->Width(), 900);
+    EXPECT_EQ(WidgetOf(form_->Button2)->geometry(), before);
+    EXPECT_EQ(WidgetOf(form_->Chart1)->geometry(), chart);
+    EXPECT_EQ(form_->Button2->Left(), 400);
+}
+
+TEST_F(Window, ClosingTheWindowIsReported) {
+    struct TListener : rtl::TObject {
+        int closed = 0;
+        void Closed(rtl::TObject*) { ++closed; }
+    } listener;
+    form_->OnClose = TNotifyEvent(&listener, &TListener::Closed);
+    window_->close();
+    EXPECT_EQ(listener.closed, 1);
+    EXPECT_FALSE(form_->Visible());
+}
+
+TEST(WindowState, AMaximizedFormOpensMaximized) {
+    qtui::TQtPeerFactory peers;
+    TDesignScreen screen;
+    qtui::TQtFontMetrics fonts;
+    TBackendScope backend({&peers, &screen, &fonts});
+    std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
+    form->SetWindowState(wsMaximized);
+    form->Show();
+    QWidget* window = WidgetOf(form.get());
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    form->SetWindowState(wsNormal);
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+}
+
+TEST(QtBackend, WidgetsMirrorTheScaledControlsOnTheRealScreen) {
+    qtui::TQtBackend backend;
+    std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
+    form->Show();
+    EXPECT_EQ(form->PixelsPerInch(), qtui::TQtScreen().PixelsPerInch());
+    for (TControl* c : form->Controls()) {
+        EXPECT_EQ(WidgetOf(c)->geometry(), QRect(c->Left(), c->Top(), c->Width(), c->Height())) << c->Name().Bytes();
+    }
+}
+
+TEST(QtFont, MsSansSerifMapsToASansSerifFaceWithTextHeight16AtTheDesign) {
+    TFont font;
+    font.Height = -14;
+    const QFont mapped = qtui::MapFont(font);
+    EXPECT_EQ(mapped.styleHint(), QFont::SansSerif);
+    // The face decides what is possible: DejaVu Sans (what setup installs) has a 14-pixel size
+    // on 16-pixel lines; any other face must come within a pixel.
+    const int textHeight = qtui::TQtFontMetrics().TextHeight(font);
+    if (QFontInfo(mapped).family() == QStringLiteral("DejaVu Sans")) {
+        EXPECT_EQ(textHeight, 16);
+        EXPECT_EQ(mapped.pixelSize(), 14) << "the same character height";
+    } else {
+        EXPECT_LE(std::abs(textHeight - 16), 1);
+    }
+}
+
+struct Crossing {
+    const char* bytes; // Windows-1251
+    const char* utf8;
+};
+
+TEST(QtText, CodePageAndUnicodeMeetOnlyHereAndBothWays) {
+    const Crossing table[] = {{"\xC3\xF0\xE0\xF4\xE8\xEA&1", "График&1"}, {"\x88\xB9", "€№"}, {"", ""}, {"Form1", "Form1"}};
+    for (const Crossing& c : table) {
+        EXPECT_EQ(qtui::ToQString(c.bytes), QString::fromUtf8(c.utf8));
+        EXPECT_EQ(qtui::FromQString(QString::fromUtf8(c.utf8)).value(), c.bytes);
+    }
+    EXPECT_EQ(qtui::ToQString("\x98"), QString(QChar(0xFFFD))) << "the unassigned byte";
+    EXPECT_FALSE(qtui::FromQString(QString::fromUtf8("a中")).has_value()) << "refused, not replaced";
+}
+
+} // namespace
