@@ -138,23 +138,35 @@ TAxisTicks MakeTicks(long double low, long double high, TTickStep step) {
     std::vector<std::string> labels;
     std::string annotation;
     if (!LabelsWithPower(multiples, step.Exponent, labels, annotation)) {
-        // Many significant digits and a small spread: label the distance from a round base.
-        const std::int64_t spread = multiples.back() - multiples.front();
+        // Many significant digits and a small spread: label the distance from the roundest
+        // number among the ticks (the multiple of the largest power of ten that one of them is).
+        std::int64_t base = multiples.front();
         std::int64_t unit = 1;
-        for (std::size_t i = Digits(spread).size(); i > 0; --i) unit *= 10;
-        std::int64_t base = multiples.front() / unit * unit;
-        if (base > multiples.front()) base -= unit;
+        for (int p = 0; p < 18; ++p) unit *= 10;
+        for (; unit > 1; unit /= 10) {
+            std::int64_t candidate = multiples.front() / unit * unit;
+            if (candidate < multiples.front()) candidate += unit;
+            if (candidate <= multiples.back()) {
+                base = candidate;
+                break;
+            }
+        }
         std::vector<std::int64_t> distances;
         for (std::int64_t n : multiples) distances.push_back(n - base);
         std::string power;
         LabelsWithPower(distances, step.Exponent, labels, power);
-        annotation = (power.empty() ? "" : power + " ") + (base < 0 ? "-" : "+") + Scientific(base < 0 ? -base : base, step.Exponent);
-        if (base == 0) annotation = power;
+        const std::int64_t magnitude = base < 0 ? -base : base;
+        std::string offset = Plain(magnitude, step.Exponent);
+        if (offset.size() > MaxTickLabelLength) offset = Scientific(magnitude, step.Exponent);
+        annotation = (power.empty() ? "" : power + " ") + (base < 0 ? "-" : "+") + offset;
     }
 
-    const long double scale = PowerOfTen(step.Exponent);
+    // One rounding per value: a multiple (exact in the 64-bit mantissa) times or divided by an
+    // exact power of ten.
+    const long double scale = std::pow(10.0L, std::abs(step.Exponent));
     for (std::size_t i = 0; i < multiples.size(); ++i) {
-        result.Ticks.push_back({static_cast<long double>(multiples[i]) * scale, rtl::AnsiString(labels[i])});
+        const auto multiple = static_cast<long double>(multiples[i]);
+        result.Ticks.push_back({step.Exponent >= 0 ? multiple * scale : multiple / scale, rtl::AnsiString(labels[i])});
     }
     result.Annotation = rtl::AnsiString(annotation);
     return result;
