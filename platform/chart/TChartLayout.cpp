@@ -170,7 +170,7 @@ void LayoutBottomPointLabels(TAxisLayout& axis, const TChart& chart, const TChar
         if (!series->HasLabels()) continue;
         series->Points().ForEach([&](const TStoredPoint& point) {
             if (point.Label == 0 || !std::isfinite(point.X)) return;
-            const double position = axis.Position(point.X);
+            const double position = axis.PointPosition(point.X);
             const double column = std::clamp(std::floor(position - plot.Left), 0.0, static_cast<double>(columns - 1));
             TCandidate& slot = byColumn[static_cast<std::size_t>(column)];
             if (slot.Series == nullptr) slot = {position, series, point.Label};
@@ -212,34 +212,65 @@ void LayoutBottomPointLabels(TAxisLayout& axis, const TChart& chart, const TChar
     axis.Annotation = {};
 }
 
-// Drops every square that a later square of the same size covers exactly: painting then costs
-// at most one square per device position and size, however many points there are.
+// The bits [from, to) of one 64-bit word, 0 <= from < to <= 64.
+std::uint64_t WordMask(std::int32_t from, std::int32_t to) {
+    const std::uint64_t upTo = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+    return upTo & ~((std::uint64_t{1} << from) - 1);
+}
+
+// The bits [from, to) of a row of the coverage map, as (word, mask) pairs: two for a square
+// narrower than 64 pixels, so that testing a row costs two loads.
+struct TRowMasks {
+    std::int32_t First;
+    std::int32_t Count;
+    std::uint64_t Masks[8];
+};
+
+TRowMasks RowMasks(std::int32_t from, std::int32_t to) {
+    TRowMasks row{from / 64, 0, {}};
+    for (std::int32_t bit = from; bit < to;) {
+        const std::int32_t end = std::min(to, (bit / 64 + 1) * 64);
+        row.Masks[row.Count++] = WordMask(bit % 64, end - (bit / 64) * 64);
+        bit = end;
+    }
+    return row;
+}
+
+// Drops every square whose pixels inside the plot are all covered by squares drawn after it:
+// walking the squares backwards over a one-bit-per-pixel map of what is already covered, so
+// painting costs at most the plot's pixels a few times over, however many points there are.
+// Squares are opaque, so what is left paints exactly the same image.
 void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverage) {
     const TDeviceRect& area = layout.PlotDevice;
-    const std::int64_t width = std::max(0, area.Right - area.Left);
-    const std::int64_t height = std::max(0, area.Bottom - area.Top);
-    const std::size_t words = static_cast<std::size_t>((width * height + 63) / 64);
-    std::vector<std::pair<int, int>> sizes;
-    for (const TSeriesSquares& series : layout.Series) {
-        if (std::find(sizes.begin(), sizes.end(), std::pair(series.Width, series.Height)) == sizes.end()) {
-            sizes.emplace_back(series.Width, series.Height);
-        }
-    }
-    coverage.assign(words * sizes.size(), 0);
+    const std::int32_t width = std::max(0, area.Right - area.Left);
+    const std::int32_t height = std::max(0, area.Bottom - area.Top);
+    const std::size_t rowWords = static_cast<std::size_t>((width + 63) / 64);
+    coverage.assign(rowWords * static_cast<std::size_t>(height), 0);
     for (auto series = layout.Series.rbegin(); series != layout.Series.rend(); ++series) {
-        const auto size = std::find(sizes.begin(), sizes.end(), std::pair(series->Width, series->Height)) - sizes.begin();
-        std::uint64_t* bits = coverage.data() + static_cast<std::size_t>(size) * words;
         std::vector<TDeviceSquare>& squares = series->Squares;
         std::size_t write = squares.size();
         for (std::size_t read = squares.size(); read-- > 0;) {
             const TDeviceSquare& square = squares[read];
-            const std::int64_t x = square.X - area.Left;
-            const std::int64_t y = square.Y - area.Top;
-            if (x >= 0 && y >= 0 && x < width && y < height) {
-                const auto bit = static_cast<std::size_t>(y * width + x);
-                const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
-                if (bits[bit / 64] & mask) continue;
-                bits[bit / 64] |= mask;
+            const std::int32_t x0 = std::max(square.X - area.Left, 0);
+            const std::int32_t x1 = std::min(square.X - area.Left + series->Width, width);
+            const std::int32_t y0 = std::max(square.Y - area.Top, 0);
+            const std::int32_t y1 = std::min(square.Y - area.Top + series->Height, height);
+            if (x0 >= x1 || y0 >= y1) continue; // wholly outside the plot: nothing would show
+            if (x1 - x0 > 7 * 64) { // wider than the masks hold: always drawn
+                squares[--write] = square;
+                continue;
+            }
+            const TRowMasks masks = RowMasks(x0, x1);
+            std::uint64_t* first = coverage.data() + static_cast<std::size_t>(masks.First);
+            bool hidden = true;
+            for (std::int32_t y = y0; y < y1 && hidden; ++y) {
+                const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
+                for (std::int32_t i = 0; i < masks.Count; ++i) hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
+            }
+            if (hidden) continue;
+            for (std::int32_t y = y0; y < y1; ++y) {
+                std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
+                for (std::int32_t i = 0; i < masks.Count; ++i) row[i] |= masks.Masks[i];
             }
             squares[--write] = square;
         }
@@ -284,8 +315,8 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout) {
         series->Points().ForEach([&](const TStoredPoint& point) {
             if (!std::isfinite(point.X) || !std::isfinite(point.Y)) return;
             const TColor color = point.Color == clTeeColor ? seriesColor : RgbOf(point.Color);
-            out.Squares.push_back({SquareStart(xAxis.Position(point.X) * ratio, size.Width),
-                                   SquareStart(yAxis.Position(point.Y) * ratio, size.Height), color});
+            out.Squares.push_back({SquareStart(xAxis.PointPosition(point.X) * ratio, size.Width),
+                                   SquareStart(yAxis.PointPosition(point.Y) * ratio, size.Height), color});
         });
     }
 }
@@ -298,12 +329,20 @@ void TAxisLayout::SetMapping(long double low, long double high, double lowPositi
     LowPosition = lowPosition;
     HighPosition = highPosition;
     scale_ = (highPosition - lowPosition) / (high - low);
+    // Points map in double arithmetic where that loses nothing: both ends are doubles and the
+    // span does not overflow. Elsewhere (spans beyond the largest double, ends between the
+    // smallest doubles) they map in long double like the ticks.
+    const auto lowDouble = static_cast<double>(low);
+    const auto highDouble = static_cast<double>(high);
+    doubleMapping_ = lowDouble == low && highDouble == high && std::isfinite(highDouble - lowDouble);
+    lowDouble_ = lowDouble;
+    scaleDouble_ = static_cast<double>(scale_);
 }
 
 TDeviceRect TChartLayout::PointSquare(std::size_t series, double x, double y) const {
     const TSeriesSquares& squares = Series.at(series);
-    const std::int32_t left = SquareStart(BottomAxis.Position(x) * PixelRatio, squares.Width);
-    const std::int32_t top = SquareStart(LeftAxis.Position(y) * PixelRatio, squares.Height);
+    const std::int32_t left = SquareStart(BottomAxis.PointPosition(x) * PixelRatio, squares.Width);
+    const std::int32_t top = SquareStart(LeftAxis.PointPosition(y) * PixelRatio, squares.Height);
     return {left, top, left + squares.Width, top + squares.Height};
 }
 

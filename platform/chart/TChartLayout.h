@@ -39,10 +39,18 @@ public:
     double Position(long double value) const {
         return static_cast<double>(LowPosition + (value - Low) * scale_);
     }
+    // The same for a point's coordinate, faster; the squares and the point labels use this.
+    double PointPosition(double value) const {
+        if (doubleMapping_) return LowPosition + (value - lowDouble_) * scaleDouble_;
+        return Position(value);
+    }
     void SetMapping(long double low, long double high, double lowPosition, double highPosition);
 
 private:
     long double scale_ = 1;
+    bool doubleMapping_ = false;
+    double lowDouble_ = 0;
+    double scaleDouble_ = 1;
 };
 
 // One series' squares in drawing order, in device pixels. A square that a later square of the

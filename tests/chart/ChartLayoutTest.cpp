@@ -196,6 +196,47 @@ TEST(ChartLayout, HiddenSquaresAreCulledKeepingTheLastDrawn) {
     EXPECT_EQ(layout.Series[1].Squares[0].Color, clBlue);
 }
 
+// Culling must not change the picture: every square painted in order, and only the kept ones,
+// give the same pixels.
+TEST(ChartLayout, CullingHidesOnlySquaresThatCannotBeSeen) {
+    for (double ratio : {1.0, 1.5}) {
+        TForm1Chart form;
+        form.series2.Pointer.HorizSize = 2; // a second size, overlapping the first
+        std::uint32_t random = 1;
+        for (int i = 0; i < 20000; ++i) {
+            random = random * 1664525u + 1013904223u;
+            (i % 3 ? form.series1 : form.series2).AddXY(i % 500, (random >> 8) % 1000, {}, static_cast<TColor>(random & 0xFFFFFF));
+        }
+        const TChartLayout layout = form.Layout(400, 250, ratio);
+        const TDeviceRect& area = layout.PlotDevice;
+        const int width = area.Right - area.Left;
+        const int height = area.Bottom - area.Top;
+        auto paint = [&](std::vector<TColor>& pixels, const TDeviceRect& r, TColor color) {
+            for (int y = std::max(r.Top, area.Top); y < std::min(r.Bottom, area.Bottom); ++y) {
+                for (int x = std::max(r.Left, area.Left); x < std::min(r.Right, area.Right); ++x) {
+                    pixels[static_cast<std::size_t>((y - area.Top) * width + (x - area.Left))] = color;
+                }
+            }
+        };
+        std::vector<TColor> all(static_cast<std::size_t>(width * height), 0xFFFFFFFF);
+        std::vector<TColor> kept = all;
+        std::size_t total = 0;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const TChartSeries& series = s == 0 ? static_cast<TChartSeries&>(form.series1) : form.series2;
+            for (std::size_t i = 0; i < series.Count(); ++i) {
+                paint(all, layout.PointSquare(s, series.XValues[i], series.YValues[i]), series.ValueColor(i));
+            }
+            const TSeriesSquares& squares = layout.Series[s];
+            for (const TDeviceSquare& q : squares.Squares) {
+                paint(kept, {q.X, q.Y, q.X + squares.Width, q.Y + squares.Height}, q.Color);
+            }
+            total += squares.Squares.size();
+        }
+        EXPECT_EQ(all, kept);
+        EXPECT_LT(total, 20000u / 2) << "most squares are covered";
+    }
+}
+
 TEST(ChartLayout, BottomAxisShowsPointLabelsDroppingOverlapsButKeepingFirstAndLast) {
     TForm1Chart form;
     for (int i = 0; i <= 40; ++i) form.series1.AddXY(i, i % 7, rtl::AnsiString("Label " + std::to_string(i)), clRed);
@@ -206,8 +247,8 @@ TEST(ChartLayout, BottomAxisShowsPointLabelsDroppingOverlapsButKeepingFirstAndLa
     EXPECT_LT(axis.Labels.size(), 41u);
     EXPECT_EQ(axis.Labels.front().Text, "Label 0");
     EXPECT_EQ(axis.Labels.back().Text, "Label 40");
-    EXPECT_DOUBLE_EQ(axis.TickPositions.front(), axis.Position(0));
-    EXPECT_DOUBLE_EQ(axis.TickPositions.back(), axis.Position(40));
+    EXPECT_DOUBLE_EQ(axis.TickPositions.front(), axis.PointPosition(0));
+    EXPECT_DOUBLE_EQ(axis.TickPositions.back(), axis.PointPosition(40));
     for (std::size_t i = 1; i < axis.Labels.size(); ++i) EXPECT_LT(axis.Labels[i - 1].Box.Right, axis.Labels[i].Box.Left);
     EXPECT_FALSE(layout.LeftAxis.ShowsPointLabels);
 }
