@@ -56,6 +56,12 @@ public:
         series->SetChangeListener(&relay_);
         Invalidate();
     }
+    // Stops drawing the series and listening to it (for a series about to be destroyed).
+    void RemoveSeries(TChartSeries* series) {
+        std::erase(series_, series);
+        series->SetChangeListener(nullptr);
+        Invalidate();
+    }
     const std::vector<TChartSeries*>& SeriesList() const { return series_; }
 
     // The one listener told about repaints (nullptr for none).

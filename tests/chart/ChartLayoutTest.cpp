@@ -333,6 +333,12 @@ TEST(ChartLayout, AddingAndClearingAskForRepaint) {
     form.series2.AddXY(1, 2, "Button 2", clBlue);
     form.series1.Clear();
     EXPECT_EQ(listener.changes, 3);
+
+    form.chart.RemoveSeries(&form.series2);
+    EXPECT_EQ(listener.changes, 4);
+    form.series2.AddXY(1, 2);
+    EXPECT_EQ(listener.changes, 4) << "a removed series no longer repaints the chart";
+    EXPECT_EQ(form.chart.SeriesList().size(), 1u);
 }
 
 TEST(SeriesText, DescribesNameCountAndRanges) {

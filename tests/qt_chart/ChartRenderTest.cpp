@@ -200,6 +200,18 @@ TEST_F(Form1Chart, ManyChangesInOneTurnPaintOnce) {
     EXPECT_EQ(grabbed.pixel(square.Left, square.Top), Red);
 }
 
+// Registered twice: at the screen's own scale and with QT_SCALE_FACTOR=2.
+TEST_F(Form1Chart, PaintsAtTheScreensPixelRatio) {
+    series1.AddXY(2, 3, "Button 1", clRed);
+    const QImage grabbed = widget->grab().toImage();
+    EXPECT_EQ(widget->Layout().PixelRatio, widget->devicePixelRatioF());
+    EXPECT_EQ(grabbed.devicePixelRatio(), widget->devicePixelRatioF());
+    const TDeviceRect square = widget->Layout().PointSquare(0, 2, 3);
+    EXPECT_EQ(grabbed.pixel(square.Left, square.Top), Red);
+    EXPECT_EQ(grabbed.pixel(square.Right - 1, square.Bottom - 1), Red);
+    EXPECT_NE(grabbed.pixel(square.Right, square.Bottom), Red);
+}
+
 TEST_F(Form1Chart, AccessibleNameIsTheTitleAndDescriptionTellsEachSeries) {
     series1.AddXY(2, 3, "Button 1", clRed);
     series1.AddXY(-1, 0.5, "Button 1", clRed);
