@@ -36,8 +36,11 @@ public:
 };
 
 QAccessibleInterface* ChartAccessibleFactory(const QString&, QObject* object) {
-    if (auto* chart = qobject_cast<TChartWidget*>(object)) return new TChartAccessible(chart);
-    return nullptr;
+    QAccessibleInterface* accessible = nullptr;
+    forms::Dispatch([&] {
+        if (auto* chart = qobject_cast<TChartWidget*>(object)) accessible = new TChartAccessible(chart);
+    });
+    return accessible;
 }
 
 } // namespace

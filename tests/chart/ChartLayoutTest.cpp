@@ -149,6 +149,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TLayoutCase{"NonFiniteIgnored", {{1, Inf, 1}, {1, 1, -Inf}, {2, std::nan(""), 2}, {2, 3, 4}, {1, 1, 1}}}),
     [](const testing::TestParamInfo<TLayoutCase>& info) { return std::string(info.param.name); });
 
+// A chart squeezed to nothing, or given a nonsensical size or ratio, still lays out finitely.
+TEST(ChartLayout, DegenerateSizesGiveFiniteGeometry) {
+    const double nan = std::nan("");
+    const double sizes[][3] = {{0, 0, 1}, {10, 10, 1}, {1, 1000, 2}, {1000, 1, 1.5}, {-5, nan, 0}, {Inf, 100, -1}};
+    for (const auto& size : sizes) {
+        TForm1Chart form;
+        form.series1.AddXY(1, 2, "Button 1", clRed);
+        form.series2.AddXY(3, 4, "Button 2", clBlue);
+        const TChartLayout layout = form.Layout(size[0], size[1], size[2]);
+        EXPECT_TRUE(Finite(layout.Plot));
+        EXPECT_GT(layout.Plot.Width(), 0);
+        EXPECT_GT(layout.Plot.Height(), 0);
+        EXPECT_GT(layout.PixelRatio, 0);
+        for (const TSeriesSquares& series : layout.Series) {
+            for (const TDeviceSquare& square : series.Squares) {
+                EXPECT_TRUE(layout.PlotDevice.Left < square.X + series.Width && square.X < layout.PlotDevice.Right);
+            }
+        }
+        for (const TPlacedText& label : layout.LeftAxis.Labels) EXPECT_TRUE(Finite(label.Box));
+        for (const TPlacedText& label : layout.BottomAxis.Labels) EXPECT_TRUE(Finite(label.Box));
+    }
+}
+
 TEST(ChartLayout, PointsMapInOrderAndFitTheAxes) {
     TForm1Chart form;
     form.series1.AddXY(2, 3, {}, clRed);
