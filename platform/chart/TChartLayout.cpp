@@ -245,7 +245,7 @@ void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverag
     const std::int32_t width = std::max(0, area.Right - area.Left);
     const std::int32_t height = std::max(0, area.Bottom - area.Top);
     const std::size_t rowWords = static_cast<std::size_t>((width + 63) / 64);
-    coverage.assign(rowWords * static_cast<std::size_t>(height), 0);
+    coverage.assign(rowWords * static_cast<std::size_t>(height) + 1, 0);
     for (auto series = layout.Series.rbegin(); series != layout.Series.rend(); ++series) {
         std::vector<TDeviceSquare>& squares = series->Squares;
         std::size_t write = squares.size();
@@ -263,9 +263,22 @@ void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverag
             const TRowMasks masks = RowMasks(x0, x1);
             std::uint64_t* first = coverage.data() + static_cast<std::size_t>(masks.First);
             bool hidden = true;
-            for (std::int32_t y = y0; y < y1 && hidden; ++y) {
-                const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
-                for (std::int32_t i = 0; i < masks.Count; ++i) hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
+            if (masks.Count <= 2) {
+                // Most squares are hidden and need every row looked at: no branch per row. The
+                // second word may be the one past the row (mask 0), hence the padding word.
+                const std::uint64_t m0 = masks.Masks[0];
+                const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
+                std::uint64_t missing = 0;
+                for (std::int32_t y = y0; y < y1; ++y) {
+                    const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
+                    missing |= (~row[0] & m0) | (~row[1] & m1);
+                }
+                hidden = missing == 0;
+            } else {
+                for (std::int32_t y = y0; y < y1 && hidden; ++y) {
+                    const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
+                    for (std::int32_t i = 0; i < masks.Count; ++i) hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
+                }
             }
             if (hidden) continue;
             for (std::int32_t y = y0; y < y1; ++y) {
