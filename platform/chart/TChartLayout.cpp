@@ -63,6 +63,12 @@ TRange FitRange(bool found, long double low, long double high) {
     return {std::max(low - decade, -LargestDouble), std::min(low + decade, LargestDouble)};
 }
 
+// The side in device pixels of a square whose half side is half logical units (kept sane for
+// any setting).
+int SquareSide(int half, double ratio) {
+    return std::max(1, static_cast<int>(std::lround((2 * std::clamp(half, 0, 1000) + 1) * ratio)));
+}
+
 // The margin, in device pixels, that keeps the extreme squares whole: half a square and the
 // 3-D depth, for every series that asks for it.
 int InflateMargin(const TChart& chart, bool horizontal, double ratio, int depthDevice) {
@@ -71,7 +77,7 @@ int InflateMargin(const TChart& chart, bool horizontal, double ratio, int depthD
         const auto* points = dynamic_cast<const TPointSeries*>(series);
         if (points == nullptr || !points->Pointer.Visible || !points->Pointer.InflateMargins) continue;
         const int half = horizontal ? points->Pointer.HorizSize : points->Pointer.VertSize;
-        const int side = std::max(1, static_cast<int>(std::lround((2 * std::max(half, 0) + 1) * ratio)));
+        const int side = SquareSide(half, ratio);
         margin = std::max(margin, (side + 1) / 2 + 1 + depthDevice);
     }
     return margin;
@@ -94,7 +100,7 @@ TAxisTicks TicksFor(TRange visible, int count) {
 
 // The finest ticks of the left axis that keep the labels apart vertically.
 void LayoutLeftTicks(TAxisLayout& axis, TRange visible, const TRectF& plot, double lineHeight) {
-    const int count = std::clamp(static_cast<int>(plot.Height() / (lineHeight * 1.6)), 2, 50);
+    const int count = static_cast<int>(std::clamp(plot.Height() / (std::max(lineHeight, 1.0) * 1.6), 2.0, 50.0));
     TAxisTicks ticks = TicksFor(visible, count);
     axis.TickPositions.clear();
     axis.Labels.clear();
@@ -125,7 +131,7 @@ void LayoutBottomNumbers(TAxisLayout& axis, TRange visible, const TChartLayout& 
     const TRectF& plot = layout.Plot;
     const double lineHeight = metrics.LineHeight(TFontRole::Axis);
     const double top = plot.Bottom + layout.Depth + TickLength + LabelGap;
-    TTickStep step = StepForSpan(visible.High - visible.Low, std::clamp(static_cast<int>(plot.Width() / 40), 2, 50));
+    TTickStep step = StepForSpan(visible.High - visible.Low, static_cast<int>(std::clamp(plot.Width() / 40, 2.0, 50.0)));
     auto place = [&](TTickStep candidate) {
         TAxisTicks ticks = MakeTicks(visible.Low, visible.High, candidate);
         std::vector<double> positions;
@@ -297,8 +303,7 @@ struct TSquareGeometry {
 };
 
 TSquareGeometry SquareSize(const TPointSeries& series, double ratio) {
-    auto side = [&](int half) { return std::max(1, static_cast<int>(std::lround((2 * std::max(half, 0) + 1) * ratio))); };
-    return {side(series.Pointer.HorizSize), side(series.Pointer.VertSize)};
+    return {SquareSide(series.Pointer.HorizSize, ratio), SquareSide(series.Pointer.VertSize, ratio)};
 }
 
 std::int32_t SquareStart(double centreDevice, int side) {
