@@ -349,12 +349,14 @@ void TAxisLayout::SetMapping(long double low, long double high, double lowPositi
     scale_ = (highPosition - lowPosition) / (high - low);
     // Points map in double arithmetic where that loses nothing: both ends are doubles and the
     // span does not overflow. Elsewhere (spans beyond the largest double, ends between the
-    // smallest doubles) they map in long double like the ticks.
+    // smallest doubles, scales beyond the doubles) they map in long double like the ticks.
     const auto lowDouble = static_cast<double>(low);
     const auto highDouble = static_cast<double>(high);
-    doubleMapping_ = lowDouble == low && highDouble == high && std::isfinite(highDouble - lowDouble);
     lowDouble_ = lowDouble;
     scaleDouble_ = static_cast<double>(scale_);
+    // The scale itself must be a normal double too: a span of 1e-307 over 200 pixels is not.
+    doubleMapping_ = lowDouble == low && highDouble == high && std::isfinite(highDouble - lowDouble) &&
+                     std::isnormal(scaleDouble_);
 }
 
 TDeviceRect TChartLayout::PointSquare(std::size_t series, double x, double y) const {

@@ -5,7 +5,9 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -146,8 +148,46 @@ INSTANTIATE_TEST_SUITE_P(
                     TLayoutCase{"At1e17WithSmallestSpan", {{1, 1e17, 1e17}, {2, 1e17 + 16, 1e17 + 16}}},
                     TLayoutCase{"At1e17WithSpanOne", {{1, 1e17, 5}, {2, 1e17, 6}}},
                     TLayoutCase{"BothSeriesAtEqualX", {{1, 2, 3}, {2, 2, 4}, {1, 2, 5}}},
+                    // Regression: the scale (pixels per unit) overflowed a double here.
+                    TLayoutCase{"SpanNearSmallestNormal", {{1, 7.6e28, -2.5889530736315303e-308}, {2, -8.2e-193, 1.1442000223357681e-307}}},
                     TLayoutCase{"NonFiniteIgnored", {{1, Inf, 1}, {1, 1, -Inf}, {2, std::nan(""), 2}, {2, 3, 4}, {1, 1, 1}}}),
     [](const testing::TestParamInfo<TLayoutCase>& info) { return std::string(info.param.name); });
+
+// Any two finite doubles, drawn from all bit patterns (so every exponent is as likely as any
+// other), give readable axes and whole squares.
+TEST(ChartLayout, AnyTwoDoublesGiveReadableAxes) {
+    std::mt19937_64 random(2026);
+    auto anyDouble = [&] {
+        for (;;) {
+            const std::uint64_t bits = random();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value)) return value;
+        }
+    };
+    for (int i = 0; i < 300; ++i) {
+        TForm1Chart form;
+        const double x1 = anyDouble(), y1 = anyDouble();
+        // Also equal values, and neighbours a few units in the last place apart.
+        double x2 = i % 3 == 0 ? x1 : anyDouble();
+        double y2 = i % 5 == 0 ? y1 : anyDouble();
+        if (i % 7 == 1) x2 = std::nextafter(std::nextafter(x1, Inf), Inf);
+        if (i % 11 == 1) y2 = std::nextafter(y1, -Inf);
+        form.series1.AddXY(x1, y1, {}, clRed);
+        form.series2.AddXY(x2, y2, {}, clBlue);
+        SCOPED_TRACE(testing::Message() << x1 << " " << y1 << " " << x2 << " " << y2);
+        const TChartLayout layout = form.Layout(400, 250, i % 2 ? 2.0 : 1.0);
+        ExpectReadableAxis(layout.LeftAxis, "left");
+        ExpectReadableAxis(layout.BottomAxis, "bottom");
+        EXPECT_EQ(layout.Series[1].Squares.size(), 1u) << "drawn last, never covered";
+        for (const TSeriesSquares& series : layout.Series) {
+            for (const TDeviceSquare& q : series.Squares) {
+                EXPECT_TRUE(layout.PlotDevice.Contains({q.X, q.Y, q.X + series.Width, q.Y + series.Height}));
+            }
+        }
+        if (HasFatalFailure() || HasNonfatalFailure()) break;
+    }
+}
 
 // A chart squeezed to nothing, or given a nonsensical size or ratio, still lays out finitely.
 TEST(ChartLayout, DegenerateSizesGiveFiniteGeometry) {
