@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 
 using namespace chart;
 
@@ -34,17 +37,14 @@ struct TRangeCase {
     int count;
 };
 
-class TicksOverRange : public testing::TestWithParam<TRangeCase> {};
-
-// Every range gets at least two ticks inside it, with labels that are short, distinct from
-// their neighbours, and read back as the tick's exact value.
-TEST_P(TicksOverRange, GivesShortDistinctExactLabels) {
-    const TRangeCase& c = GetParam();
-    const TTickStep step = StepForSpan(c.high - c.low, c.count);
+// At least two ticks inside the range, with labels that are short, distinct from their
+// neighbours, and read back as the tick's exact value.
+void ExpectGoodTicks(long double low, long double high, int count) {
+    const TTickStep step = StepForSpan(high - low, count);
     ASSERT_TRUE(step.Mantissa == 1 || step.Mantissa == 2 || step.Mantissa == 5);
-    const TAxisTicks ticks = MakeTicks(c.low, c.high, step);
+    const TAxisTicks ticks = MakeTicks(low, high, step);
     ASSERT_GE(ticks.Ticks.size(), 2u);
-    EXPECT_LE(ticks.Ticks.size(), static_cast<std::size_t>(2 * c.count + 2));
+    EXPECT_LE(ticks.Ticks.size(), static_cast<std::size_t>(2 * count + 2));
     const long double stepValue = step.Value();
     for (std::size_t i = 0; i < ticks.Ticks.size(); ++i) {
         const TAxisTick& tick = ticks.Ticks[i];
@@ -52,16 +52,44 @@ TEST_P(TicksOverRange, GivesShortDistinctExactLabels) {
         SCOPED_TRACE(text + " " + ticks.Annotation.Bytes());
         EXPECT_LE(text.size(), MaxTickLabelLength);
         EXPECT_EQ(text.find_first_of("einINa"), std::string::npos) << "no inf, nan or lower-case exponent";
-        EXPECT_GE(tick.Value, c.low - stepValue * 1e-9L);
-        EXPECT_LE(tick.Value, c.high + stepValue * 1e-9L);
-        // Values are the decimals rounded once to long double: off by at most a unit in the
-        // last place, which is a visible part of the step only where the step is that small.
+        // Values are the decimals in long double: off by a few units in the last place, which is
+        // a visible part of the step only where the step is that small.
         const long double ulp = std::fabs(tick.Value) * LDBL_EPSILON + LDBL_TRUE_MIN;
+        EXPECT_GE(tick.Value, low - 4 * ulp - stepValue * 1e-9L);
+        EXPECT_LE(tick.Value, high + 4 * ulp + stepValue * 1e-9L);
         EXPECT_LE(std::fabs(ReadLabel(text, ticks.Annotation.Bytes()) - tick.Value), 4 * ulp + stepValue * 1e-12L);
         if (i > 0) {
             EXPECT_NE(tick.Text, ticks.Ticks[i - 1].Text);
             EXPECT_LE(std::fabs(tick.Value - ticks.Ticks[i - 1].Value - stepValue), 4 * ulp + stepValue * 1e-12L);
         }
+    }
+}
+
+class TicksOverRange : public testing::TestWithParam<TRangeCase> {};
+
+TEST_P(TicksOverRange, GivesShortDistinctExactLabels) {
+    ExpectGoodTicks(GetParam().low, GetParam().high, GetParam().count);
+}
+
+// Ranges between any two doubles, and between a double and its near neighbours.
+TEST(AxisTicks, AnyRangeOfDoublesGivesGoodTicks) {
+    std::mt19937_64 random(7);
+    auto anyDouble = [&] {
+        for (;;) {
+            const std::uint64_t bits = random();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value)) return value;
+        }
+    };
+    for (int i = 0; i < 2000; ++i) {
+        double a = anyDouble();
+        double b = i % 2 ? anyDouble() : std::nextafter(std::nextafter(a, HUGE_VAL), HUGE_VAL);
+        if (a == b) continue;
+        if (b < a) std::swap(a, b);
+        SCOPED_TRACE(testing::Message() << a << " " << b);
+        ExpectGoodTicks(a, b, 2 + i % 20);
+        if (HasFailure()) break;
     }
 }
 
