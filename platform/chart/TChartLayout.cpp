@@ -339,6 +339,66 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout) {
     }
 }
 
+// The caption boxes over the points of series with visible marks: the point's label, or its Y
+// value when it has none, centred ArrowLength above its square. A box that would overlap one
+// already placed, the legend, the title or the chart's edge is left out. Boxes are few however many points
+// there are, so a grid of taken cells answers "is this place free" first, and a text is only
+// measured for a point whose place is still free.
+void LayoutMarks(const TChart& chart, TChartLayout& layout, const TTextMetrics& metrics) {
+    layout.Marks.clear();
+    constexpr double cell = 8;
+    const auto columns = static_cast<std::size_t>(std::ceil(layout.Width / cell)) + 1;
+    const auto rows = static_cast<std::size_t>(std::ceil(layout.Height / cell)) + 1;
+    std::vector<bool> taken;
+    const double lineHeight = metrics.LineHeight(TFontRole::Legend);
+    const double inset = 2;
+    auto cellsOf = [&](const TRectF& box, auto&& visit) {
+        const auto c0 = static_cast<std::size_t>(std::max(0.0, box.Left / cell));
+        const auto c1 = std::min(columns - 1, static_cast<std::size_t>(std::max(0.0, box.Right / cell)));
+        const auto r0 = static_cast<std::size_t>(std::max(0.0, box.Top / cell));
+        const auto r1 = std::min(rows - 1, static_cast<std::size_t>(std::max(0.0, box.Bottom / cell)));
+        for (std::size_t r = r0; r <= r1; ++r) {
+            for (std::size_t c = c0; c <= c1; ++c) {
+                if (!visit(r * columns + c)) return false;
+            }
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i < chart.SeriesList().size(); ++i) {
+        const TChartSeries* series = chart.SeriesList()[i];
+        if (!series->Marks.Visible || series->Count() == 0) continue;
+        if (taken.empty()) taken.assign(columns * rows, false);
+        const double arrow = std::clamp(series->Marks.ArrowLength, 0, 1000);
+        const double halfHeight = layout.Series[i].Height / layout.PixelRatio / 2;
+        std::vector<double> labelWidths(series->LabelTable().size(), -1);
+        series->Points().ForEach([&](const TStoredPoint& point) {
+            if (!std::isfinite(point.X) || !std::isfinite(point.Y)) return;
+            const double x = layout.BottomAxis.PointPosition(point.X);
+            const double top = layout.LeftAxis.PointPosition(point.Y) - halfHeight;
+            const double bottom = top - arrow;
+            const double anchorRow = (bottom - lineHeight / 2) / cell;
+            if (x < 0 || x >= layout.Width || anchorRow < 0 || anchorRow >= static_cast<double>(rows)) return;
+            if (taken[static_cast<std::size_t>(anchorRow) * columns + static_cast<std::size_t>(x / cell)]) return;
+            rtl::AnsiString text = point.Label != 0 ? series->LabelTable()[point.Label] : FormatValue(point.Y);
+            double width;
+            if (point.Label != 0) {
+                if (labelWidths[point.Label] < 0) labelWidths[point.Label] = metrics.TextWidth(text, TFontRole::Legend);
+                width = labelWidths[point.Label];
+            } else {
+                width = metrics.TextWidth(text, TFontRole::Legend);
+            }
+            const TRectF box{x - width / 2 - inset, bottom - lineHeight - 2 * inset, x + width / 2 + inset, bottom};
+            if (box.Left < 0 || box.Top < 0 || box.Right > layout.Width || box.Intersects(layout.LegendBox)) return;
+            for (const TPlacedText& line : layout.TitleLines) {
+                if (box.Intersects(line.Box)) return;
+            }
+            if (!cellsOf(box, [&](std::size_t index) { return !taken[index]; })) return;
+            cellsOf(box, [&](std::size_t index) { return taken[index] = true; });
+            layout.Marks.push_back({{std::move(text), box}, {x, top}, {x, bottom}});
+        });
+    }
+}
+
 } // namespace
 
 void TAxisLayout::SetMapping(long double low, long double high, double lowPosition, double highPosition) {
@@ -498,6 +558,7 @@ void LayoutChart(const TChart& chart, double width, double height, double pixelR
     }
 
     LayoutSquares(chart, layout);
+    LayoutMarks(chart, layout, metrics);
     CullHiddenSquares(layout, layout.Coverage);
 }
 

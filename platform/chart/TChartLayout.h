@@ -69,6 +69,13 @@ struct TLegendEntry {
     TColor Color;
 };
 
+// A point's caption box, with the arrow from its square to the box (From == To for none).
+struct TMarkLayout {
+    TPlacedText Caption;
+    TPointF ArrowFrom;
+    TPointF ArrowTo;
+};
+
 // Everything the painter needs, computed from the chart, its size and its pixel ratio. Logical
 // units unless named otherwise; edges of rectangles lie on device pixels.
 struct TChartLayout {
@@ -95,6 +102,9 @@ struct TChartLayout {
     std::vector<TLegendEntry> Legend;
 
     std::vector<TSeriesSquares> Series;
+    // The caption boxes of the series whose Marks are visible, in drawing order, none
+    // overlapping another.
+    std::vector<TMarkLayout> Marks;
     // Scratch storage for finding hidden squares, kept to spare an allocation per layout.
     std::vector<std::uint64_t> Coverage;
 

@@ -13,6 +13,7 @@ constexpr TColor AxisColor = 0x000000;
 constexpr TColor TextColor = 0x000000;
 constexpr TColor TitleColor = 0x800000; // navy
 constexpr TColor LegendBackground = 0xFFFFFF;
+constexpr TColor MarkBackground = 0xE1FFFF; // pale yellow
 constexpr double TickLength = 4;
 
 void FrameRect(TChartCanvas& canvas, const TRectF& rect, TColor color) {
@@ -102,6 +103,12 @@ void PaintChart(const TChartLayout& layout, TChartCanvas& canvas) {
     for (const TSeriesSquares& series : layout.Series) {
         if (series.Squares.empty()) continue;
         canvas.FillSquares(series.Squares, series.Width, series.Height, layout.PlotDevice);
+    }
+    for (const TMarkLayout& mark : layout.Marks) {
+        if (mark.ArrowFrom.Y != mark.ArrowTo.Y) canvas.DrawLine(mark.ArrowFrom, mark.ArrowTo, AxisColor);
+        canvas.FillRect(mark.Caption.Box, MarkBackground);
+        FrameRect(canvas, mark.Caption.Box, AxisColor);
+        canvas.DrawText(mark.Caption.Box, mark.Caption.Text, TFontRole::Legend, TextColor, TTextAlign::Center);
     }
     PaintLegend(layout, canvas);
 }

@@ -356,6 +356,29 @@ TEST(ChartLayout, LegendNamesEachSeriesWithItsOwnColourBesideThePlot) {
     EXPECT_FALSE(layout.ShowLegend) << "the automatic legend names series only when there are two";
 }
 
+TEST(ChartLayout, MarksShowOnlyWhenVisibleAndNeverOverlap) {
+    TForm1Chart form;
+    for (int i = 0; i < 2000; ++i) form.series1.AddXY(i % 100, i % 37, i % 2 ? "Button 1" : "", clRed);
+    EXPECT_TRUE(form.Layout().Marks.empty()) << "Marks.Visible false draws no caption boxes";
+
+    form.series1.Marks.Visible = true;
+    form.series1.Marks.ArrowLength = 8;
+    const TChartLayout layout = form.Layout();
+    ASSERT_FALSE(layout.Marks.empty());
+    EXPECT_LT(layout.Marks.size(), 200u);
+    for (std::size_t i = 0; i < layout.Marks.size(); ++i) {
+        const TMarkLayout& mark = layout.Marks[i];
+        const std::string text = mark.Caption.Text.Bytes();
+        EXPECT_TRUE(text == "Button 1" || text.find_first_not_of("0123456789") == std::string::npos) << text;
+        EXPECT_DOUBLE_EQ(mark.ArrowTo.Y, mark.Caption.Box.Bottom);
+        EXPECT_DOUBLE_EQ(mark.ArrowFrom.Y - mark.ArrowTo.Y, 8);
+        EXPECT_TRUE((TRectF{0, 0, layout.Width, layout.Height}).Contains(mark.Caption.Box));
+        EXPECT_FALSE(mark.Caption.Box.Intersects(layout.LegendBox));
+        EXPECT_FALSE(mark.Caption.Box.Intersects(layout.TitleLines[0].Box));
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(mark.Caption.Box.Intersects(layout.Marks[j].Caption.Box));
+    }
+}
+
 TEST(ChartLayout, TitleIsCentredAtTheTopAbovePlot) {
     TForm1Chart form;
     const TChartLayout layout = form.Layout();
