@@ -11,11 +11,11 @@
 namespace chart {
 namespace {
 
-constexpr double Padding = 6;     // around the chart's contents
-constexpr double Gap = 6;         // between title, plot, legend and neighbouring labels
+constexpr double Padding = 6; // around the chart's contents
+constexpr double Gap = 6; // between title, plot, legend and neighbouring labels
 constexpr double TickLength = 4;
-constexpr double LabelGap = 2;    // between a tick and its label
-constexpr double DepthSize = 10;  // the 3-D depth
+constexpr double LabelGap = 2; // between a tick and its label
+constexpr double DepthSize = 10; // the 3-D depth
 constexpr double LegendInset = 4;
 
 constexpr long double LargestDouble = DBL_MAX;
@@ -91,7 +91,8 @@ TRange MapAxis(TAxisLayout& axis, TRange range, double start, double end, double
     const double direction = end >= start ? 1 : -1;
     axis.SetMapping(range.Low, range.High, start + direction * margin, end - direction * margin);
     const long double perUnit = (range.High - range.Low) / std::max(length - 2 * margin, 1e-9);
-    return {std::max(range.Low - margin * perUnit, -LargestDouble), std::min(range.High + margin * perUnit, LargestDouble)};
+    return {std::max(range.Low - margin * perUnit, -LargestDouble),
+            std::min(range.High + margin * perUnit, LargestDouble)};
 }
 
 TAxisTicks TicksFor(TRange visible, int count) {
@@ -131,7 +132,8 @@ void LayoutBottomNumbers(TAxisLayout& axis, TRange visible, const TChartLayout& 
     const TRectF& plot = layout.Plot;
     const double lineHeight = metrics.LineHeight(TFontRole::Axis);
     const double top = plot.Bottom + layout.Depth + TickLength + LabelGap;
-    TTickStep step = StepForSpan(visible.High - visible.Low, static_cast<int>(std::clamp(plot.Width() / 40, 2.0, 50.0)));
+    TTickStep step =
+        StepForSpan(visible.High - visible.Low, static_cast<int>(std::clamp(plot.Width() / 40, 2.0, 50.0)));
     auto place = [&](TTickStep candidate) {
         TAxisTicks ticks = MakeTicks(visible.Low, visible.High, candidate);
         std::vector<double> positions;
@@ -141,8 +143,8 @@ void LayoutBottomNumbers(TAxisLayout& axis, TRange visible, const TChartLayout& 
             if (position < plot.Left - 0.5 || position > plot.Right + 0.5) continue;
             const double width = metrics.TextWidth(tick.Text, TFontRole::Axis);
             positions.push_back(position);
-            labels.push_back({std::move(tick.Text),
-                              CentredBox(position - layout.Depth, width, top, lineHeight, layout.Width)});
+            labels.push_back(
+                {std::move(tick.Text), CentredBox(position - layout.Depth, width, top, lineHeight, layout.Width)});
         }
         axis.TickPositions = std::move(positions);
         axis.Labels = std::move(labels);
@@ -283,7 +285,8 @@ void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverag
             } else {
                 for (std::int32_t y = y0; y < y1 && hidden; ++y) {
                     const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
-                    for (std::int32_t i = 0; i < masks.Count; ++i) hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
+                    for (std::int32_t i = 0; i < masks.Count; ++i)
+                        hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
                 }
             }
             if (hidden) continue;
@@ -341,9 +344,9 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout) {
 
 // The caption boxes over the points of series with visible marks: the point's label, or its Y
 // value when it has none, centred ArrowLength above its square. A box that would overlap one
-// already placed, the legend, the title or the chart's edge is left out. Boxes are few however many points
-// there are, so a grid of taken cells answers "is this place free" first, and a text is only
-// measured for a point whose place is still free.
+// already placed, the legend, the title or the chart's edge is left out. Boxes are few however
+// many points there are, so a grid of taken cells answers "is this place free" first, and a
+// text is only measured for a point whose place is still free.
 void LayoutMarks(const TChart& chart, TChartLayout& layout, const TTextMetrics& metrics) {
     layout.Marks.clear();
     constexpr double cell = 8;
@@ -415,8 +418,8 @@ void TAxisLayout::SetMapping(long double low, long double high, double lowPositi
     lowDouble_ = lowDouble;
     scaleDouble_ = static_cast<double>(scale_);
     // The scale itself must be a normal double too: a span of 1e-307 over 200 pixels is not.
-    doubleMapping_ = lowDouble == low && highDouble == high && std::isfinite(highDouble - lowDouble) &&
-                     std::isnormal(scaleDouble_);
+    doubleMapping_ =
+        lowDouble == low && highDouble == high && std::isfinite(highDouble - lowDouble) && std::isnormal(scaleDouble_);
 }
 
 TDeviceRect TChartLayout::PointSquare(std::size_t series, double x, double y) const {
@@ -491,7 +494,8 @@ void LayoutChart(const TChart& chart, double width, double height, double pixelR
     for (int pass = 0; pass < 3; ++pass) {
         TRectF& rect = layout.Plot;
         rect.Top = Snap(titleBottom + Gap + axisLine / 2 + (reserveTop ? axisLine : 0), ratio);
-        rect.Bottom = Snap(height - Padding - axisLine - LabelGap - TickLength - depth - (reserveBottom ? axisLine : 0), ratio);
+        rect.Bottom =
+            Snap(height - Padding - axisLine - LabelGap - TickLength - depth - (reserveBottom ? axisLine : 0), ratio);
         rect.Bottom = std::max(rect.Bottom, rect.Top + minimum);
         const TRange yVisible = MapAxis(layout.LeftAxis, yRange, rect.Bottom, rect.Top, yMargin);
         LayoutLeftTicks(layout.LeftAxis, yVisible, rect, axisLine);

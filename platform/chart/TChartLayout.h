@@ -36,9 +36,7 @@ public:
     bool ShowsPointLabels = false;
 
     // The logical position of a value; finite for every finite value.
-    double Position(long double value) const {
-        return static_cast<double>(LowPosition + (value - Low) * scale_);
-    }
+    double Position(long double value) const { return static_cast<double>(LowPosition + (value - Low) * scale_); }
     // The same for a point's coordinate, faster; the squares and the point labels use this.
     double PointPosition(double value) const {
         if (doubleMapping_) return LowPosition + (value - lowDouble_) * scaleDouble_;

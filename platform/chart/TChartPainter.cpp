@@ -72,8 +72,8 @@ void PaintAxes(const TChartLayout& layout, TChartCanvas& canvas) {
                         TTextAlign::Left);
     }
     if (!layout.BottomAxis.Annotation.Text.IsEmpty()) {
-        canvas.DrawText(layout.BottomAxis.Annotation.Box, layout.BottomAxis.Annotation.Text, TFontRole::Axis,
-                        TextColor, TTextAlign::Right);
+        canvas.DrawText(layout.BottomAxis.Annotation.Box, layout.BottomAxis.Annotation.Text, TFontRole::Axis, TextColor,
+                        TTextAlign::Right);
     }
 }
 

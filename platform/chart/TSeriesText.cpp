@@ -8,8 +8,7 @@ namespace chart {
 namespace {
 
 // The series' component name once it has one: the forms layer gives series a Name.
-template <typename Series>
-rtl::AnsiString ComponentName(const Series& series) {
+template <typename Series> rtl::AnsiString ComponentName(const Series& series) {
     if constexpr (requires { rtl::AnsiString(series.Name()); }) {
         return rtl::AnsiString(series.Name());
     } else if constexpr (requires { rtl::AnsiString(series.Name); }) {

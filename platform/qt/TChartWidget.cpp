@@ -76,7 +76,8 @@ void TChartWidget::paintEvent(QPaintEvent*) {
     forms::Dispatch([&] {
         // Read at every paint: the widget may have moved to a screen with another scale.
         const double ratio = devicePixelRatioF();
-        const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+        const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)),
+                               static_cast<int>(std::ceil(height() * ratio)));
         if (image_.size() != deviceSize) image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
         image_.setDevicePixelRatio(ratio);
         {

@@ -10,7 +10,9 @@
 namespace qtui {
 namespace {
 
-QColor ToQColor(chart::TColor color) { return QColor(chart::RedOf(color), chart::GreenOf(color), chart::BlueOf(color)); }
+QColor ToQColor(chart::TColor color) {
+    return QColor(chart::RedOf(color), chart::GreenOf(color), chart::BlueOf(color));
+}
 
 QString ToQString(const rtl::AnsiString& text) { return QString::fromStdString(text.ToUtf8()); }
 
@@ -26,12 +28,8 @@ bool IsWhole(double value) { return std::fabs(value - std::round(value)) < 1e-9;
 } // namespace
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio)
-    : painter_(painter),
-      pixelRatio_(pixelRatio),
-      titleFont_(ChartFont(13, true)),
-      textFont_(ChartFont(11, false)),
-      titleMetrics_(titleFont_),
-      textMetrics_(textFont_) {}
+    : painter_(painter), pixelRatio_(pixelRatio), titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)),
+      titleMetrics_(titleFont_), textMetrics_(textFont_) {}
 
 const QFont& TQtCanvas::Font(chart::TFontRole role) const {
     return role == chart::TFontRole::Title ? titleFont_ : textFont_;
@@ -82,11 +80,12 @@ void TQtCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int w
     if (FillSquaresInImage(squares, width, height, clip)) return;
     painter_.save();
     const double unit = 1 / pixelRatio_;
-    painter_.setClipRect(QRectF(clip.Left * unit, clip.Top * unit, (clip.Right - clip.Left) * unit,
-                                (clip.Bottom - clip.Top) * unit),
-                         Qt::IntersectClip);
+    painter_.setClipRect(
+        QRectF(clip.Left * unit, clip.Top * unit, (clip.Right - clip.Left) * unit, (clip.Bottom - clip.Top) * unit),
+        Qt::IntersectClip);
     for (const chart::TDeviceSquare& square : squares) {
-        painter_.fillRect(QRectF(square.X * unit, square.Y * unit, width * unit, height * unit), ToQColor(square.Color));
+        painter_.fillRect(QRectF(square.X * unit, square.Y * unit, width * unit, height * unit),
+                          ToQColor(square.Color));
     }
     painter_.restore();
 }

@@ -23,8 +23,10 @@ long double ReadLabel(const std::string& label, const std::string& annotation) {
         std::size_t end = annotation.find(' ', start);
         if (end == std::string::npos) end = annotation.size();
         const std::string part = annotation.substr(start, end - start);
-        if (part[0] == 'x') value *= std::strtold(part.c_str() + 1, nullptr);
-        else value += std::strtold(part.c_str(), nullptr);
+        if (part[0] == 'x')
+            value *= std::strtold(part.c_str() + 1, nullptr);
+        else
+            value += std::strtold(part.c_str(), nullptr);
         start = end + 1;
     }
     return value;
@@ -100,10 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
     Ranges, TicksOverRange,
     testing::Values(TRangeCase{"UnitRange", 0, 1, 10}, TRangeCase{"Negative", -7.5L, -2.25L, 6},
                     TRangeCase{"AroundZero", -0.001L, 0.003L, 8}, TRangeCase{"Large", 0, 2e17L, 5},
-                    TRangeCase{"LargeSmallSpan", 1e17L, 1e17L + 16, 10}, TRangeCase{"LargeSpanOne", 1e17L - 0.5L, 1e17L + 0.5L, 5},
-                    TRangeCase{"TinySpan", 0, 1e-300L, 5}, TRangeCase{"TinyOffset", 1, 1 + 1e-15L, 5},
-                    TRangeCase{"AtLargestDouble", 0.797e308L, Max, 5}, TRangeCase{"AcrossAllDoubles", -Max, Max, 5},
-                    TRangeCase{"BothFar", -1e308L, 1e308L, 10}, TRangeCase{"SmallestDoubles", 0, 2 * Tiny, 4},
+                    TRangeCase{"LargeSmallSpan", 1e17L, 1e17L + 16, 10},
+                    TRangeCase{"LargeSpanOne", 1e17L - 0.5L, 1e17L + 0.5L, 5}, TRangeCase{"TinySpan", 0, 1e-300L, 5},
+                    TRangeCase{"TinyOffset", 1, 1 + 1e-15L, 5}, TRangeCase{"AtLargestDouble", 0.797e308L, Max, 5},
+                    TRangeCase{"AcrossAllDoubles", -Max, Max, 5}, TRangeCase{"BothFar", -1e308L, 1e308L, 10},
+                    TRangeCase{"SmallestDoubles", 0, 2 * Tiny, 4},
                     TRangeCase{"SmallestAroundOne", -2 * Tiny, 3 * Tiny, 6}, TRangeCase{"TwoTicksOnly", 0.1L, 0.35L, 2},
                     TRangeCase{"MillionTimesMore", 123456789, 123456790, 4}),
     [](const testing::TestParamInfo<TRangeCase>& info) { return std::string(info.param.name); });

@@ -21,7 +21,9 @@ namespace {
 // Every character 7 units wide: enough to tell where texts go and whether they overlap.
 class TFixedMetrics final : public TTextMetrics {
 public:
-    double TextWidth(const rtl::AnsiString& text, TFontRole) const override { return 7.0 * static_cast<double>(text.Length()); }
+    double TextWidth(const rtl::AnsiString& text, TFontRole) const override {
+        return 7.0 * static_cast<double>(text.Length());
+    }
     double LineHeight(TFontRole role) const override { return role == TFontRole::Title ? 16 : 14; }
 };
 
@@ -149,8 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TLayoutCase{"At1e17WithSpanOne", {{1, 1e17, 5}, {2, 1e17, 6}}},
                     TLayoutCase{"BothSeriesAtEqualX", {{1, 2, 3}, {2, 2, 4}, {1, 2, 5}}},
                     // Regression: the scale (pixels per unit) overflowed a double here.
-                    TLayoutCase{"SpanNearSmallestNormal", {{1, 7.6e28, -2.5889530736315303e-308}, {2, -8.2e-193, 1.1442000223357681e-307}}},
-                    TLayoutCase{"NonFiniteIgnored", {{1, Inf, 1}, {1, 1, -Inf}, {2, std::nan(""), 2}, {2, 3, 4}, {1, 1, 1}}}),
+                    TLayoutCase{"SpanNearSmallestNormal",
+                                {{1, 7.6e28, -2.5889530736315303e-308}, {2, -8.2e-193, 1.1442000223357681e-307}}},
+                    TLayoutCase{"NonFiniteIgnored",
+                                {{1, Inf, 1}, {1, 1, -Inf}, {2, std::nan(""), 2}, {2, 3, 4}, {1, 1, 1}}}),
     [](const testing::TestParamInfo<TLayoutCase>& info) { return std::string(info.param.name); });
 
 // Any two finite doubles, drawn from all bit patterns (so every exponent is as likely as any
@@ -268,7 +272,8 @@ TEST(ChartLayout, CullingHidesOnlySquaresThatCannotBeSeen) {
         std::uint32_t random = 1;
         for (int i = 0; i < 20000; ++i) {
             random = random * 1664525u + 1013904223u;
-            (i % 3 ? form.series1 : form.series2).AddXY(i % 500, (random >> 8) % 1000, {}, static_cast<TColor>(random & 0xFFFFFF));
+            (i % 3 ? form.series1 : form.series2)
+                .AddXY(i % 500, (random >> 8) % 1000, {}, static_cast<TColor>(random & 0xFFFFFF));
         }
         const TChartLayout layout = form.Layout(400, 250, ratio);
         const TDeviceRect& area = layout.PlotDevice;
@@ -312,7 +317,8 @@ TEST(ChartLayout, BottomAxisShowsPointLabelsDroppingOverlapsButKeepingFirstAndLa
     EXPECT_EQ(axis.Labels.back().Text, "Label 40");
     EXPECT_DOUBLE_EQ(axis.TickPositions.front(), axis.PointPosition(0));
     EXPECT_DOUBLE_EQ(axis.TickPositions.back(), axis.PointPosition(40));
-    for (std::size_t i = 1; i < axis.Labels.size(); ++i) EXPECT_LT(axis.Labels[i - 1].Box.Right, axis.Labels[i].Box.Left);
+    for (std::size_t i = 1; i < axis.Labels.size(); ++i)
+        EXPECT_LT(axis.Labels[i - 1].Box.Right, axis.Labels[i].Box.Left);
     EXPECT_FALSE(layout.LeftAxis.ShowsPointLabels);
 }
 

@@ -74,8 +74,10 @@ protected:
     }
 
     static TDeviceRect ToDevice(const TRectF& rect, double ratio) {
-        return {static_cast<std::int32_t>(std::floor(rect.Left * ratio)), static_cast<std::int32_t>(std::floor(rect.Top * ratio)),
-                static_cast<std::int32_t>(std::ceil(rect.Right * ratio)), static_cast<std::int32_t>(std::ceil(rect.Bottom * ratio))};
+        return {static_cast<std::int32_t>(std::floor(rect.Left * ratio)),
+                static_cast<std::int32_t>(std::floor(rect.Top * ratio)),
+                static_cast<std::int32_t>(std::ceil(rect.Right * ratio)),
+                static_cast<std::int32_t>(std::ceil(rect.Bottom * ratio))};
     }
 
     TChart chart;
@@ -134,7 +136,8 @@ TEST_F(Form1Chart, TitleIsLaidOutInItsFontAndDrawn) {
     // The box fits the Cyrillic text as Qt sets it: the bytes were decoded as Windows-1251.
     QPainter painter;
     qtui::TQtCanvas canvas(painter, 1);
-    const double expected = QFontMetricsF(canvas.Font(TFontRole::Title)).horizontalAdvance(QStringLiteral(u"Пример графика"));
+    const double expected =
+        QFontMetricsF(canvas.Font(TFontRole::Title)).horizontalAdvance(QStringLiteral(u"Пример графика"));
     EXPECT_NEAR(layout.TitleLines[0].Box.Width(), expected, 1.0);
     const TDeviceRect box = ToDevice(layout.TitleLines[0].Box, 1);
     const int background = CountPixels(image, box, qRgb(240, 240, 240));
@@ -165,10 +168,12 @@ TEST_F(Form1Chart, ClearLeavesNoSquare) {
 
 // The squares written straight into a 32-bit image match those QPainter fills on other images.
 TEST_F(Form1Chart, DirectImagePathMatchesPainterPath) {
-    for (int i = 0; i < 300; ++i) (i % 2 ? series1 : series2).AddXY(i % 37, (i * 7919) % 101, "Button", i % 3 ? clRed : clBlue);
+    for (int i = 0; i < 300; ++i)
+        (i % 2 ? series1 : series2).AddXY(i % 37, (i * 7919) % 101, "Button", i % 3 ? clRed : clBlue);
     for (double ratio : {1.0, 2.0}) {
         const QImage direct = Render(ratio);
-        const QImage painted = Render(ratio, QImage::Format_RGB888).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage painted =
+            Render(ratio, QImage::Format_RGB888).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const TDeviceRect plot = widget->Layout().PlotDevice;
         int differing = 0;
         for (int y = plot.Top; y < plot.Bottom; ++y) {
