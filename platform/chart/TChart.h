@@ -54,27 +54,27 @@ public:
     void AddSeries(TChartSeries* series) {
         series_.push_back(series);
         series->SetChangeListener(&relay_);
-        Invalidate();
+        RequestRepaint();
     }
     // Stops drawing the series and listening to it (for a series about to be destroyed).
     void RemoveSeries(TChartSeries* series) {
         std::erase(series_, series);
         series->SetChangeListener(nullptr);
-        Invalidate();
+        RequestRepaint();
     }
     const std::vector<TChartSeries*>& SeriesList() const { return series_; }
 
     // The one listener told about repaints (nullptr for none).
     void SetChangeListener(TChartChangeListener* listener) { listener_ = listener; }
     // Asks for a repaint.
-    void Invalidate() {
+    void RequestRepaint() {
         if (listener_ != nullptr) listener_->ChartChanged(*this);
     }
 
 private:
     struct TSeriesRelay final : TSeriesChangeListener {
         explicit TSeriesRelay(TChart& chart) : chart_(chart) {}
-        void SeriesChanged(TChartSeries&) override { chart_.Invalidate(); }
+        void SeriesChanged(TChartSeries&) override { chart_.RequestRepaint(); }
         TChart& chart_;
     };
 
