@@ -12,7 +12,8 @@ namespace qtui {
 // device pixel ratio of the screen it is on at that moment. It listens to the chart's repaint
 // requests and turns them into update(), which Qt merges into one paint per turn of the event
 // loop however many points were added. Screen readers see it as a chart named after its title,
-// described series by series.
+// described series by series. The widget becomes the chart's one change listener; the chart must
+// outlive it.
 class TChartWidget : public QWidget, private chart::TChartChangeListener {
     Q_OBJECT
 
