@@ -24,6 +24,23 @@ struct TChartTitle {
     rtl::TStrings Text;
 };
 
+// The legend: shown with the automatic style, one entry per series once there are two or more.
+struct TChartLegend {
+    bool Visible = true;
+};
+
+class TChart;
+
+// Told when the chart needs repainting: after any change of its series' points. Many changes in
+// a row may each call it; the listener coalesces them into one repaint.
+class TChartChangeListener {
+public:
+    virtual void ChartChanged(TChart& chart) = 0;
+
+protected:
+    ~TChartChangeListener() = default;
+};
+
 // A chart: a title, a three-dimensional plot area with its back wall, a legend, a left and a
 // bottom axis, and the series it draws, in order. The chart does not own its series.
 class TChart : public forms::TControl {
@@ -32,14 +49,40 @@ public:
 
     TChartTitle Title;
     TChartWall BackWall;
+    TChartLegend Legend;
     bool View3D = true;
 
-    // Draws the series after those already added.
-    void AddSeries(TChartSeries* series) { series_.push_back(series); }
+    // Draws the series after those already added, and repaints when its points change.
+    void AddSeries(TChartSeries* series) {
+        series_.push_back(series);
+        series->SetChangeListener(&relay_);
+        RequestRepaint();
+    }
+    // Stops drawing the series and listening to it (for a series about to be destroyed).
+    void RemoveSeries(TChartSeries* series) {
+        std::erase(series_, series);
+        series->SetChangeListener(nullptr);
+        RequestRepaint();
+    }
     const std::vector<TChartSeries*>& SeriesList() const { return series_; }
 
+    // The one listener told about repaints (nullptr for none).
+    void SetChangeListener(TChartChangeListener* listener) { listener_ = listener; }
+    // Asks for a repaint.
+    void RequestRepaint() {
+        if (listener_ != nullptr) listener_->ChartChanged(*this);
+    }
+
 private:
+    struct TSeriesRelay final : TSeriesChangeListener {
+        explicit TSeriesRelay(TChart& chart) : chart_(chart) {}
+        void SeriesChanged(TChartSeries&) override { chart_.RequestRepaint(); }
+        TChart& chart_;
+    };
+
     std::vector<TChartSeries*> series_;
+    TSeriesRelay relay_{*this};
+    TChartChangeListener* listener_ = nullptr;
 };
 
 } // namespace chart

@@ -1,0 +1,186 @@
+#include "TAxisTicks.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace chart {
+namespace {
+
+// 10^exponent; x87 long double holds every power an axis of doubles needs (1e-330 to 1e310).
+long double PowerOfTen(int exponent) {
+    return exponent >= 0 ? std::pow(10.0L, exponent) : 1.0L / std::pow(10.0L, -exponent);
+}
+
+std::string Digits(std::int64_t n) {
+    // Through unsigned so that the most negative value needs no negation of its own.
+    const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    return std::to_string(magnitude);
+}
+
+// n x 10^exponent written out in full, without trailing zeros after the point.
+std::string Plain(std::int64_t n, int exponent) {
+    if (n == 0) return "0";
+    std::string digits = Digits(n);
+    std::string text;
+    if (exponent >= 0) {
+        text = digits + std::string(static_cast<std::size_t>(exponent), '0');
+    } else {
+        const std::size_t fraction = static_cast<std::size_t>(-exponent);
+        if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
+        text = digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return n < 0 ? "-" + text : text;
+}
+
+// n x 10^exponent as d.ddd followed by E and the power.
+std::string Scientific(std::int64_t n, int exponent) {
+    if (n == 0) return "0";
+    std::string digits = Digits(n);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+        ++exponent;
+    }
+    const int power = exponent + static_cast<int>(digits.size()) - 1;
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    text += "E" + std::to_string(power);
+    return n < 0 ? "-" + text : text;
+}
+
+bool AllFit(const std::vector<std::string>& labels) {
+    return std::all_of(labels.begin(), labels.end(),
+                       [](const std::string& label) { return label.size() <= MaxTickLabelLength; });
+}
+
+std::vector<std::string> PlainLabels(const std::vector<std::int64_t>& multiples, int exponent) {
+    std::vector<std::string> labels;
+    for (std::int64_t n : multiples) labels.push_back(Plain(n, exponent));
+    return labels;
+}
+
+// The power of ten of the largest magnitude among the multiples.
+int SharedPower(const std::vector<std::int64_t>& multiples, int exponent) {
+    std::size_t widest = 1;
+    for (std::int64_t n : multiples) widest = std::max(widest, Digits(n).size());
+    return exponent + static_cast<int>(widest) - 1;
+}
+
+// Labels for the multiples, plain or with a shared power of ten; false when neither fits.
+bool LabelsWithPower(const std::vector<std::int64_t>& multiples, int exponent, std::vector<std::string>& labels,
+                     std::string& annotation) {
+    labels = PlainLabels(multiples, exponent);
+    annotation.clear();
+    if (AllFit(labels)) return true;
+    const int power = SharedPower(multiples, exponent);
+    labels = PlainLabels(multiples, exponent - power);
+    annotation = "x1E" + std::to_string(power);
+    return AllFit(labels);
+}
+
+} // namespace
+
+long double TTickStep::Value() const { return Mantissa * PowerOfTen(Exponent); }
+
+TTickStep TTickStep::Coarser() const {
+    if (Mantissa == 1) return {2, Exponent};
+    if (Mantissa == 2) return {5, Exponent};
+    return {1, Exponent + 1};
+}
+
+TTickStep TTickStep::Finer() const {
+    if (Mantissa == 5) return {2, Exponent};
+    if (Mantissa == 2) return {1, Exponent};
+    return {5, Exponent - 1};
+}
+
+TTickStep StepForSpan(long double span, int count) {
+    count = std::clamp(count, 1, 1000);
+    const long double raw = span / count;
+    int exponent = static_cast<int>(std::floor(std::log10(raw)));
+    long double fraction = raw / PowerOfTen(exponent);
+    // log10 may land one decade off at exact powers of ten.
+    if (fraction < 1) {
+        --exponent;
+        fraction *= 10;
+    } else if (fraction >= 10) {
+        ++exponent;
+        fraction /= 10;
+    }
+    constexpr long double slack = 1e-12L;
+    TTickStep step{1, exponent};
+    if (fraction > 1 + slack) step = {2, exponent};
+    if (fraction > 2 + slack) step = {5, exponent};
+    if (fraction > 5 + slack) step = {1, exponent + 1};
+    for (int i = 0; i < 4 && step.Value() > span / 2; ++i) step = step.Finer();
+    return step;
+}
+
+TAxisTicks MakeTicks(long double low, long double high, TTickStep step) {
+    TAxisTicks result;
+    const long double stepValue = step.Value();
+    const long double first = std::ceil(low / stepValue);
+    const long double last = std::floor(high / stepValue);
+    // Multiples beyond this do not fit in 64 bits once multiplied by the mantissa.
+    constexpr long double limit = 1e18L;
+    if (!(std::fabs(first) <= limit && std::fabs(last) <= limit) || last - first > 10000) return result;
+
+    std::vector<std::int64_t> multiples;
+    for (auto k = static_cast<std::int64_t>(first); k <= static_cast<std::int64_t>(last); ++k) {
+        multiples.push_back(k * step.Mantissa);
+    }
+    if (multiples.empty()) return result;
+
+    std::vector<std::string> labels;
+    std::string annotation;
+    if (!LabelsWithPower(multiples, step.Exponent, labels, annotation)) {
+        // Many significant digits and a small spread: label the distance from the roundest
+        // number among the ticks (the multiple of the largest power of ten that one of them is).
+        std::int64_t base = multiples.front();
+        std::int64_t unit = 1;
+        for (int p = 0; p < 18; ++p) unit *= 10;
+        for (; unit > 1; unit /= 10) {
+            std::int64_t candidate = multiples.front() / unit * unit;
+            if (candidate < multiples.front()) candidate += unit;
+            if (candidate <= multiples.back()) {
+                base = candidate;
+                break;
+            }
+        }
+        std::vector<std::int64_t> distances;
+        for (std::int64_t n : multiples) distances.push_back(n - base);
+        std::string power;
+        LabelsWithPower(distances, step.Exponent, labels, power);
+        const std::int64_t magnitude = base < 0 ? -base : base;
+        std::string offset = Plain(magnitude, step.Exponent);
+        if (offset.size() > MaxTickLabelLength) offset = Scientific(magnitude, step.Exponent);
+        annotation = (power.empty() ? "" : power + " ") + (base < 0 ? "-" : "+") + offset;
+    }
+
+    // One rounding per value: a multiple (exact in the 64-bit mantissa) times or divided by an
+    // exact power of ten.
+    const long double scale = std::pow(10.0L, std::abs(step.Exponent));
+    for (std::size_t i = 0; i < multiples.size(); ++i) {
+        const auto multiple = static_cast<long double>(multiples[i]);
+        result.Ticks.push_back({step.Exponent >= 0 ? multiple * scale : multiple / scale, rtl::AnsiString(labels[i])});
+    }
+    result.Annotation = rtl::AnsiString(annotation);
+    return result;
+}
+
+rtl::AnsiString FormatValue(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, error == std::errc() ? end : buffer);
+    if (auto e = text.find('e'); e != std::string::npos) {
+        text[e] = 'E';
+        if (text[e + 1] == '+') text.erase(e + 1, 1);
+    }
+    return rtl::AnsiString(text);
+}
+
+} // namespace chart

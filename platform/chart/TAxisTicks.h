@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "rtl/AnsiString.h"
+
+namespace chart {
+
+// The longest tick label an axis shows; longer plain numbers switch to a shared power of ten or
+// an offset.
+inline constexpr std::size_t MaxTickLabelLength = 12;
+
+// A distance between ticks: Mantissa (1, 2 or 5) times ten to the power Exponent.
+struct TTickStep {
+    int Mantissa = 1;
+    int Exponent = 0;
+
+    long double Value() const;
+    // The next step of the 1-2-5 sequence up or down.
+    TTickStep Coarser() const;
+    TTickStep Finer() const;
+    friend bool operator==(const TTickStep&, const TTickStep&) = default;
+};
+
+// The smallest step of the sequence that gives at most about count intervals over span, but
+// never more than span / 2, so that any range of that span holds at least two ticks.
+// span must be finite and positive.
+TTickStep StepForSpan(long double span, int count);
+
+// One tick: the exact decimal Multiple x 10^Exponent of the axis, as a value for placing it and
+// as the text printed from the decimal digits themselves.
+struct TAxisTick {
+    long double Value;
+    rtl::AnsiString Text;
+};
+
+// The ticks of an axis, in ascending order, and the text that applies to all of their labels
+// ("x1E17" for a shared power of ten, "+1E17" for an offset), empty when the labels are the
+// numbers themselves.
+struct TAxisTicks {
+    std::vector<TAxisTick> Ticks;
+    rtl::AnsiString Annotation;
+};
+
+// Every multiple of step within [low, high] (finite, low < high) with its label. Labels are at
+// most MaxTickLabelLength characters and differ from their neighbours. Empty when the multiples
+// cannot be counted in 64 bits (never for a step from StepForSpan over the same range).
+TAxisTicks MakeTicks(long double low, long double high, TTickStep step);
+
+// The shortest decimal text that reads back as value ("0.3", "1E-300", "-1.7976931348623157E308").
+rtl::AnsiString FormatValue(double value);
+
+} // namespace chart

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TColor.h"
+
+namespace chart {
+
+// The RGB colour (0x00BBGGRR) that a colour is drawn in: RGB colours as they are, system colours
+// as the desktop's usual light theme shows them.
+constexpr TColor RgbOf(TColor color) {
+    if (!IsSystemColor(color)) return color & 0x00FFFFFFu;
+    switch (color & 0xFFu) {
+    case 0x05: return 0xFFFFFF; // clWindow
+    case 0x08: return 0x000000; // clWindowText
+    case 0x0F: return 0xF0F0F0; // clBtnFace
+    case 0x10: return 0xA0A0A0; // clBtnShadow
+    case 0x12: return 0x000000; // clBtnText
+    default: return 0x808080;
+    }
+}
+
+} // namespace chart

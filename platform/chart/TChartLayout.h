@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "TAxisTicks.h"
+#include "TChart.h"
+#include "TChartCanvas.h"
+
+namespace chart {
+
+// A text placed in its box.
+struct TPlacedText {
+    rtl::AnsiString Text;
+    TRectF Box;
+};
+
+// One axis: the data range it fits, where that range lies on the chart, and its labels.
+// Positions run along X for the bottom axis and along Y (downwards) for the left axis.
+class TAxisLayout {
+public:
+    // The fitted data range, finite with Low < High, and the logical positions it maps to
+    // (inset from the plot edges by the margins that keep the extreme squares whole).
+    long double Low = 0;
+    long double High = 1;
+    double LowPosition = 0;
+    double HighPosition = 1;
+
+    // The positions of the ticks on the back wall (ascending values), the labels at the axis
+    // in front, and the shared power or offset text ("" when the labels are the numbers).
+    std::vector<double> TickPositions;
+    std::vector<TPlacedText> Labels;
+    TPlacedText Annotation;
+    // True while the axis shows the points' labels instead of numbers.
+    bool ShowsPointLabels = false;
+
+    // The logical position of a value; finite for every finite value.
+    double Position(long double value) const { return static_cast<double>(LowPosition + (value - Low) * scale_); }
+    // The same for a point's coordinate, faster; the squares and the point labels use this.
+    double PointPosition(double value) const {
+        if (doubleMapping_) return LowPosition + (value - lowDouble_) * scaleDouble_;
+        return Position(value);
+    }
+    void SetMapping(long double low, long double high, double lowPosition, double highPosition);
+
+private:
+    long double scale_ = 1;
+    bool doubleMapping_ = false;
+    double lowDouble_ = 0;
+    double scaleDouble_ = 1;
+};
+
+// One series' squares in drawing order, in device pixels. A square that a later square of the
+// same size covers exactly is left out: it could not be seen.
+struct TSeriesSquares {
+    const TChartSeries* Series = nullptr;
+    int Width = 0;
+    int Height = 0;
+    std::vector<TDeviceSquare> Squares;
+};
+
+// One legend entry: the series' name and a square swatch in its colour.
+struct TLegendEntry {
+    TPlacedText Text;
+    TRectF Swatch;
+    TColor Color;
+};
+
+// A point's caption box, with the arrow from its square to the box (From == To for none).
+struct TMarkLayout {
+    TPlacedText Caption;
+    TPointF ArrowFrom;
+    TPointF ArrowTo;
+};
+
+// Everything the painter needs, computed from the chart, its size and its pixel ratio. Logical
+// units unless named otherwise; edges of rectangles lie on device pixels.
+struct TChartLayout {
+    double Width = 0;
+    double Height = 0;
+    double PixelRatio = 1;
+
+    std::vector<TPlacedText> TitleLines;
+    // The back wall, where the points are drawn; the 3-D depth (0 without the 3-D view); the
+    // left wall and the floor in front of it, as polygons.
+    TRectF Plot;
+    double Depth = 0;
+    std::array<TPointF, 4> LeftWall{};
+    std::array<TPointF, 4> Floor{};
+    bool FillBackWall = false;
+    TColor BackWallColor = clWhite;
+    TDeviceRect PlotDevice;
+
+    TAxisLayout LeftAxis;
+    TAxisLayout BottomAxis;
+
+    bool ShowLegend = false;
+    TRectF LegendBox;
+    std::vector<TLegendEntry> Legend;
+
+    std::vector<TSeriesSquares> Series;
+    // The caption boxes of the series whose Marks are visible, in drawing order, none
+    // overlapping another.
+    std::vector<TMarkLayout> Marks;
+    // Scratch storage for finding hidden squares, kept to spare an allocation per layout.
+    std::vector<std::uint64_t> Coverage;
+
+    // The device square that a point of the series at the given position in the chart gets.
+    TDeviceRect PointSquare(std::size_t series, double x, double y) const;
+};
+
+// Lays the chart out at width x height logical units on a device with the given pixel ratio
+// (device pixels per logical unit, > 0). Reuses layout's storage; never fails on any values of
+// the points (non-finite ones are not drawn).
+void LayoutChart(const TChart& chart, double width, double height, double pixelRatio, const TTextMetrics& metrics,
+                 TChartLayout& layout);
+
+} // namespace chart

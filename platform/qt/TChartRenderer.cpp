@@ -1,0 +1,21 @@
+#include "TChartRenderer.h"
+
+#include <QPainter>
+
+#include "TQtCanvas.h"
+#include "chart/TChartPainter.h"
+
+namespace qtui {
+
+void TChartRenderer::Render(QPainter& painter, const chart::TChart& chart, QSizeF size, double pixelRatio) {
+    painter.save();
+    // Edges lie on device pixels already; antialiasing would only blur them.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    TQtCanvas canvas(painter, pixelRatio);
+    chart::LayoutChart(chart, size.width(), size.height(), pixelRatio, canvas, layout_);
+    chart::PaintChart(layout_, canvas);
+    painter.restore();
+}
+
+} // namespace qtui

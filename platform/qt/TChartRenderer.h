@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSizeF>
+
+#include "chart/TChart.h"
+#include "chart/TChartLayout.h"
+
+class QPainter;
+
+namespace qtui {
+
+// Lays a chart out and paints it with a QPainter: the one path for the screen and for images.
+// Keeps the last layout (and its storage, reused by the next render).
+class TChartRenderer {
+public:
+    // Paints chart at size (logical units) with painter, whose device has pixelRatio device
+    // pixels per logical unit (a QImage with that device pixel ratio, or a widget's backing).
+    void Render(QPainter& painter, const chart::TChart& chart, QSizeF size, double pixelRatio);
+    const chart::TChartLayout& Layout() const { return layout_; }
+
+private:
+    chart::TChartLayout layout_;
+};
+
+} // namespace qtui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "TChartRenderer.h"
+#include "chart/TChart.h"
+
+namespace qtui {
+
+// The chart on screen: paints a chart::TChart and lays it out again at every paint, at the
+// device pixel ratio of the screen it is on at that moment. It listens to the chart's repaint
+// requests and turns them into update(), which Qt merges into one paint per turn of the event
+// loop however many points were added. Screen readers see it as a chart named after its title,
+// described series by series. The widget becomes the chart's one change listener; the chart must
+// outlive it.
+class TChartWidget : public QWidget, private chart::TChartChangeListener {
+    Q_OBJECT
+
+public:
+    explicit TChartWidget(chart::TChart& chart, QWidget* parent = nullptr);
+    ~TChartWidget() override;
+
+    chart::TChart& Chart() const { return chart_; }
+    // Paints the chart at size with painter, exactly as on screen.
+    void Render(QPainter& painter, QSizeF size, double pixelRatio);
+    // The layout of the last paint or render.
+    const chart::TChartLayout& Layout() const { return renderer_.Layout(); }
+
+    // The accessible name (the title's lines) and description (one line per series).
+    QString AccessibleName() const;
+    QString AccessibleDescription() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void ChartChanged(chart::TChart& chart) override;
+
+    chart::TChart& chart_;
+    TChartRenderer renderer_;
+    QImage image_;
+};
+
+} // namespace qtui

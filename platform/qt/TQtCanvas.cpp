@@ -1,0 +1,133 @@
+#include "TQtCanvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qtui {
+namespace {
+
+QColor ToQColor(chart::TColor color) {
+    return QColor(chart::RedOf(color), chart::GreenOf(color), chart::BlueOf(color));
+}
+
+QString ToQString(const rtl::AnsiString& text) { return QString::fromStdString(text.ToUtf8()); }
+
+QFont ChartFont(int pixelSize, bool bold) {
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+bool IsWhole(double value) { return std::fabs(value - std::round(value)) < 1e-9; }
+
+} // namespace
+
+TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio)
+    : painter_(painter), pixelRatio_(pixelRatio), titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)),
+      titleMetrics_(titleFont_), textMetrics_(textFont_) {}
+
+const QFont& TQtCanvas::Font(chart::TFontRole role) const {
+    return role == chart::TFontRole::Title ? titleFont_ : textFont_;
+}
+
+const QFontMetricsF& TQtCanvas::Metrics(chart::TFontRole role) const {
+    return role == chart::TFontRole::Title ? titleMetrics_ : textMetrics_;
+}
+
+double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {
+    return std::ceil(Metrics(role).horizontalAdvance(ToQString(text)));
+}
+
+double TQtCanvas::LineHeight(chart::TFontRole role) const { return std::ceil(Metrics(role).height()); }
+
+void TQtCanvas::FillRect(const chart::TRectF& rect, chart::TColor color) {
+    painter_.fillRect(QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)), ToQColor(color));
+}
+
+void TQtCanvas::FillPolygon(std::span<const chart::TPointF> points, chart::TColor color) {
+    QPolygonF polygon;
+    for (const chart::TPointF& point : points) polygon << QPointF(point.X, point.Y);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(ToQColor(color));
+    painter_.drawPolygon(polygon);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void TQtCanvas::DrawLine(chart::TPointF from, chart::TPointF to, chart::TColor color) {
+    painter_.setPen(QPen(ToQColor(color), 1.0));
+    painter_.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
+}
+
+void TQtCanvas::DrawText(const chart::TRectF& box, const rtl::AnsiString& text, chart::TFontRole role,
+                         chart::TColor color, chart::TTextAlign align) {
+    int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
+    if (align == chart::TTextAlign::Left) flags |= Qt::AlignLeft;
+    if (align == chart::TTextAlign::Center) flags |= Qt::AlignHCenter;
+    if (align == chart::TTextAlign::Right) flags |= Qt::AlignRight;
+    painter_.setFont(Font(role));
+    painter_.setPen(ToQColor(color));
+    // drawText with a rectangle lays the text out as plain text: no markup is interpreted.
+    painter_.drawText(QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)), flags, ToQString(text));
+}
+
+void TQtCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int width, int height,
+                            const chart::TDeviceRect& clip) {
+    if (FillSquaresInImage(squares, width, height, clip)) return;
+    painter_.save();
+    const double unit = 1 / pixelRatio_;
+    painter_.setClipRect(
+        QRectF(clip.Left * unit, clip.Top * unit, (clip.Right - clip.Left) * unit, (clip.Bottom - clip.Top) * unit),
+        Qt::IntersectClip);
+    for (const chart::TDeviceSquare& square : squares) {
+        painter_.fillRect(QRectF(square.X * unit, square.Y * unit, width * unit, height * unit),
+                          ToQColor(square.Color));
+    }
+    painter_.restore();
+}
+
+bool TQtCanvas::FillSquaresInImage(std::span<const chart::TDeviceSquare> squares, int width, int height,
+                                   const chart::TDeviceRect& clip) {
+    QPaintDevice* device = painter_.device();
+    if (device == nullptr || device->devType() != QInternal::Image || painter_.hasClipping()) return false;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32 &&
+        format != QImage::Format_ARGB32) {
+        return false;
+    }
+    const QTransform transform = painter_.deviceTransform();
+    if (transform.type() > QTransform::TxScale || std::fabs(transform.m11() - pixelRatio_) > 1e-9 ||
+        std::fabs(transform.m22() - pixelRatio_) > 1e-9 || !IsWhole(transform.dx()) || !IsWhole(transform.dy())) {
+        return false;
+    }
+    const int dx = static_cast<int>(std::lround(transform.dx()));
+    const int dy = static_cast<int>(std::lround(transform.dy()));
+    const int left = std::max(clip.Left + dx, 0);
+    const int top = std::max(clip.Top + dy, 0);
+    const int right = std::min(clip.Right + dx, image->width());
+    const int bottom = std::min(clip.Bottom + dy, image->height());
+    if (left >= right || top >= bottom) return true;
+
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (const chart::TDeviceSquare& square : squares) {
+        const int x0 = std::max(square.X + dx, left);
+        const int x1 = std::min(square.X + dx + width, right);
+        const int y0 = std::max(square.Y + dy, top);
+        const int y1 = std::min(square.Y + dy + height, bottom);
+        if (x0 >= x1 || y0 >= y1) continue;
+        const QRgb pixel = qRgb(chart::RedOf(square.Color), chart::GreenOf(square.Color), chart::BlueOf(square.Color));
+        for (int y = y0; y < y1; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            std::fill(row + x0, row + x1, pixel);
+        }
+    }
+    return true;
+}
+
+} // namespace qtui

@@ -1,0 +1,446 @@
+#include "chart/TChartLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chart/TPointSeries.h"
+#include "chart/TSeriesText.h"
+
+using namespace chart;
+
+namespace {
+
+// Every character 7 units wide: enough to tell where texts go and whether they overlap.
+class TFixedMetrics final : public TTextMetrics {
+public:
+    double TextWidth(const rtl::AnsiString& text, TFontRole) const override {
+        return 7.0 * static_cast<double>(text.Length());
+    }
+    double LineHeight(TFontRole role) const override { return role == TFontRole::Title ? 16 : 14; }
+};
+
+// Form1's Chart1 with its two series, built in code.
+struct TForm1Chart {
+    TChart chart;
+    TPointSeries series1;
+    TPointSeries series2;
+
+    TForm1Chart() {
+        chart.Title.Text.Add(rtl::AnsiString("\xCF\xF0\xE8\xEC\xE5\xF0 \xE3\xF0\xE0\xF4\xE8\xEA\xE0"));
+        chart.BackWall.Brush.Color = clWhite;
+        chart.BackWall.Brush.Style = bsClear;
+        for (TPointSeries* series : {&series1, &series2}) {
+            series->XValues.Order = loAscending;
+            series->Marks.Visible = false;
+            series->Pointer.Style = psRectangle;
+            series->Pointer.InflateMargins = true;
+            chart.AddSeries(series);
+        }
+        series1.SeriesColor = clRed;
+        series2.SeriesColor = clGreen;
+    }
+
+    TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
+        TChartLayout layout;
+        LayoutChart(chart, width, height, ratio, TFixedMetrics(), layout);
+        return layout;
+    }
+};
+
+bool Finite(const TRectF& r) {
+    return std::isfinite(r.Left) && std::isfinite(r.Top) && std::isfinite(r.Right) && std::isfinite(r.Bottom);
+}
+
+void ExpectReadableAxis(const TAxisLayout& axis, const char* which) {
+    SCOPED_TRACE(which);
+    ASSERT_GE(axis.Labels.size(), 2u);
+    ASSERT_EQ(axis.Labels.size(), axis.TickPositions.size());
+    for (std::size_t i = 0; i < axis.Labels.size(); ++i) {
+        const std::string text = axis.Labels[i].Text.Bytes();
+        EXPECT_LE(text.size(), MaxTickLabelLength) << text;
+        EXPECT_EQ(text.find_first_of("inIN"), std::string::npos) << text;
+        EXPECT_TRUE(Finite(axis.Labels[i].Box));
+        EXPECT_TRUE(std::isfinite(axis.TickPositions[i]));
+        if (i > 0) {
+            EXPECT_NE(axis.Labels[i].Text, axis.Labels[i - 1].Text);
+            EXPECT_NE(axis.TickPositions[i], axis.TickPositions[i - 1]);
+        }
+    }
+}
+
+struct TPoint {
+    int series;
+    double x;
+    double y;
+};
+
+struct TLayoutCase {
+    const char* name;
+    std::vector<TPoint> points;
+};
+
+class LayoutOfData : public testing::TestWithParam<TLayoutCase> {};
+
+// For any data: finite geometry, readable axes, every square whole inside the plot, labels and
+// legend clear of the plot and of each other.
+TEST_P(LayoutOfData, IsReadableWholeAndFinite) {
+    for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE("pixel ratio " + std::to_string(ratio));
+        TForm1Chart form;
+        std::size_t added = 0;
+        for (const TPoint& p : GetParam().points) {
+            (p.series == 1 ? form.series1 : form.series2).AddXY(p.x, p.y, {}, p.series == 1 ? clRed : clBlue);
+            added += std::isfinite(p.x) && std::isfinite(p.y);
+        }
+        const TChartLayout layout = form.Layout(400, 250, ratio);
+
+        ASSERT_TRUE(Finite(layout.Plot));
+        EXPECT_GT(layout.Plot.Width(), 100);
+        EXPECT_GT(layout.Plot.Height(), 100);
+        ExpectReadableAxis(layout.LeftAxis, "left");
+        ExpectReadableAxis(layout.BottomAxis, "bottom");
+        for (const TPlacedText& label : layout.BottomAxis.Labels) {
+            EXPECT_FALSE(label.Box.Intersects(layout.Plot));
+            EXPECT_GE(label.Box.Left, 0);
+            EXPECT_LE(label.Box.Right, layout.Width);
+        }
+        for (std::size_t i = 1; i < layout.BottomAxis.Labels.size(); ++i) {
+            EXPECT_LE(layout.BottomAxis.Labels[i - 1].Box.Right, layout.BottomAxis.Labels[i].Box.Left);
+        }
+        for (const TPlacedText& label : layout.LeftAxis.Labels) EXPECT_FALSE(label.Box.Intersects(layout.Plot));
+        EXPECT_FALSE(layout.LegendBox.Intersects(layout.Plot));
+
+        std::size_t drawn = 0;
+        for (const TSeriesSquares& series : layout.Series) {
+            for (const TDeviceSquare& square : series.Squares) {
+                const TDeviceRect rect{square.X, square.Y, square.X + series.Width, square.Y + series.Height};
+                EXPECT_TRUE(layout.PlotDevice.Contains(rect)) << square.X << "," << square.Y;
+            }
+            drawn += series.Squares.size();
+        }
+        EXPECT_LE(drawn, added);
+        EXPECT_EQ(drawn == 0, added == 0);
+    }
+}
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr double Tiny = 4.9406564584124654e-324;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutOfData,
+    testing::Values(TLayoutCase{"Empty", {}}, TLayoutCase{"OnePoint", {{1, 2, 3}}},
+                    TLayoutCase{"EqualValues", {{1, 5, 5}, {1, 5, 5}, {2, 5, 5}}},
+                    TLayoutCase{"EqualAt1e17", {{1, 1e17, 1e17}, {2, 1e17, 1e17}}},
+                    TLayoutCase{"EqualAtLargestDouble", {{1, DBL_MAX, DBL_MAX}}},
+                    TLayoutCase{"EqualAtMinusLargestDouble", {{1, -DBL_MAX, -DBL_MAX}}},
+                    TLayoutCase{"EqualAtSmallestDouble", {{1, Tiny, Tiny}, {2, Tiny, Tiny}}},
+                    TLayoutCase{"NegativeZero", {{1, -0.0, -0.0}, {2, 0.0, -0.0}}},
+                    TLayoutCase{"BothFarEnds", {{1, -1e308, -1e308}, {2, 1e308, 1e308}}},
+                    TLayoutCase{"AllDoubles", {{1, -DBL_MAX, DBL_MAX}, {2, DBL_MAX, -DBL_MAX}}},
+                    TLayoutCase{"SpanOf1e300th", {{1, 0, 0}, {1, 1e-300, 1e-300}}},
+                    // 1e17 + 1 is 1e17 as a double; 16 is the smallest span there.
+                    TLayoutCase{"At1e17WithSmallestSpan", {{1, 1e17, 1e17}, {2, 1e17 + 16, 1e17 + 16}}},
+                    TLayoutCase{"At1e17WithSpanOne", {{1, 1e17, 5}, {2, 1e17, 6}}},
+                    TLayoutCase{"BothSeriesAtEqualX", {{1, 2, 3}, {2, 2, 4}, {1, 2, 5}}},
+                    // Regression: the scale (pixels per unit) overflowed a double here.
+                    TLayoutCase{"SpanNearSmallestNormal",
+                                {{1, 7.6e28, -2.5889530736315303e-308}, {2, -8.2e-193, 1.1442000223357681e-307}}},
+                    TLayoutCase{"NonFiniteIgnored",
+                                {{1, Inf, 1}, {1, 1, -Inf}, {2, std::nan(""), 2}, {2, 3, 4}, {1, 1, 1}}}),
+    [](const testing::TestParamInfo<TLayoutCase>& info) { return std::string(info.param.name); });
+
+// Any two finite doubles, drawn from all bit patterns (so every exponent is as likely as any
+// other), give readable axes and whole squares.
+TEST(ChartLayout, AnyTwoDoublesGiveReadableAxes) {
+    std::mt19937_64 random(2026);
+    auto anyDouble = [&] {
+        for (;;) {
+            const std::uint64_t bits = random();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            if (std::isfinite(value)) return value;
+        }
+    };
+    for (int i = 0; i < 300; ++i) {
+        TForm1Chart form;
+        const double x1 = anyDouble(), y1 = anyDouble();
+        // Also equal values, and neighbours a few units in the last place apart.
+        double x2 = i % 3 == 0 ? x1 : anyDouble();
+        double y2 = i % 5 == 0 ? y1 : anyDouble();
+        if (i % 7 == 1) x2 = std::nextafter(std::nextafter(x1, Inf), Inf);
+        if (i % 11 == 1) y2 = std::nextafter(y1, -Inf);
+        form.series1.AddXY(x1, y1, {}, clRed);
+        form.series2.AddXY(x2, y2, {}, clBlue);
+        SCOPED_TRACE(testing::Message() << x1 << " " << y1 << " " << x2 << " " << y2);
+        const TChartLayout layout = form.Layout(400, 250, i % 2 ? 2.0 : 1.0);
+        ExpectReadableAxis(layout.LeftAxis, "left");
+        ExpectReadableAxis(layout.BottomAxis, "bottom");
+        EXPECT_EQ(layout.Series[1].Squares.size(), 1u) << "drawn last, never covered";
+        for (const TSeriesSquares& series : layout.Series) {
+            for (const TDeviceSquare& q : series.Squares) {
+                EXPECT_TRUE(layout.PlotDevice.Contains({q.X, q.Y, q.X + series.Width, q.Y + series.Height}));
+            }
+        }
+        if (HasFatalFailure() || HasNonfatalFailure()) break;
+    }
+}
+
+// A chart squeezed to nothing, or given a nonsensical size or ratio, still lays out finitely.
+TEST(ChartLayout, DegenerateSizesGiveFiniteGeometry) {
+    const double nan = std::nan("");
+    const double sizes[][3] = {{0, 0, 1}, {10, 10, 1}, {1, 1000, 2}, {1000, 1, 1.5}, {-5, nan, 0}, {Inf, 100, -1}};
+    for (const auto& size : sizes) {
+        TForm1Chart form;
+        form.series1.AddXY(1, 2, "Button 1", clRed);
+        form.series2.AddXY(3, 4, "Button 2", clBlue);
+        const TChartLayout layout = form.Layout(size[0], size[1], size[2]);
+        EXPECT_TRUE(Finite(layout.Plot));
+        EXPECT_GT(layout.Plot.Width(), 0);
+        EXPECT_GT(layout.Plot.Height(), 0);
+        EXPECT_GT(layout.PixelRatio, 0);
+        for (const TSeriesSquares& series : layout.Series) {
+            for (const TDeviceSquare& square : series.Squares) {
+                EXPECT_TRUE(layout.PlotDevice.Left < square.X + series.Width && square.X < layout.PlotDevice.Right);
+            }
+        }
+        for (const TPlacedText& label : layout.LeftAxis.Labels) EXPECT_TRUE(Finite(label.Box));
+        for (const TPlacedText& label : layout.BottomAxis.Labels) EXPECT_TRUE(Finite(label.Box));
+    }
+}
+
+TEST(ChartLayout, PointsMapInOrderAndFitTheAxes) {
+    TForm1Chart form;
+    form.series1.AddXY(2, 3, {}, clRed);
+    form.series1.AddXY(4, 7, {}, clRed);
+    form.series2.AddXY(1, 9, {}, clBlue);
+    const TChartLayout layout = form.Layout();
+    const TDeviceRect a = layout.PointSquare(0, 2, 3);
+    const TDeviceRect b = layout.PointSquare(0, 4, 7);
+    const TDeviceRect c = layout.PointSquare(1, 1, 9);
+    EXPECT_LT(c.Left, a.Left);
+    EXPECT_LT(a.Left, b.Left);
+    EXPECT_GT(a.Top, b.Top) << "larger Y is higher up";
+    EXPECT_GT(b.Top, c.Top);
+    ASSERT_EQ(layout.Series[0].Squares.size(), 2u);
+    EXPECT_EQ(layout.Series[0].Squares[0].X, a.Left);
+    EXPECT_EQ(layout.Series[0].Squares[0].Y, a.Top);
+    EXPECT_EQ(layout.Series[0].Squares[0].Color, clRed);
+    EXPECT_EQ(layout.Series[1].Squares[0].Color, clBlue);
+    // The extremes of the data touch the margins: nothing is wasted and nothing is cut.
+    EXPECT_NEAR(c.Left - layout.PlotDevice.Left, layout.PlotDevice.Right - b.Right, 1);
+}
+
+TEST(ChartLayout, SquaresSnapToDevicePixelsAtEveryRatio) {
+    for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        TForm1Chart form;
+        form.series1.AddXY(0.1, 0.7, {}, clRed);
+        form.series1.AddXY(0.35, 0.2, {}, clRed);
+        const TChartLayout layout = form.Layout(400, 250, ratio);
+        EXPECT_EQ(layout.Series[0].Width, std::lround(9 * ratio));
+        for (double edge : {layout.Plot.Left, layout.Plot.Top, layout.Plot.Right, layout.Plot.Bottom}) {
+            EXPECT_DOUBLE_EQ(edge * ratio, std::round(edge * ratio));
+        }
+    }
+}
+
+TEST(ChartLayout, HiddenSquaresAreCulledKeepingTheLastDrawn) {
+    TForm1Chart form;
+    for (int i = 0; i < 1000; ++i) form.series1.AddXY(1, 1, {}, i % 2 ? clRed : clBlue);
+    form.series1.AddXY(2, 2, {}, clRed);
+    form.series2.AddXY(2, 2, {}, clBlue);
+    const TChartLayout layout = form.Layout();
+    ASSERT_EQ(layout.Series[0].Squares.size(), 1u) << "the square at (2, 2) is covered by Series2's";
+    EXPECT_EQ(layout.Series[0].Squares[0].Color, clRed) << "the last of the thousand";
+    ASSERT_EQ(layout.Series[1].Squares.size(), 1u);
+    EXPECT_EQ(layout.Series[1].Squares[0].Color, clBlue);
+}
+
+// Culling must not change the picture: every square painted in order, and only the kept ones,
+// give the same pixels.
+TEST(ChartLayout, CullingHidesOnlySquaresThatCannotBeSeen) {
+    for (double ratio : {1.0, 1.5}) {
+        TForm1Chart form;
+        form.series2.Pointer.HorizSize = 2; // a second size, overlapping the first
+        std::uint32_t random = 1;
+        for (int i = 0; i < 20000; ++i) {
+            random = random * 1664525u + 1013904223u;
+            (i % 3 ? form.series1 : form.series2)
+                .AddXY(i % 500, (random >> 8) % 1000, {}, static_cast<TColor>(random & 0xFFFFFF));
+        }
+        const TChartLayout layout = form.Layout(400, 250, ratio);
+        const TDeviceRect& area = layout.PlotDevice;
+        const int width = area.Right - area.Left;
+        const int height = area.Bottom - area.Top;
+        auto paint = [&](std::vector<TColor>& pixels, const TDeviceRect& r, TColor color) {
+            for (int y = std::max(r.Top, area.Top); y < std::min(r.Bottom, area.Bottom); ++y) {
+                for (int x = std::max(r.Left, area.Left); x < std::min(r.Right, area.Right); ++x) {
+                    pixels[static_cast<std::size_t>((y - area.Top) * width + (x - area.Left))] = color;
+                }
+            }
+        };
+        std::vector<TColor> all(static_cast<std::size_t>(width * height), 0xFFFFFFFF);
+        std::vector<TColor> kept = all;
+        std::size_t total = 0;
+        for (std::size_t s = 0; s < 2; ++s) {
+            const TChartSeries& series = s == 0 ? static_cast<TChartSeries&>(form.series1) : form.series2;
+            for (std::size_t i = 0; i < series.Count(); ++i) {
+                paint(all, layout.PointSquare(s, series.XValues[i], series.YValues[i]), series.ValueColor(i));
+            }
+            const TSeriesSquares& squares = layout.Series[s];
+            for (const TDeviceSquare& q : squares.Squares) {
+                paint(kept, {q.X, q.Y, q.X + squares.Width, q.Y + squares.Height}, q.Color);
+            }
+            total += squares.Squares.size();
+        }
+        EXPECT_EQ(all, kept);
+        EXPECT_LT(total, 20000u / 2) << "most squares are covered";
+    }
+}
+
+TEST(ChartLayout, BottomAxisShowsPointLabelsDroppingOverlapsButKeepingFirstAndLast) {
+    TForm1Chart form;
+    for (int i = 0; i <= 40; ++i) form.series1.AddXY(i, i % 7, rtl::AnsiString("Label " + std::to_string(i)), clRed);
+    const TChartLayout layout = form.Layout();
+    const TAxisLayout& axis = layout.BottomAxis;
+    EXPECT_TRUE(axis.ShowsPointLabels);
+    ASSERT_GE(axis.Labels.size(), 2u);
+    EXPECT_LT(axis.Labels.size(), 41u);
+    EXPECT_EQ(axis.Labels.front().Text, "Label 0");
+    EXPECT_EQ(axis.Labels.back().Text, "Label 40");
+    EXPECT_DOUBLE_EQ(axis.TickPositions.front(), axis.PointPosition(0));
+    EXPECT_DOUBLE_EQ(axis.TickPositions.back(), axis.PointPosition(40));
+    for (std::size_t i = 1; i < axis.Labels.size(); ++i)
+        EXPECT_LT(axis.Labels[i - 1].Box.Right, axis.Labels[i].Box.Left);
+    EXPECT_FALSE(layout.LeftAxis.ShowsPointLabels);
+}
+
+TEST(ChartLayout, ButtonLabelIsShownUnderItsPoint) {
+    TForm1Chart form;
+    form.series1.AddXY(2, 3, "Button 1", clRed);
+    const TChartLayout layout = form.Layout();
+    ASSERT_EQ(layout.BottomAxis.Labels.size(), 1u);
+    EXPECT_EQ(layout.BottomAxis.Labels[0].Text, "Button 1");
+    const TRectF& box = layout.BottomAxis.Labels[0].Box;
+    EXPECT_NEAR((box.Left + box.Right) / 2, layout.BottomAxis.Position(2) - layout.Depth, 1e-9);
+    EXPECT_GT(box.Top, layout.Plot.Bottom);
+    form.series1.Clear();
+    EXPECT_FALSE(form.Layout().BottomAxis.ShowsPointLabels) << "back to numbers";
+}
+
+TEST(ChartLayout, LegendNamesEachSeriesWithItsOwnColourBesideThePlot) {
+    TForm1Chart form;
+    form.series2.AddXY(1, 1, "Button 2", clBlue);
+    TChartLayout layout = form.Layout();
+    ASSERT_TRUE(layout.ShowLegend);
+    ASSERT_EQ(layout.Legend.size(), 2u);
+    EXPECT_EQ(layout.Legend[0].Text.Text, "Series1");
+    EXPECT_EQ(layout.Legend[1].Text.Text, "Series2");
+    EXPECT_EQ(layout.Legend[0].Color, clRed);
+    EXPECT_EQ(layout.Legend[1].Color, clGreen);
+    EXPECT_EQ(layout.Series[1].Squares[0].Color, clBlue);
+    EXPECT_LE(layout.Plot.Right, layout.LegendBox.Left);
+    for (const TLegendEntry& entry : layout.Legend) {
+        EXPECT_TRUE(layout.LegendBox.Contains(entry.Swatch));
+        EXPECT_DOUBLE_EQ(entry.Swatch.Width(), entry.Swatch.Height());
+    }
+
+    form.series2.Title = "Second";
+    EXPECT_EQ(form.Layout().Legend[1].Text.Text, "Second");
+
+    TChart single;
+    TPointSeries only;
+    single.AddSeries(&only);
+    LayoutChart(single, 400, 250, 1, TFixedMetrics(), layout);
+    EXPECT_FALSE(layout.ShowLegend) << "the automatic legend names series only when there are two";
+}
+
+TEST(ChartLayout, MarksShowOnlyWhenVisibleAndNeverOverlap) {
+    TForm1Chart form;
+    for (int i = 0; i < 2000; ++i) form.series1.AddXY(i % 100, i % 37, i % 2 ? "Button 1" : "", clRed);
+    EXPECT_TRUE(form.Layout().Marks.empty()) << "Marks.Visible false draws no caption boxes";
+
+    form.series1.Marks.Visible = true;
+    form.series1.Marks.ArrowLength = 8;
+    const TChartLayout layout = form.Layout();
+    ASSERT_FALSE(layout.Marks.empty());
+    EXPECT_LT(layout.Marks.size(), 200u);
+    for (std::size_t i = 0; i < layout.Marks.size(); ++i) {
+        const TMarkLayout& mark = layout.Marks[i];
+        const std::string text = mark.Caption.Text.Bytes();
+        EXPECT_TRUE(text == "Button 1" || text.find_first_not_of("0123456789") == std::string::npos) << text;
+        EXPECT_DOUBLE_EQ(mark.ArrowTo.Y, mark.Caption.Box.Bottom);
+        EXPECT_DOUBLE_EQ(mark.ArrowFrom.Y - mark.ArrowTo.Y, 8);
+        EXPECT_TRUE((TRectF{0, 0, layout.Width, layout.Height}).Contains(mark.Caption.Box));
+        EXPECT_FALSE(mark.Caption.Box.Intersects(layout.LegendBox));
+        EXPECT_FALSE(mark.Caption.Box.Intersects(layout.TitleLines[0].Box));
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(mark.Caption.Box.Intersects(layout.Marks[j].Caption.Box));
+    }
+}
+
+TEST(ChartLayout, TitleIsCentredAtTheTopAbovePlot) {
+    TForm1Chart form;
+    const TChartLayout layout = form.Layout();
+    ASSERT_EQ(layout.TitleLines.size(), 1u);
+    EXPECT_EQ(layout.TitleLines[0].Text, form.chart.Title.Text[0]);
+    const TRectF& box = layout.TitleLines[0].Box;
+    EXPECT_NEAR(box.Left + box.Right, 400, 1e-9);
+    EXPECT_DOUBLE_EQ(box.Width(), 7.0 * 14);
+    EXPECT_LE(box.Bottom, layout.Plot.Top);
+}
+
+TEST(ChartLayout, ThreeDimensionalViewAndBackWallBrush) {
+    TForm1Chart form;
+    TChartLayout layout = form.Layout();
+    EXPECT_GT(layout.Depth, 0);
+    EXPECT_FALSE(layout.FillBackWall) << "bsClear";
+    EXPECT_DOUBLE_EQ(layout.Floor[2].Y, layout.Plot.Bottom + layout.Depth);
+    EXPECT_DOUBLE_EQ(layout.LeftWall[3].X, layout.Plot.Left - layout.Depth);
+    form.chart.BackWall.Brush.Style = bsSolid;
+    form.chart.View3D = false;
+    layout = form.Layout();
+    EXPECT_TRUE(layout.FillBackWall);
+    EXPECT_EQ(layout.BackWallColor, clWhite);
+    EXPECT_EQ(layout.Depth, 0);
+}
+
+class TCountingChartListener final : public TChartChangeListener {
+public:
+    void ChartChanged(TChart&) override { ++changes; }
+    int changes = 0;
+};
+
+TEST(ChartLayout, AddingAndClearingAskForRepaint) {
+    TForm1Chart form;
+    TCountingChartListener listener;
+    form.chart.SetChangeListener(&listener);
+    form.series1.AddXY(1, 2, "Button 1", clRed);
+    form.series2.AddXY(1, 2, "Button 2", clBlue);
+    form.series1.Clear();
+    EXPECT_EQ(listener.changes, 3);
+
+    form.chart.RemoveSeries(&form.series2);
+    EXPECT_EQ(listener.changes, 4);
+    form.series2.AddXY(1, 2);
+    EXPECT_EQ(listener.changes, 4) << "a removed series no longer repaints the chart";
+    EXPECT_EQ(form.chart.SeriesList().size(), 1u);
+}
+
+TEST(SeriesText, DescribesNameCountAndRanges) {
+    TPointSeries series;
+    EXPECT_EQ(DescribeSeries(series, 0), "Series1: 0 points");
+    series.AddXY(2, 5);
+    series.AddXY(1, 3.5);
+    EXPECT_EQ(DescribeSeries(series, 1), "Series2: 2 points, X from 1 to 2, Y from 3.5 to 5");
+    series.Title = "Mine";
+    EXPECT_EQ(SeriesDisplayName(series, 1), "Mine");
+}
+
+} // namespace
