@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "TChartPeerFactory.h"
 #include "TChartSeries.h"
 #include "TColor.h"
 #include "forms/TControl.h"
@@ -46,6 +47,10 @@ protected:
 class TChart : public forms::TControl {
 public:
     explicit TChart(forms::TComponent* owner = nullptr) : forms::TControl(owner) {}
+    // Its series stop reporting to it; they may outlive it.
+    ~TChart() override {
+        for (TChartSeries* series : series_) series->SetChangeListener(nullptr);
+    }
 
     TChartTitle Title;
     TChartWall BackWall;
@@ -73,10 +78,19 @@ public:
         if (listener_ != nullptr) listener_->ChartChanged(*this);
     }
 
+protected:
+    // The backend's chart peer, or an empty panel where the backend has none.
+    std::unique_ptr<forms::TControlPeer> CreatePeer(forms::TPeerFactory& factory, forms::TControlPeer& parent) override {
+        if (auto* charts = dynamic_cast<TChartPeerFactory*>(&factory)) return charts->CreateChartPeer(*this, parent);
+        return forms::TControl::CreatePeer(factory, parent);
+    }
+
 private:
     struct TSeriesRelay final : TSeriesChangeListener {
         explicit TSeriesRelay(TChart& chart) : chart_(chart) {}
         void SeriesChanged(TChartSeries&) override { chart_.RequestRepaint(); }
+        // A series destroyed before its chart leaves the chart's list.
+        void SeriesDestroyed(TChartSeries& series) override { chart_.RemoveSeries(&series); }
         TChart& chart_;
     };
 

@@ -7,6 +7,10 @@ namespace chart {
 TChartSeries::TChartSeries(forms::TComponent* owner)
     : forms::TComponent(owner), XValues(points_, &TStoredPoint::X), YValues(points_, &TStoredPoint::Y) {}
 
+TChartSeries::~TChartSeries() {
+    if (listener_ != nullptr) listener_->SeriesDestroyed(*this);
+}
+
 std::uint32_t TChartSeries::LabelIndex(const rtl::AnsiString& label) {
     if (label.IsEmpty()) return 0;
     // Points usually arrive with the label of the one before.

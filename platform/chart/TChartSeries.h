@@ -20,6 +20,8 @@ class TChartSeries;
 class TSeriesChangeListener {
 public:
     virtual void SeriesChanged(TChartSeries& series) = 0;
+    // The series is being destroyed; it reports nothing afterwards.
+    virtual void SeriesDestroyed(TChartSeries& series) = 0;
 
 protected:
     ~TSeriesChangeListener() = default;
@@ -35,6 +37,7 @@ struct TSeriesMarks {
 class TChartSeries : public forms::TComponent {
 public:
     explicit TChartSeries(forms::TComponent* owner = nullptr);
+    ~TChartSeries() override;
 
     TChartValueList XValues;
     TChartValueList YValues;

@@ -1,6 +1,7 @@
 #include "QtFont.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cstdlib>
 
 #include "QtText.h"
@@ -19,6 +20,12 @@ namespace qtui {
 // |Height| * 16 / 14, preferring the size nearest |Height|. At 120 pixels per inch this gives
 // the text height 16 wherever the face has such a size. A positive Height is the line height
 // itself.
+//
+// Width: the desktop's sans-serif faces are wider than MS Sans Serif, whose average character is
+// 3/7 of its character height (6 pixels at the design's 14), and the window's controls are sized
+// for those widths: the caption "X --    координата    -- Y" would not fit its static text. So
+// the face is condensed (QFont's stretch, emulated where the face has no narrower cut) to that
+// average width, by no more than 70 %.
 QFont MapFont(const forms::TFont& font) {
     QFont qfont;
     const bool msSansSerif = forms::SameName(font.Name.View(), "MS Sans Serif");
@@ -43,6 +50,11 @@ QFont MapFont(const forms::TFont& font) {
         }
     }
     qfont.setPixelSize(best);
+    if (msSansSerif) {
+        const double average = QFontMetricsF(qfont).averageCharWidth();
+        const double wanted = charHeight * 3.0 / 7.0;
+        if (average > wanted) qfont.setStretch(std::max(70, static_cast<int>(100 * wanted / average)));
+    }
     return qfont;
 }
 

@@ -1,5 +1,6 @@
 #include "TQtPeerFactory.h"
 
+#include "TQtChartPeer.h"
 #include "TQtControlPeers.h"
 #include "TQtFormPeer.h"
 #include "rtl/Exception.h"
@@ -34,6 +35,10 @@ std::unique_ptr<forms::TControlPeer> TQtPeerFactory::CreateStaticTextPeer(forms:
 
 std::unique_ptr<forms::TControlPeer> TQtPeerFactory::CreatePanelPeer(forms::TControl&, forms::TControlPeer& parent) {
     return std::make_unique<TQtPanelPeer>(&WidgetOf(parent));
+}
+
+std::unique_ptr<forms::TControlPeer> TQtPeerFactory::CreateChartPeer(chart::TChart& chart, forms::TControlPeer& parent) {
+    return std::make_unique<TQtChartPeer>(chart, &WidgetOf(parent));
 }
 
 } // namespace qtui

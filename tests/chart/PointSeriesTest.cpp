@@ -26,6 +26,7 @@ bool operator==(const Expected& a, const Expected& b) { return a.x == b.x && a.y
 class TCountingListener final : public TSeriesChangeListener {
 public:
     void SeriesChanged(TChartSeries&) override { ++changes; }
+    void SeriesDestroyed(TChartSeries&) override {}
     int changes = 0;
 };
 

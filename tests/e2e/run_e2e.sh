@@ -15,7 +15,15 @@ title="${title%%.*}"
 
 fail() {
   echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
+  if [ -n "${DISPLAY:-}" ]; then
+    import -window root "$out/failure.png" 2>/dev/null || true
+    echo "display $DISPLAY; windows:" >&2
+    for id in $(xdotool search --name . 2>/dev/null); do
+      echo "  $id $(xdotool getwindowname "$id") $(xwininfo -id "$id" | grep -E "Map State|geometry")" >&2
+    done
+  fi
+  echo "program output:" >&2
+  cat "$out/plot.log" >&2 || true
   exit 1
 }
 
@@ -34,6 +42,7 @@ export DISPLAY=":$number"
 openbox >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1 # the window manager announces itself before it manages windows
 
 # Qt options on the command line must change nothing: this one would hide the window.
 "$plot" -platform offscreen >"$out/plot.log" 2>&1 &
@@ -57,7 +66,8 @@ count_colour() { # window, colour: pixels of exactly that colour in a screenshot
 form=$(window_named Form1 20) || fail "the window Form1 did not appear"
 xdotool windowactivate --sync "$form"
 sleep 0.5
-[ "$(count_colour "$form" '#FF0000' start)" -eq 0 ] || fail "red on the empty chart"
+# The legend's swatch of the first series is red already; a point adds a red square.
+red_before=$(count_colour "$form" '#FF0000' start)
 
 xdotool key Tab Tab
 xdotool type 2
@@ -66,7 +76,8 @@ xdotool type 3
 xdotool key alt+1
 sleep 1
 window_named "$title" 1 >/dev/null && fail "an error box appeared for a valid point"
-[ "$(count_colour "$form" '#FF0000' point)" -ge 4 ] || fail "no red square after Alt+1"
+red_point=$(count_colour "$form" '#FF0000' point)
+[ "$red_point" -ge $((red_before + 9)) ] || fail "no red square after Alt+1 ($red_before, then $red_point red pixels)"
 
 xdotool key shift+Tab ctrl+a
 xdotool type abc
@@ -77,7 +88,15 @@ xdotool windowactivate --sync "$box" key Return
 for _ in $(seq 50); do window_named "$title" 0 >/dev/null || break; sleep 0.1; done
 window_named "$title" 0 >/dev/null && fail "the error box did not close"
 kill -0 "$plot_pid" 2>/dev/null || fail "the program ended after the error"
-[ "$(count_colour "$form" '#FF0000' after-error)" -ge 4 ] || fail "the point is gone after the error"
+[ "$(count_colour "$form" '#FF0000' after-error)" -eq "$red_point" ] || fail "the chart changed after the error"
+
+# The focus is back in the window: the next access key works.
+xdotool key alt+3 alt+1
+sleep 1
+window_named "$title" 1 >/dev/null || fail "Alt+1 after the box did not reach the program"
+box=$(window_named "$title" 1)
+xdotool windowactivate --sync "$box" key Return
+sleep 0.5
 
 xdotool windowactivate --sync "$form" key alt+F4
 status=0

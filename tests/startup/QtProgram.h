@@ -30,15 +30,18 @@ struct TSeenBox {
     Qt::WindowModality modality = Qt::NonModal;
 };
 
-// Answers every error box with OK as soon as it is shown, remembering what it showed.
+// Answers every error box with OK as soon as it is shown, counting them and, unless told to
+// only count, remembering what each showed.
 class TBoxAnswerer final : public QObject {
 public:
-    TBoxAnswerer() { qApp->installEventFilter(this); }
+    explicit TBoxAnswerer(bool remember = true) : remember_(remember) { qApp->installEventFilter(this); }
     ~TBoxAnswerer() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (box != nullptr && event->type() == QEvent::Show) {
-            seen.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->standardButtons(),
+            ++count;
+            if (remember_)
+                seen.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->standardButtons(),
                             box->windowModality()});
             QTimer::singleShot(0, box, [box] {
                 if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
@@ -46,7 +49,11 @@ public:
         }
         return false;
     }
+    std::size_t count = 0;
     std::vector<TSeenBox> seen;
+
+private:
+    bool remember_;
 };
 
 class TQtProgram {

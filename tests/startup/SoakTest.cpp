@@ -41,7 +41,7 @@ bool Plottable(const std::string& x, const std::string& y) {
 
 TEST(Soak, TenThousandCommandsThroughTheEventLoop) {
     TQtProgram program;
-    TBoxAnswerer answerer;
+    TBoxAnswerer answerer(false); // what it keeps would grow the heap
     std::mt19937 random(2026);
     const int commands = 10000;
     std::size_t expectedBoxes = 0;
@@ -81,7 +81,6 @@ TEST(Soak, TenThousandCommandsThroughTheEventLoop) {
             }
         }
         if (++done == 1000) heapAfterWarmUp = mallinfo2().uordblks;
-        if (done % 1000 == 0) std::fprintf(stderr, "HEAP %d %zu\n", done, mallinfo2().uordblks);
         QTimer::singleShot(0, step);
     };
     QTimer::singleShot(0, step);
@@ -89,10 +88,10 @@ TEST(Soak, TenThousandCommandsThroughTheEventLoop) {
 
     EXPECT_TRUE(program.Application().Terminated());
     EXPECT_EQ(done, commands);
-    EXPECT_EQ(answerer.seen.size(), expectedBoxes);
+    EXPECT_EQ(answerer.count, expectedBoxes);
     EXPECT_GT(expectedBoxes, 1000u) << "the texts must make many commands fail";
     const auto growth = static_cast<long long>(mallinfo2().uordblks) - static_cast<long long>(heapAfterWarmUp);
-    EXPECT_LT(growth, 1 << 20) << "heap grew by " << growth << " bytes over 9000 commands";
+    EXPECT_LT(growth, 1 << 18) << "heap grew by " << growth << " bytes over 9000 commands (a quarter of a megabyte is allowed: allocator slack, caches)";
     EXPECT_LE(Form1->Series1->Count() + Form1->Series2->Count(), 50u);
 }
 
