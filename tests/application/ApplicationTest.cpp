@@ -149,8 +149,8 @@ namespace {
 
 TEST_F(Application_, AFailedCreationLeavesTheReferenceEmptyAndNoMainWindow) {
     TApplication application(native_, locale_, NoResources);
-    TForm dummy;
-    auto* form = static_cast<TMissingForm*>(&dummy);
+    TMissingForm earlier;
+    TMissingForm* form = &earlier;
     EXPECT_THROW(application.CreateForm(form), rtl::Exception);
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(application.MainForm(), nullptr);

@@ -418,8 +418,8 @@ public:
 };
 
 TEST(ChartLayout, AddingAndClearingAskForRepaint) {
+    TCountingChartListener listener; // outlives the chart, which reports to it until the end
     TForm1Chart form;
-    TCountingChartListener listener;
     form.chart.SetChangeListener(&listener);
     form.series1.AddXY(1, 2, "Button 1", clRed);
     form.series2.AddXY(1, 2, "Button 2", clBlue);

@@ -127,8 +127,8 @@ TEST(PointSeries, RangesFollowAddAndClear) {
 }
 
 TEST(PointSeries, ClearRemovesPointsLabelsAndColoursAndTellsTheListener) {
+    TCountingListener listener; // outlives the series, which tells it of its destruction
     TPointSeries series;
-    TCountingListener listener;
     series.SetChangeListener(&listener);
     series.Clear();
     EXPECT_EQ(series.Count(), 0u);

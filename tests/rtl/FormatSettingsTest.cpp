@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "rtl/TextToFloat.h"
 
@@ -97,26 +101,29 @@ protected:
 std::string GermanLocale::folder_;
 bool GermanLocale::available_ = false;
 
+// The separator the system source reads with these variables set (nullptr: unset). It is read
+// in a child process: glibc's newlocale leaks its copy of LOCPATH, and the leak checker of the
+// sanitizer build would blame this test for it.
+char SeparatorWith(const std::string& locpath, const char* all, const char* numeric, const char* lang) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("LOCPATH", locpath.c_str(), 1);
+        for (auto [name, value] : {std::pair{"LC_ALL", all}, {"LC_NUMERIC", numeric}, {"LANG", lang}}) {
+            if (value != nullptr) setenv(name, value, 1);
+            else unsetenv(name);
+        }
+        _exit(static_cast<unsigned char>(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator));
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return '\0';
+    return static_cast<char>(WEXITSTATUS(status));
+}
+
 TEST_F(GermanLocale, CommaFromTheLocaleAndThePrecedenceOfTheVariables) {
-    ScopedEnv path("LOCPATH", folder_.c_str());
-    ScopedEnv all("LC_ALL", "");
-    unsetenv("LC_ALL");
-    {
-        ScopedEnv lang("LANG", "de_DE.UTF-8");
-        ScopedEnv numeric("LC_NUMERIC", "de_DE.UTF-8");
-        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator, ',');
-    }
-    {
-        ScopedEnv lang("LANG", "de_DE.UTF-8");
-        ScopedEnv numeric("LC_NUMERIC", "C");
-        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator, '.') << "LC_NUMERIC before LANG";
-    }
-    {
-        ScopedEnv lang("LANG", "C");
-        ScopedEnv numeric("LC_NUMERIC", "C");
-        ScopedEnv overriding("LC_ALL", "de_DE.UTF-8");
-        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator, ',') << "LC_ALL before both";
-    }
+    EXPECT_EQ(SeparatorWith(folder_, nullptr, "de_DE.UTF-8", "de_DE.UTF-8"), ',');
+    EXPECT_EQ(SeparatorWith(folder_, nullptr, nullptr, "de_DE.UTF-8"), ',');
+    EXPECT_EQ(SeparatorWith(folder_, nullptr, "C", "de_DE.UTF-8"), '.') << "LC_NUMERIC before LANG";
+    EXPECT_EQ(SeparatorWith(folder_, "de_DE.UTF-8", "C", "C"), ',') << "LC_ALL before both";
 }
 
 } // namespace
