@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "QtText.h"
@@ -39,9 +40,17 @@ QFont MapFont(const forms::TFont& font) {
     const int height = font.Height == 0 ? -11 : font.Height;
     const int charHeight = std::abs(height);
     const int target = height < 0 ? forms::MulDiv(charHeight, 16, 14) : charHeight;
+    // The line height grows with the pixel size almost in proportion: one measurement finds
+    // where it meets the target, and only the sizes next to that are measured exactly (each
+    // size measured loads a font engine, which start-up pays for).
+    qfont.setPixelSize(charHeight);
+    const double perPixel = QFontMetricsF(qfont).height() / charHeight;
+    const int low = std::max(1, charHeight - 4);
+    const int high = charHeight + 2;
+    const int guess = std::clamp(static_cast<int>(std::lround(target / perPixel)), low, high);
     int best = charHeight;
     int bestError = -1;
-    for (int px = std::max(1, charHeight - 4); px <= charHeight + 2; ++px) {
+    for (int px = std::max(low, guess - 1); px <= std::min(high, guess + 1); ++px) {
         qfont.setPixelSize(px);
         const int error = std::abs(QFontMetrics(qfont).height() - target);
         if (bestError < 0 || error < bestError || (error == bestError && std::abs(px - charHeight) < std::abs(best - charHeight))) {
