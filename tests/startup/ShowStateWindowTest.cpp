@@ -35,3 +35,17 @@ INSTANTIATE_TEST_SUITE_P(Table, ShowState,
                                          ShowCase{3, Qt::WindowMaximized}, ShowCase{7, Qt::WindowMinimized}));
 
 } // namespace
+
+namespace {
+
+TEST(ApplicationIcon, TheWindowsShowTheEmbeddedIcon) {
+    TQtProgram program;
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(image.pixel(8, 22), qRgb(255, 0, 0)) << "the icon's red square";
+    EXPECT_EQ(image.pixel(0, 0), qRgb(192, 192, 192)) << "its silver face";
+}
+
+} // namespace
