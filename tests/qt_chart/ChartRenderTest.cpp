@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "QtTestApplication.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -16,21 +18,7 @@ using namespace chart;
 
 namespace {
 
-class TQtEnvironment final : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "chart_render_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-const auto* const environment = testing::AddGlobalTestEnvironment(new TQtEnvironment);
+const auto* const environment = testing::AddGlobalTestEnvironment(new TQtTestApplication("chart_render_tests"));
 
 const rtl::AnsiString Title("\xCF\xF0\xE8\xEC\xE5\xF0 \xE3\xF0\xE0\xF4\xE8\xEA\xE0"); // "Пример графика"
 
