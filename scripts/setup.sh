@@ -4,10 +4,11 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ clang lld libclang-rt-14-dev
+  cmake make g++ clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick x11-utils
+  locales
 )
 
 missing=()
