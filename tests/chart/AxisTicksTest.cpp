@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AnyDouble.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -76,14 +78,7 @@ TEST_P(TicksOverRange, GivesShortDistinctExactLabels) {
 // Ranges between any two doubles, and between a double and its near neighbours.
 TEST(AxisTicks, AnyRangeOfDoublesGivesGoodTicks) {
     std::mt19937_64 random(7);
-    auto anyDouble = [&] {
-        for (;;) {
-            const std::uint64_t bits = random();
-            double value;
-            std::memcpy(&value, &bits, sizeof value);
-            if (std::isfinite(value)) return value;
-        }
-    };
+    auto anyDouble = [&] { return AnyFiniteDouble(random); };
     for (int i = 0; i < 2000; ++i) {
         double a = anyDouble();
         double b = i % 2 ? anyDouble() : std::nextafter(std::nextafter(a, HUGE_VAL), HUGE_VAL);

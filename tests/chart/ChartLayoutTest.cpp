@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AnyDouble.h"
+#include "Form1ChartSettings.h"
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -33,20 +36,7 @@ struct TForm1Chart {
     TPointSeries series1;
     TPointSeries series2;
 
-    TForm1Chart() {
-        chart.Title.Text.Add(rtl::AnsiString("\xCF\xF0\xE8\xEC\xE5\xF0 \xE3\xF0\xE0\xF4\xE8\xEA\xE0"));
-        chart.BackWall.Brush.Color = clWhite;
-        chart.BackWall.Brush.Style = bsClear;
-        for (TPointSeries* series : {&series1, &series2}) {
-            series->XValues.Order = loAscending;
-            series->Marks.Visible = false;
-            series->Pointer.Style = psRectangle;
-            series->Pointer.InflateMargins = true;
-            chart.AddSeries(series);
-        }
-        series1.SeriesColor = clRed;
-        series2.SeriesColor = clGreen;
-    }
+    TForm1Chart() { SetUpLikeForm1Chart(chart, series1, series2); }
 
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
@@ -161,14 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 // other), give readable axes and whole squares.
 TEST(ChartLayout, AnyTwoDoublesGiveReadableAxes) {
     std::mt19937_64 random(2026);
-    auto anyDouble = [&] {
-        for (;;) {
-            const std::uint64_t bits = random();
-            double value;
-            std::memcpy(&value, &bits, sizeof value);
-            if (std::isfinite(value)) return value;
-        }
-    };
+    auto anyDouble = [&] { return AnyFiniteDouble(random); };
     for (int i = 0; i < 300; ++i) {
         TForm1Chart form;
         const double x1 = anyDouble(), y1 = anyDouble();

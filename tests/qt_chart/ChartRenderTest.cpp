@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Form1ChartSettings.h"
 #include "QtTestApplication.h"
 
 #include <QAccessible>
@@ -26,20 +27,7 @@ const rtl::AnsiString Title("\xCF\xF0\xE8\xEC\xE5\xF0 \xE3\xF0\xE0\xF4\xE8\xEA\x
 class Form1Chart : public testing::Test {
 protected:
     Form1Chart() {
-        chart.Title.Text.Add(Title);
-        chart.BackWall.Brush.Color = clWhite;
-        chart.BackWall.Brush.Style = bsClear;
-        for (TPointSeries* series : {&series1, &series2}) {
-            series->XValues.Order = loAscending;
-            series->Marks.Visible = false;
-            series->Marks.ArrowLength = 0;
-            series->Pointer.Visible = true;
-            series->Pointer.Style = psRectangle;
-            series->Pointer.InflateMargins = true;
-            chart.AddSeries(series);
-        }
-        series1.SeriesColor = clRed;
-        series2.SeriesColor = clGreen;
+        SetUpLikeForm1Chart(chart, series1, series2);
         widget = std::make_unique<qtui::TChartWidget>(chart);
         widget->resize(400, 250);
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "chart/TChart.h"
+#include "chart/TPointSeries.h"
+
+// Sets up a chart and its two series as Form1's description sets up Chart1, Series1 and Series2,
+// for tests that build the chart in code.
+inline void SetUpLikeForm1Chart(chart::TChart& chart, chart::TPointSeries& series1, chart::TPointSeries& series2) {
+    chart.Title.Text.Add(rtl::AnsiString("\xCF\xF0\xE8\xEC\xE5\xF0 \xE3\xF0\xE0\xF4\xE8\xEA\xE0")); // Пример графика
+    chart.BackWall.Brush.Color = chart::clWhite;
+    chart.BackWall.Brush.Style = chart::bsClear;
+    for (chart::TPointSeries* series : {&series1, &series2}) {
+        series->XValues.Order = chart::loAscending;
+        series->Marks.Visible = false;
+        series->Marks.ArrowLength = 0;
+        series->Pointer.Visible = true;
+        series->Pointer.Style = chart::psRectangle;
+        series->Pointer.InflateMargins = true;
+        chart.AddSeries(series);
+    }
+    series1.SeriesColor = chart::clRed;
+    series2.SeriesColor = chart::clGreen;
+}
