@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick x11-utils
   locales
+  dpkg-dev file desktop-file-utils appstream lintian debootstrap librsvg2-bin
 )
 
 missing=()
