@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing the program need, when some
-# are missing. Needs root (or sudo) only when it has something to install.
+# Installs the Debian 12 packages that building, packaging, running and testing the program need,
+# when some are missing. Needs root (or sudo) only when it has something to install.
 set -euo pipefail
 
 packages=(
