@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing the program need, when some
-# are missing. Needs root (or sudo) only when it has something to install.
+# Installs the Debian 12 packages that building, packaging, running and testing the program need,
+# when some are missing. Needs root (or sudo) only when it has something to install.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick x11-utils
   locales
+  dpkg-dev file desktop-file-utils appstream lintian debootstrap librsvg2-bin
 )
 
 missing=()

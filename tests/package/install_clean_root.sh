@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Installs the package on a clean Debian 12 root with apt-get, its dependencies from the mirror,
+# and starts the installed /usr/bin/plot with that root's files until its window Form1 is mapped
+# on an Xvfb display of our own.
+#
+# The cache folder keeps the minimal root that debootstrap made (base/) and the packages apt
+# fetched (archives/); every run installs into a fresh copy of base/ (root/), so the install is
+# always onto a clean system. Recommended packages are not installed: the package's own
+# dependencies must be enough for the program to start.
+# Needs root (debootstrap, chroot, mount); without it the test is skipped (exit status 77).
+# Usage: install_clean_root.sh <package.deb> <cache folder>
+set -euo pipefail
+
+deb="$(realpath "$1")"
+cache="$(realpath -m "$2")"
+base="$cache/base"
+root="$cache/root"
+archives="$cache/archives"
+log="$cache/log"
+suite=bookworm
+
+fail() {
+  echo "FAIL: $*" >&2
+  for f in "$log"/*.log; do [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }; done
+  exit 1
+}
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP: installing onto a clean root needs root (debootstrap, chroot, mount)"
+  exit 77
+fi
+[ -f "$deb" ] || fail "no package at $deb"
+
+# The Debian mirror this machine's apt uses for the suite, so the root comes from the same place.
+mirror() {
+  local uri
+  uri="$(awk -v suite="$suite" '
+    function stanza_end() { if (deb && found && uris != "") { print uris; deb = 0; exit } deb = 0; found = 0; uris = "" }
+    FNR == 1 { stanza_end() }
+    /^[[:space:]]*$/ { stanza_end() }
+    /^Types:/ { deb = ($0 ~ /[[:space:]]deb([[:space:]]|$)/) }
+    /^URIs:/ { uris = $2 }
+    /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) found = 1 }
+    END { stanza_end() }
+  ' /etc/apt/sources.list.d/*.sources 2>/dev/null)"
+  if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
+    uri="$(awk -v suite="$suite" '
+      $1 == "deb" { i = 2; if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ } if ($(i + 1) == suite) { print $i; exit } }
+    ' /etc/apt/sources.list)"
+  fi
+  echo "${uri:-http://deb.debian.org/debian}"
+}
+
+# Unmounts whatever is mounted inside the folder, innermost first, then removes it without ever
+# leaving its file system.
+remove_root() {
+  [ -e "$1" ] || return 0
+  local mounts
+  mounts="$(findmnt -rn -o TARGET | awk -v top="$1" 'index($0, top "/") == 1' | sort -r)"
+  for m in $mounts; do umount "$m" || umount -l "$m"; done
+  rm -rf --one-file-system "$1"
+}
+
+x_pid=""
+plot_pid=""
+cleanup() {
+  [ -n "$plot_pid" ] && kill "$plot_pid" 2>/dev/null || true
+  [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  remove_root "$root"
+}
+trap cleanup EXIT
+
+mkdir -p "$cache" "$archives" "$log"
+rm -f "$log"/*.log
+started=$SECONDS
+
+if [ ! -f "$base/.complete" ]; then
+  remove_root "$base"
+  url="$(mirror)"
+  echo "debootstrap $suite from $url"
+  debootstrap --variant=minbase "$suite" "$base" "$url" >"$log/debootstrap.log" 2>&1 ||
+    fail "debootstrap of $suite from $url failed"
+  touch "$base/.complete"
+fi
+echo "base root ready after $((SECONDS - started)) s"
+
+remove_root "$root"
+cp -a "$base" "$root"
+mount -t proc proc "$root/proc"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp "$deb" "$root/tmp/"
+cp -a "$archives/." "$root/var/cache/apt/archives/"
+
+# The README's line, without the recommended packages.
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
+in_root apt-get update >"$log/apt-update.log" 2>&1 || fail "apt-get update in the clean root failed"
+in_root apt-get install -y --no-install-recommends "/tmp/$(basename "$deb")" >"$log/apt-install.log" 2>&1 ||
+  fail "apt-get install of the package failed"
+cp -a "$root/var/cache/apt/archives/." "$archives/"
+rm -f "$archives/lock"
+echo "installed after $((SECONDS - started)) s"
+
+in_root dpkg-query -W -f='${Status} ${Version}\n' plot | grep -q "^install ok installed $(dpkg-deb -f "$deb" Version)\$" ||
+  fail "dpkg does not list the package as installed"
+
+# Xvfb picks a free display number and writes it to the pipe. The program in the root reaches it
+# through X's abstract socket, which a chroot does not hide.
+exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$log/xvfb.log" & echo "pid $!")
+read -r -u "$fd" line && x_pid="${line#pid }"
+read -r -t 20 -u "$fd" number || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" /usr/bin/plot >"$log/plot.log" 2>&1 &
+plot_pid=$!
+
+deadline=$((SECONDS + 60))
+form=""
+while [ -z "$form" ] && [ $SECONDS -lt $deadline ]; do
+  kill -0 "$plot_pid" 2>/dev/null || { wait "$plot_pid" && status=0 || status=$?; fail "the installed program ended with exit status $status"; }
+  form="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)" || true
+  [ -n "$form" ] || sleep 0.2
+done
+[ -n "$form" ] || fail "the window Form1 of the installed program was not mapped within 60 s"
+xwininfo -id "$form" | grep -q 'Map State: IsViewable' || fail "Form1 is not viewable"
+echo "Form1 mapped after $((SECONDS - started)) s"
