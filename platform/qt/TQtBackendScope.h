@@ -4,14 +4,15 @@
 #include "TQtScreen.h"
 #include "forms/TBackend.h"
 
-namespace qtui {
+namespace qt {
 
-// The Qt backend of the component layer: installs the Qt peer factory, screen and font metrics
-// with forms::SetBackend for its lifetime (restoring what was installed before). Create it after
-// the QApplication and before the first form.
-class TQtBackend {
+// Installs the Qt backend of the component layer (the Qt peer factory, screen and font metrics)
+// for its lifetime, restoring what was installed before. Create it after the
+// TQtNativeApplication (whose QApplication the peers need) and before the first form is shown.
+// This header includes no Qt.
+class TQtBackendScope {
 public:
-    TQtBackend() : scope_({&peers_, &screen_, &fonts_}) {}
+    TQtBackendScope() : scope_({&peers_, &screen_, &fonts_}) {}
 
 private:
     TQtPeerFactory peers_;
@@ -20,4 +21,4 @@ private:
     forms::TBackendScope scope_;
 };
 
-} // namespace qtui
+} // namespace qt

@@ -1,5 +1,5 @@
-// A main window that cannot be created ends the program: reported on standard error and in the
-// error box, Form1 left empty, and a non-zero exit code.
+// A main window that cannot be created or shown ends the program: reported on standard error and
+// in the error box, Form1 left empty, and a non-zero exit code.
 
 #include <memory>
 #include <string>
@@ -11,17 +11,46 @@
 
 namespace {
 
-class TNoWindows final : public forms::TPeerFactory {
+// Where the window system fails the main window.
+enum class TFailure { Create, Show };
+
+// A window that keeps nothing; as a form's window it refuses to be shown.
+class TInertPeer final : public forms::TFormPeer {
 public:
+    void SetBounds(int, int, int, int) override {}
+    void SetText(const rtl::AnsiString&) override {}
+    void SetFocus() override {}
+    void SetColor(forms::TColor) override {}
+    void SetFont(const forms::TFont&) override {}
+    void SetTabOrder(const std::vector<forms::TControlPeer*>&) override {}
+    void Show(forms::TWindowState) override { throw rtl::Exception("The window system could not show the window"); }
+    void SetWindowState(forms::TWindowState) override {}
+    void Hide() override {}
+};
+
+// A window system that fails the main window at the given point.
+class TFailingWindows final : public forms::TPeerFactory {
+public:
+    explicit TFailingWindows(TFailure failure) : failure_(failure) {}
     std::unique_ptr<forms::TFormPeer> CreateFormPeer(forms::TForm&) override {
-        throw rtl::Exception("The window system refused the window");
+        if (failure_ == TFailure::Create) throw rtl::Exception("The window system refused the window");
+        return std::make_unique<TInertPeer>();
     }
-    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton&, forms::TControlPeer&) override { return {}; }
-    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit&, forms::TControlPeer&) override { return {}; }
+    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton&, forms::TControlPeer&) override {
+        return std::make_unique<TInertPeer>();
+    }
+    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit&, forms::TControlPeer&) override {
+        return std::make_unique<TInertPeer>();
+    }
     std::unique_ptr<forms::TControlPeer> CreateStaticTextPeer(forms::TStaticText&, forms::TControlPeer&) override {
-        return {};
+        return std::make_unique<TInertPeer>();
     }
-    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl&, forms::TControlPeer&) override { return {}; }
+    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl&, forms::TControlPeer&) override {
+        return std::make_unique<TInertPeer>();
+    }
+
+private:
+    TFailure failure_;
 };
 
 // Answers the boxes of a program that ends before the test does: it lives as long as the
@@ -30,10 +59,10 @@ class TShortLivedAnswerer final : public QObject {
 public:
     explicit TShortLivedAnswerer(std::vector<QString>& texts) : QObject(qApp), texts_(texts) { qApp->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
+        auto* box = qobject_cast<qt::TQtErrorBox*>(watched);
         if (box != nullptr && event->type() == QEvent::Show) {
-            texts_.push_back(box->text());
-            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+            texts_.push_back(box->Text());
+            QTimer::singleShot(0, box, [box] { box->accept(); });
         }
         return false;
     }
@@ -42,21 +71,38 @@ private:
     std::vector<QString>& texts_;
 };
 
-TEST(StartupFailure, AWindowThatCannotBeCreatedEndsTheProgramWithAReport) {
-    TNoWindows noWindows;
+struct FailureCase {
+    const char* name;
+    TFailure failure;
+    const char* message; // the box and standard error show it with a full stop
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class StartupFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithAReportAndAnEmptyForm1) {
+    TFailingWindows windows(GetParam().failure);
     std::vector<QString> boxes;
     testing::internal::CaptureStderr();
     const int code = RunProgram([&] {
         // In place of the Qt backend's peers, until the program ends and removes its backend.
-        forms::SetBackend(forms::TBackend{&noWindows, nullptr, nullptr});
+        forms::SetBackend(forms::TBackend{&windows, nullptr, nullptr});
         new TShortLivedAnswerer(boxes);
     });
     const std::string standardError = testing::internal::GetCapturedStderr();
+    const std::string reported = std::string(GetParam().message) + ".";
     EXPECT_NE(code, 0);
-    EXPECT_EQ(Form1, nullptr);
-    EXPECT_NE(standardError.find("The window system refused the window."), std::string::npos) << standardError;
-    EXPECT_EQ(boxes, std::vector<QString>{QStringLiteral("The window system refused the window.")});
+    EXPECT_EQ(Form1, nullptr) << "Form1 must not name the window the application destroyed";
+    EXPECT_NE(standardError.find(reported), std::string::npos) << standardError;
+    EXPECT_EQ(boxes, std::vector<QString>{QString::fromStdString(reported)});
     EXPECT_EQ(forms::Backend().Peers, nullptr) << "nothing of the program's backend is left installed";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartupFailure,
+    testing::Values(FailureCase{"Create", TFailure::Create, "The window system refused the window"},
+                    FailureCase{"Show", TFailure::Show, "The window system could not show the window"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace
