@@ -11,46 +11,17 @@
 
 namespace {
 
-// Where the window system fails the main window.
-enum class TFailure { Create, Show };
-
-// A window that keeps nothing; as a form's window it refuses to be shown.
-class TInertPeer final : public forms::TFormPeer {
+class TNoWindows final : public forms::TPeerFactory {
 public:
-    void SetBounds(int, int, int, int) override {}
-    void SetText(const rtl::AnsiString&) override {}
-    void SetFocus() override {}
-    void SetColor(forms::TColor) override {}
-    void SetFont(const forms::TFont&) override {}
-    void SetTabOrder(const std::vector<forms::TControlPeer*>&) override {}
-    void Show(forms::TWindowState) override { throw rtl::Exception("The window system could not show the window"); }
-    void SetWindowState(forms::TWindowState) override {}
-    void Hide() override {}
-};
-
-// A window system that fails the main window at the given point.
-class TFailingWindows final : public forms::TPeerFactory {
-public:
-    explicit TFailingWindows(TFailure failure) : failure_(failure) {}
     std::unique_ptr<forms::TFormPeer> CreateFormPeer(forms::TForm&) override {
-        if (failure_ == TFailure::Create) throw rtl::Exception("The window system refused the window");
-        return std::make_unique<TInertPeer>();
+        throw rtl::Exception("The window system refused the window");
     }
-    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton&, forms::TControlPeer&) override {
-        return std::make_unique<TInertPeer>();
-    }
-    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit&, forms::TControlPeer&) override {
-        return std::make_unique<TInertPeer>();
-    }
+    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton&, forms::TControlPeer&) override { return {}; }
+    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit&, forms::TControlPeer&) override { return {}; }
     std::unique_ptr<forms::TControlPeer> CreateStaticTextPeer(forms::TStaticText&, forms::TControlPeer&) override {
-        return std::make_unique<TInertPeer>();
+        return {};
     }
-    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl&, forms::TControlPeer&) override {
-        return std::make_unique<TInertPeer>();
-    }
-
-private:
-    TFailure failure_;
+    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl&, forms::TControlPeer&) override { return {}; }
 };
 
 // Answers the boxes of a program that ends before the test does: it lives as long as the
@@ -73,7 +44,9 @@ private:
 
 struct FailureCase {
     const char* name;
-    TFailure failure;
+    // A window system that refuses the window, or none at all: then the window is made but Run
+    // cannot show it.
+    bool refusingWindowSystem;
     const char* message; // the box and standard error show it with a full stop
 };
 
@@ -82,12 +55,12 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 class StartupFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithAReportAndAnEmptyForm1) {
-    TFailingWindows windows(GetParam().failure);
+    TNoWindows noWindows;
     std::vector<QString> boxes;
     testing::internal::CaptureStderr();
     const int code = RunProgram([&] {
-        // In place of the Qt backend's peers, until the program ends and removes its backend.
-        forms::SetBackend(forms::TBackend{&windows, nullptr, nullptr});
+        // In place of the Qt backend, until the program ends and removes its backend.
+        forms::SetBackend(GetParam().refusingWindowSystem ? forms::TBackend{&noWindows, nullptr, nullptr} : forms::TBackend{});
         new TShortLivedAnswerer(boxes);
     });
     const std::string standardError = testing::internal::GetCapturedStderr();
@@ -101,8 +74,8 @@ TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithAReportAndAnEmptyFo
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartupFailure,
-    testing::Values(FailureCase{"Create", TFailure::Create, "The window system refused the window"},
-                    FailureCase{"Show", TFailure::Show, "The window system could not show the window"}),
+    testing::Values(FailureCase{"CreateForm", true, "The window system refused the window"},
+                    FailureCase{"Run", false, "No window system to show Form1 on"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace

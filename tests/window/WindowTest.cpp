@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Cp1251Reference.h"
 #include "QtTestApplication.h"
 
 #include <QAccessible>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <iconv.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -261,42 +261,27 @@ struct Crossing {
     const char* utf8;
 };
 
-// The Unicode character of one Windows-1251 byte by glibc's table of the code page, an independent
-// reference; nothing for a byte the code page leaves unassigned.
-std::optional<QString> ReferenceCharacter(unsigned char byte) {
-    const iconv_t toUtf8 = iconv_open("UTF-8", "CP1251");
-    if (toUtf8 == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    char in[1] = {static_cast<char>(byte)};
-    char out[8] = {};
-    char* inPointer = in;
-    char* outPointer = out;
-    std::size_t inLeft = 1, outLeft = sizeof out;
-    const std::size_t converted = iconv(toUtf8, &inPointer, &inLeft, &outPointer, &outLeft);
-    iconv_close(toUtf8);
-    if (converted == static_cast<std::size_t>(-1)) return std::nullopt;
-    return QString::fromUtf8(out, static_cast<qsizetype>(sizeof out - outLeft));
-}
-
 TEST(QtText, EveryByteCrossesToItsCharacterAndBackAndTheUnassignedByteIsRefused) {
-    ASSERT_TRUE(ReferenceCharacter('A').has_value()) << "glibc's CP1251 converter is needed as the reference";
+    ASSERT_TRUE(ReferenceUtf8OfCp1251('A').has_value()) << "the C library's CP1251 converter is the reference";
     std::string allBytes;
     QString allCharacters;
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE(b);
         const rtl::AnsiString byte(std::string(1, static_cast<char>(b)));
-        const std::optional<QString> reference = ReferenceCharacter(static_cast<unsigned char>(b));
-        if (!reference) {
+        const std::optional<std::string> utf8 = ReferenceUtf8OfCp1251(static_cast<unsigned char>(b));
+        if (!utf8) {
             EXPECT_EQ(b, 0x98) << "the one byte the code page leaves unassigned";
             EXPECT_EQ(qt::ToQString(byte), QString(QChar(0xFFFD))) << "shown as the replacement character";
             EXPECT_FALSE(qt::FromQString(QString(QChar(0xFFFD))).has_value()) << "which has no byte to go back to";
             continue;
         }
-        EXPECT_EQ(qt::ToQString(byte), *reference);
-        const std::optional<rtl::AnsiString> back = qt::FromQString(*reference);
+        const QString reference = QString::fromStdString(*utf8);
+        EXPECT_EQ(qt::ToQString(byte), reference);
+        const std::optional<rtl::AnsiString> back = qt::FromQString(reference);
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(back->Bytes(), byte.Bytes());
         allBytes += byte.Bytes();
-        allCharacters += *reference;
+        allCharacters += reference;
     }
     // Whole texts cross as their characters do, one after the other.
     EXPECT_EQ(qt::ToQString(rtl::AnsiString(allBytes)), allCharacters);
