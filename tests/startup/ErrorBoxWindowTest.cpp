@@ -1,5 +1,6 @@
 // The default error display on Qt's offscreen platform, with the real window and the real box.
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -35,6 +36,14 @@ protected:
 
 TEST_F(ErrorBox, AnEmptyFieldIsReportedInAModalBoxAndNothingIsAdded) {
     TBoxAnswerer answerer;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString spoken;
+    answerer.inspect = [&](qt::TQtErrorBox& box) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+        ASSERT_NE(accessible, nullptr);
+        role = accessible->role();
+        spoken = accessible->text(QAccessible::Description);
+    };
     Click(Form1->Button1);
     ASSERT_EQ(answerer.seen.size(), 1u);
     const TSeenBox& box = answerer.seen[0];
@@ -44,6 +53,8 @@ TEST_F(ErrorBox, AnEmptyFieldIsReportedInAModalBoxAndNothingIsAdded) {
     EXPECT_TRUE(box.errorIcon);
     EXPECT_EQ(box.buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_EQ(role, QAccessible::AlertMessage) << "a screen reader announces it as an alert";
+    EXPECT_EQ(spoken, box.text);
     EXPECT_EQ(Form1->Series1->Count(), 0u);
 
     // The program goes on: the next command works.
