@@ -11,48 +11,49 @@
 namespace qt {
 namespace {
 
-// The chart: its name and description come from the chart.
-class TChartAccessible final : public QAccessibleWidget {
+// A widget whose accessible name or description, where a reader is given for it, the widget's
+// own code says (read through the dispatch point, since that code is ours).
+class TDescribedAccessible final : public QAccessibleWidget {
 public:
-    explicit TChartAccessible(TChartWidget* widget) : QAccessibleWidget(widget, QAccessible::Chart) {}
+    using TReader = QString (*)(const QWidget&);
+    TDescribedAccessible(QWidget* widget, QAccessible::Role role, TReader name, TReader description)
+        : QAccessibleWidget(widget, role), name_(name), description_(description) {}
 
     QString text(QAccessible::Text kind) const override {
         QString result;
         forms::Dispatch([&] {
-            const auto* chart = static_cast<const TChartWidget*>(widget());
-            if (kind == QAccessible::Name) {
-                result = chart->AccessibleName();
-            } else if (kind == QAccessible::Description) {
-                result = chart->AccessibleDescription();
+            if (kind == QAccessible::Name && name_ != nullptr) {
+                result = name_(*widget());
+            } else if (kind == QAccessible::Description && description_ != nullptr) {
+                result = description_(*widget());
             } else {
                 result = QAccessibleWidget::text(kind);
             }
         });
         return result;
     }
-};
 
-// The error box: an alert named by its title and described by its text.
-class TErrorBoxAccessible final : public QAccessibleWidget {
-public:
-    explicit TErrorBoxAccessible(TQtErrorBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description) return static_cast<const TQtErrorBox*>(widget())->Text();
-        return QAccessibleWidget::text(kind);
-    }
+private:
+    TReader name_;
+    TReader description_;
 };
 
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
     QAccessibleInterface* accessible = nullptr;
     forms::Dispatch([&] {
         if (auto* chart = qobject_cast<TChartWidget*>(object)) {
-            accessible = new TChartAccessible(chart);
+            accessible = new TDescribedAccessible(
+                chart, QAccessible::Chart,
+                [](const QWidget& w) { return static_cast<const TChartWidget&>(w).AccessibleName(); },
+                [](const QWidget& w) { return static_cast<const TChartWidget&>(w).AccessibleDescription(); });
         } else if (auto* form = qobject_cast<TQtFormPeer*>(object)) {
             // A top-level window's name is its title (QAccessibleWidget reads it for windows).
             accessible = new QAccessibleWidget(form, QAccessible::Window);
         } else if (auto* box = qobject_cast<TQtErrorBox*>(object)) {
-            accessible = new TErrorBoxAccessible(box);
+            // An alert named by its title (the default for windows) and described by its text.
+            accessible = new TDescribedAccessible(box, QAccessible::AlertMessage, nullptr, [](const QWidget& w) {
+                return static_cast<const TQtErrorBox&>(w).Text();
+            });
         }
     });
     return accessible;
