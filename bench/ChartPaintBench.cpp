@@ -56,7 +56,7 @@ void LayoutAndPaint(benchmark::State& state) {
     TBenchChart bench(points);
     QImage image(static_cast<int>(400 * ratio), static_cast<int>(250 * ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    qtui::TChartRenderer renderer;
+    qt::TChartRenderer renderer;
     for (auto _ : state) {
         QPainter painter(&image);
         renderer.Render(painter, bench.chart, QSizeF(400, 250), ratio);
@@ -80,7 +80,7 @@ void LayoutOnly(benchmark::State& state) {
     QImage image(800, 500, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     QPainter painter(&image);
-    qtui::TQtCanvas canvas(painter, 2);
+    qt::TQtCanvas canvas(painter, 2);
     TChartLayout layout;
     for (auto _ : state) {
         LayoutChart(bench.chart, 400, 250, 2, canvas, layout);

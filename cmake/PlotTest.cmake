@@ -16,7 +16,14 @@ function(plot_add_test name)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
   if(ARG_ENVIRONMENT)
-    list(APPEND props ENVIRONMENT "${ARG_ENVIRONMENT}")
+    # The variables go through "cmake -E env" in front of the program, for listing its tests and
+    # for running them: a list-valued ENVIRONMENT property would reach only its first variable
+    # through gtest_discover_tests. An emulator the target has already is kept after it.
+    get_target_property(emulator ${name} CROSSCOMPILING_EMULATOR)
+    if(NOT emulator)
+      set(emulator "")
+    endif()
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${ARG_ENVIRONMENT} ${emulator})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ${props})
 endfunction()

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick x11-utils
   locales
   dpkg-dev file desktop-file-utils appstream lintian debootstrap librsvg2-bin

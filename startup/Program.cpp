@@ -7,14 +7,15 @@
 #include "forms/ErrorText.h"
 #include "forms/TApplication.h"
 #include "forms/TResourceTable.h"
-#include "qt/TQtPlatform.h"
+#include "qt/TQtBackendScope.h"
+#include "qt/TQtNativeApplication.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/LocaleSource.h"
 
 namespace {
 
 // A failure while starting: reported, and the program ends.
-int StartupFailed(qtui::TQtApplication& native, const forms::TApplication& application, std::exception_ptr error) {
+int StartupFailed(qt::TQtNativeApplication& native, const forms::TApplication& application, std::exception_ptr error) {
     const forms::TErrorReport report = forms::ReportFor(error);
     std::fprintf(stderr, "%s: %s\n", application.Title().c_str(), report.Text.c_str());
     try {
@@ -25,28 +26,39 @@ int StartupFailed(qtui::TQtApplication& native, const forms::TApplication& appli
     return 1;
 }
 
+// Empties Form1 when it goes out of scope, which is before the application that owns the window
+// destroys it: Form1 never names a destroyed window, whichever way start-up ends.
+struct TForm1Reset {
+    TForm1Reset() = default;
+    TForm1Reset(const TForm1Reset&) = delete;
+    TForm1Reset& operator=(const TForm1Reset&) = delete;
+    ~TForm1Reset() { Form1 = nullptr; }
+};
+
 } // namespace
 
 int RunProgram(const std::function<void()>& platformStarted) {
-    // 1. The platform: the format settings, then the application object and its native side.
+    // 1. The platform: the format settings; the application's native side (the QApplication),
+    // then the component layer's Qt backend, whose peers need it; the application object.
     rtl::FormatSettings();
-    qtui::TQtPlatform platform;
+    qt::TQtNativeApplication native;
+    const qt::TQtBackendScope backend;
     const rtl::TSystemLocaleSource userLocale;
-    forms::TApplication application(platform.Application(), userLocale, forms::EmbeddedResources());
+    forms::TApplication application(native, userLocale, forms::EmbeddedResources());
+    const TForm1Reset form1Reset;
     if (platformStarted) platformStarted();
     try {
         // 2. and 3. Initialise, and create the main window (Form1 stays empty if that fails).
         application.Initialize();
         application.CreateForm(Form1);
     } catch (...) {
-        return StartupFailed(platform.Application(), application, std::current_exception());
+        return StartupFailed(native, application, std::current_exception());
     }
     try {
         // 4. Run until the main window is closed; 5. the window goes with the application.
         application.Run();
     } catch (...) {
-        return StartupFailed(platform.Application(), application, std::current_exception());
+        return StartupFailed(native, application, std::current_exception());
     }
-    Form1 = nullptr;
     return 0;
 }

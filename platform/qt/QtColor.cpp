@@ -1,6 +1,6 @@
 #include "QtColor.h"
 
-namespace qtui {
+namespace qt {
 
 QColor ToQColor(forms::TColor color, const QPalette& palette) {
     if (!forms::IsSystemColor(color)) return QColor(forms::RedOf(color), forms::GreenOf(color), forms::BlueOf(color));
@@ -17,4 +17,4 @@ QColor ToQColor(forms::TColor color, const QPalette& palette) {
     }
 }
 
-} // namespace qtui
+} // namespace qt

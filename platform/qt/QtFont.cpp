@@ -9,7 +9,7 @@
 #include "forms/TComponent.h"
 #include "forms/TControl.h"
 
-namespace qtui {
+namespace qt {
 
 // Font mapping. "MS Sans Serif" is a Windows bitmap face that Linux desktops do not have; it
 // maps to the desktop's sans-serif face (the fontconfig alias "sans-serif", with Qt's sans-serif
@@ -67,4 +67,4 @@ QFont MapFont(const forms::TFont& font) {
     return qfont;
 }
 
-} // namespace qtui
+} // namespace qt

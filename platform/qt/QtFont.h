@@ -4,9 +4,9 @@
 
 #include "forms/TFont.h"
 
-namespace qtui {
+namespace qt {
 
 // The Qt font that draws a TFont on this desktop (see QtFont.cpp for the face mapping).
 QFont MapFont(const forms::TFont& font);
 
-} // namespace qtui
+} // namespace qt

@@ -2,10 +2,10 @@
 
 #include "rtl/Windows1251.h"
 
-namespace qtui {
+namespace qt {
 
 QString ToQString(const rtl::AnsiString& text) { return QString::fromStdString(rtl::Windows1251::Decode(text.View())); }
 
 std::optional<rtl::AnsiString> FromQString(const QString& text) { return rtl::Windows1251::Encode(text.toStdString()); }
 
-} // namespace qtui
+} // namespace qt

@@ -5,12 +5,14 @@
 
 #include "rtl/AnsiString.h"
 
-namespace qtui {
+namespace qt {
 
-// The one crossing between the core's 8-bit text (Windows-1251) and Qt's Unicode.
+// Text between the core (8-bit, Windows-1251) and Qt (Unicode), through the code page's table in
+// rtl::Windows1251, which the Windows backend uses for its wide-character calls too. Every byte
+// has its character; the code page's unassigned byte shows as U+FFFD.
 QString ToQString(const rtl::AnsiString& text);
 // The Windows-1251 bytes of a Unicode text, or nothing when it holds a character the code page
 // cannot (the caller decides what the user sees then; nothing is replaced silently here).
 std::optional<rtl::AnsiString> FromQString(const QString& text);
 
-} // namespace qtui
+} // namespace qt

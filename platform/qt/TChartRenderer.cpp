@@ -5,7 +5,7 @@
 #include "TQtCanvas.h"
 #include "chart/TChartPainter.h"
 
-namespace qtui {
+namespace qt {
 
 void TChartRenderer::Render(QPainter& painter, const chart::TChart& chart, QSizeF size, double pixelRatio) {
     painter.save();
@@ -18,4 +18,4 @@ void TChartRenderer::Render(QPainter& painter, const chart::TChart& chart, QSize
     painter.restore();
 }
 
-} // namespace qtui
+} // namespace qt

@@ -7,7 +7,7 @@
 
 class QPainter;
 
-namespace qtui {
+namespace qt {
 
 // Lays a chart out and paints it with a QPainter: the one path for the screen and for images.
 // Keeps the last layout (and its storage, reused by the next render).
@@ -22,4 +22,4 @@ private:
     chart::TChartLayout layout_;
 };
 
-} // namespace qtui
+} // namespace qt

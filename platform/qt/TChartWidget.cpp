@@ -1,53 +1,19 @@
 #include "TChartWidget.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <cmath>
 
-#include "forms/Dispatch.h"
+#include "QtAccessibility.h"
+#include "QtText.h"
 #include "chart/TSeriesText.h"
+#include "forms/Dispatch.h"
 
-namespace qtui {
-namespace {
-
-QString ToQString(const rtl::AnsiString& text) { return QString::fromStdString(text.ToUtf8()); }
-
-// What assistive technology reads of the chart.
-class TChartAccessible final : public QAccessibleWidget {
-public:
-    explicit TChartAccessible(TChartWidget* widget) : QAccessibleWidget(widget, QAccessible::Chart) {}
-
-    QString text(QAccessible::Text kind) const override {
-        QString result;
-        forms::Dispatch([&] {
-            const auto* chart = static_cast<const TChartWidget*>(widget());
-            if (kind == QAccessible::Name) {
-                result = chart->AccessibleName();
-            } else if (kind == QAccessible::Description) {
-                result = chart->AccessibleDescription();
-            } else {
-                result = QAccessibleWidget::text(kind);
-            }
-        });
-        return result;
-    }
-};
-
-QAccessibleInterface* ChartAccessibleFactory(const QString&, QObject* object) {
-    QAccessibleInterface* accessible = nullptr;
-    forms::Dispatch([&] {
-        if (auto* chart = qobject_cast<TChartWidget*>(object)) accessible = new TChartAccessible(chart);
-    });
-    return accessible;
-}
-
-} // namespace
+namespace qt {
 
 TChartWidget::TChartWidget(chart::TChart& chart, QWidget* parent) : QWidget(parent), chart_(chart) {
-    static const bool factoryInstalled = (QAccessible::installFactory(&ChartAccessibleFactory), true);
-    (void)factoryInstalled;
+    InstallAccessibleRoles();
     // Every pixel is painted by the chart.
     setAttribute(Qt::WA_OpaquePaintEvent);
     chart_.SetChangeListener(this);
@@ -103,4 +69,4 @@ void TChartWidget::ChartChanged(chart::TChart&) {
     }
 }
 
-} // namespace qtui
+} // namespace qt

@@ -6,7 +6,7 @@
 #include "TChartRenderer.h"
 #include "chart/TChart.h"
 
-namespace qtui {
+namespace qt {
 
 // The chart on screen: paints a chart::TChart and lays it out again at every paint, at the
 // device pixel ratio of the screen it is on at that moment. It listens to the chart's repaint
@@ -43,4 +43,4 @@ private:
     QImage image_;
 };
 
-} // namespace qtui
+} // namespace qt

@@ -1,5 +1,6 @@
 #include "TQtCanvas.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -7,14 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qtui {
+#include "QtColor.h"
+#include "QtText.h"
+
+namespace qt {
 namespace {
-
-QColor ToQColor(chart::TColor color) {
-    return QColor(chart::RedOf(color), chart::GreenOf(color), chart::BlueOf(color));
-}
-
-QString ToQString(const rtl::AnsiString& text) { return QString::fromStdString(text.ToUtf8()); }
 
 QFont ChartFont(int pixelSize, bool bold) {
     QFont font;
@@ -28,8 +26,9 @@ bool IsWhole(double value) { return std::fabs(value - std::round(value)) < 1e-9;
 } // namespace
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio)
-    : painter_(painter), pixelRatio_(pixelRatio), titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)),
-      titleMetrics_(titleFont_), textMetrics_(textFont_) {}
+    : painter_(painter), pixelRatio_(pixelRatio), palette_(QGuiApplication::palette()),
+      titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)), titleMetrics_(titleFont_),
+      textMetrics_(textFont_) {}
 
 const QFont& TQtCanvas::Font(chart::TFontRole role) const {
     return role == chart::TFontRole::Title ? titleFont_ : textFont_;
@@ -46,20 +45,20 @@ double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) 
 double TQtCanvas::LineHeight(chart::TFontRole role) const { return std::ceil(Metrics(role).height()); }
 
 void TQtCanvas::FillRect(const chart::TRectF& rect, chart::TColor color) {
-    painter_.fillRect(QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)), ToQColor(color));
+    painter_.fillRect(QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)), ToQColor(color, palette_));
 }
 
 void TQtCanvas::FillPolygon(std::span<const chart::TPointF> points, chart::TColor color) {
     QPolygonF polygon;
     for (const chart::TPointF& point : points) polygon << QPointF(point.X, point.Y);
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(ToQColor(color));
+    painter_.setBrush(ToQColor(color, palette_));
     painter_.drawPolygon(polygon);
     painter_.setBrush(Qt::NoBrush);
 }
 
 void TQtCanvas::DrawLine(chart::TPointF from, chart::TPointF to, chart::TColor color) {
-    painter_.setPen(QPen(ToQColor(color), 1.0));
+    painter_.setPen(QPen(ToQColor(color, palette_), 1.0));
     painter_.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
 }
 
@@ -70,7 +69,7 @@ void TQtCanvas::DrawText(const chart::TRectF& box, const rtl::AnsiString& text, 
     if (align == chart::TTextAlign::Center) flags |= Qt::AlignHCenter;
     if (align == chart::TTextAlign::Right) flags |= Qt::AlignRight;
     painter_.setFont(Font(role));
-    painter_.setPen(ToQColor(color));
+    painter_.setPen(ToQColor(color, palette_));
     // drawText with a rectangle lays the text out as plain text: no markup is interpreted.
     painter_.drawText(QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)), flags, ToQString(text));
 }
@@ -85,7 +84,7 @@ void TQtCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int w
         Qt::IntersectClip);
     for (const chart::TDeviceSquare& square : squares) {
         painter_.fillRect(QRectF(square.X * unit, square.Y * unit, width * unit, height * unit),
-                          ToQColor(square.Color));
+                          ToQColor(square.Color, palette_));
     }
     painter_.restore();
 }
@@ -130,4 +129,4 @@ bool TQtCanvas::FillSquaresInImage(std::span<const chart::TDeviceSquare> squares
     return true;
 }
 
-} // namespace qtui
+} // namespace qt

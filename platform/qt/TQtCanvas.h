@@ -2,12 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPalette>
 
 #include "chart/TChartCanvas.h"
 
 class QPainter;
 
-namespace qtui {
+namespace qt {
 
 // The chart's canvas on a QPainter whose device maps logical units to device pixels by
 // pixelRatio. Squares go straight into the pixels when the painter paints on a 32-bit QImage
@@ -36,10 +37,11 @@ private:
 
     QPainter& painter_;
     double pixelRatio_;
+    QPalette palette_; // for system colours
     QFont titleFont_;
     QFont textFont_;
     QFontMetricsF titleMetrics_;
     QFontMetricsF textMetrics_;
 };
 
-} // namespace qtui
+} // namespace qt

@@ -3,7 +3,7 @@
 #include "TChartWidget.h"
 #include "forms/TPeer.h"
 
-namespace qtui {
+namespace qt {
 
 // The chart's native peer: the chart widget placed in its parent's window. It never takes the
 // focus.
@@ -15,4 +15,4 @@ public:
     void SetFocus() override {}
 };
 
-} // namespace qtui
+} // namespace qt

@@ -7,9 +7,10 @@
 
 #include "QtText.h"
 #include "forms/Dispatch.h"
+#include "forms/FieldName.h"
 #include "rtl/Windows1251.h"
 
-namespace qtui {
+namespace qt {
 namespace {
 
 // Accepts exactly the texts the code page can hold.
@@ -46,6 +47,9 @@ void TQtButtonPeer::focusInEvent(QFocusEvent* event) {
 
 TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
     setFocusPolicy(Qt::StrongFocus);
+    // Named once, as the window is made: the captions of a form built from its description are
+    // in place by then.
+    setAccessibleName(ToQString(forms::FieldName(edit)));
     setValidator(new TCodePageValidator(this));
     connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -73,4 +77,4 @@ void TQtStaticTextPeer::SetText(const rtl::AnsiString& text) { setText(ToQString
 
 TQtPanelPeer::TQtPanelPeer(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-} // namespace qtui
+} // namespace qt

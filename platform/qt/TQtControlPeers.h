@@ -11,7 +11,7 @@
 #include "forms/TPeer.h"
 #include "forms/TStaticText.h"
 
-namespace qtui {
+namespace qt {
 
 // A button's window. "&" in the caption underlines the access key, as in the core; the access
 // key clicks the button through OnClick without moving the focus (Qt's own mnemonic handling
@@ -67,4 +67,4 @@ public:
     void SetFocus() override {}
 };
 
-} // namespace qtui
+} // namespace qt

@@ -3,15 +3,17 @@
 #include <QCloseEvent>
 #include <QWindow>
 
+#include "QtAccessibility.h"
 #include "QtColor.h"
 #include "QtFont.h"
 #include "QtText.h"
 #include "forms/Dispatch.h"
 
-namespace qtui {
+namespace qt {
 
 TQtFormPeer::TQtFormPeer(forms::TForm& form) : QWidget(nullptr), form_(form) {
     setAttribute(Qt::WA_DeleteOnClose, false); // the form owns this window
+    InstallAccessibleRoles();
 }
 
 void TQtFormPeer::SetBounds(int left, int top, int width, int height) {
@@ -119,4 +121,4 @@ void TQtFormPeer::changeEvent(QEvent* event) {
     forms::Dispatch([&] { form_.PeerWindowStateChanged(state); });
 }
 
-} // namespace qtui
+} // namespace qt

@@ -5,7 +5,7 @@
 #include "TQtFormPeer.h"
 #include "rtl/Exception.h"
 
-namespace qtui {
+namespace qt {
 namespace {
 
 QWidget& WidgetOf(forms::TControlPeer& peer) {
@@ -41,4 +41,4 @@ std::unique_ptr<forms::TControlPeer> TQtPeerFactory::CreateChartPeer(chart::TCha
     return std::make_unique<TQtChartPeer>(chart, &WidgetOf(parent));
 }
 
-} // namespace qtui
+} // namespace qt

@@ -3,7 +3,7 @@
 #include "chart/TChartPeerFactory.h"
 #include "forms/TPeer.h"
 
-namespace qtui {
+namespace qt {
 
 // Makes the Qt Widgets peers: TQtFormPeer for forms, TQtButtonPeer, TQtEditPeer,
 // TQtStaticTextPeer and TQtPanelPeer for controls. Needs a QApplication.
@@ -17,4 +17,4 @@ public:
     std::unique_ptr<forms::TControlPeer> CreateChartPeer(chart::TChart& chart, forms::TControlPeer& parent) override;
 };
 
-} // namespace qtui
+} // namespace qt

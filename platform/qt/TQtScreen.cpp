@@ -7,7 +7,7 @@
 
 #include "QtFont.h"
 
-namespace qtui {
+namespace qt {
 
 int TQtScreen::PixelsPerInch() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -16,4 +16,4 @@ int TQtScreen::PixelsPerInch() const {
 
 int TQtFontMetrics::TextHeight(const forms::TFont& font) const { return QFontMetrics(MapFont(font)).height(); }
 
-} // namespace qtui
+} // namespace qt

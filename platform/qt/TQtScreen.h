@@ -2,7 +2,7 @@
 
 #include "forms/TScreen.h"
 
-namespace qtui {
+namespace qt {
 
 // The primary screen's logical resolution (96 when there is no screen).
 class TQtScreen final : public forms::TScreen {
@@ -16,4 +16,4 @@ public:
     int TextHeight(const forms::TFont& font) const override;
 };
 
-} // namespace qtui
+} // namespace qt

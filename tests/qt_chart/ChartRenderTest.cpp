@@ -28,7 +28,7 @@ class Form1Chart : public testing::Test {
 protected:
     Form1Chart() {
         SetUpLikeForm1Chart(chart, series1, series2);
-        widget = std::make_unique<qtui::TChartWidget>(chart);
+        widget = std::make_unique<qt::TChartWidget>(chart);
         widget->resize(400, 250);
     }
 
@@ -59,7 +59,7 @@ protected:
     TChart chart;
     TPointSeries series1;
     TPointSeries series2;
-    std::unique_ptr<qtui::TChartWidget> widget;
+    std::unique_ptr<qt::TChartWidget> widget;
 };
 
 const QRgb Red = qRgb(255, 0, 0);
@@ -111,7 +111,7 @@ TEST_F(Form1Chart, TitleIsLaidOutInItsFontAndDrawn) {
     EXPECT_EQ(layout.TitleLines[0].Text, Title);
     // The box fits the Cyrillic text as Qt sets it: the bytes were decoded as Windows-1251.
     QPainter painter;
-    qtui::TQtCanvas canvas(painter, 1);
+    qt::TQtCanvas canvas(painter, 1);
     const double expected =
         QFontMetricsF(canvas.Font(TFontRole::Title)).horizontalAdvance(QStringLiteral(u"Пример графика"));
     EXPECT_NEAR(layout.TitleLines[0].Box.Width(), expected, 1.0);

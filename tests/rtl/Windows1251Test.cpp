@@ -1,30 +1,12 @@
 #include "rtl/Windows1251.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 
+#include "Cp1251Reference.h"
+
 using namespace rtl;
-
-namespace {
-
-// The system's own converter, as an independent reference for the code page.
-std::string IconvToUtf8(unsigned char byte) {
-    iconv_t cd = iconv_open("UTF-8", "CP1251");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return "<no iconv>";
-    char in[1] = {static_cast<char>(byte)};
-    char out[8] = {};
-    char* inPtr = in;
-    char* outPtr = out;
-    std::size_t inLeft = 1, outLeft = sizeof out;
-    const std::size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result == static_cast<std::size_t>(-1)) return "<invalid>";
-    return std::string(out, sizeof out - outLeft);
-}
-
-} // namespace
 
 TEST(Windows1251, EveryAssignedByteDecodesAsTheSystemConverterDoesAndEncodesBack) {
     for (int b = 0; b < 256; ++b) {
@@ -32,7 +14,7 @@ TEST(Windows1251, EveryAssignedByteDecodesAsTheSystemConverterDoesAndEncodesBack
         if (byte == Windows1251::UnassignedByte) continue;
         const std::string bytes(1, static_cast<char>(byte));
         const std::string utf8 = Windows1251::Decode(bytes);
-        EXPECT_EQ(utf8, IconvToUtf8(byte)) << "byte " << b;
+        EXPECT_EQ(utf8, ReferenceUtf8OfCp1251(byte).value_or("<invalid>")) << "byte " << b;
         const auto back = Windows1251::Encode(utf8);
         ASSERT_TRUE(back.has_value()) << "byte " << b;
         EXPECT_EQ(back->Bytes(), bytes) << "byte " << b;
@@ -40,7 +22,7 @@ TEST(Windows1251, EveryAssignedByteDecodesAsTheSystemConverterDoesAndEncodesBack
 }
 
 TEST(Windows1251, UnassignedByteDecodesToTheReplacementCharacterAndIsNeverProduced) {
-    EXPECT_EQ(IconvToUtf8(Windows1251::UnassignedByte), "<invalid>");
+    EXPECT_FALSE(ReferenceUtf8OfCp1251(Windows1251::UnassignedByte).has_value());
     EXPECT_EQ(Windows1251::Decode("\x98"), "\xEF\xBF\xBD");
     // Neither the replacement character nor U+0098 turns into the unassigned byte.
     EXPECT_FALSE(Windows1251::Encode("\xEF\xBF\xBD").has_value());

@@ -1,11 +1,19 @@
 // The default error display on Qt's offscreen platform, with the real window and the real box.
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
+#include <cmath>
+#include <string>
+#include <string_view>
 
 #include "QtProgram.h"
 #include "forms/ApplicationTitle.h"
 #include "forms/Dispatch.h"
+#include "rtl/Exception.h"
 #include "rtl/Windows1251.h"
 
 namespace {
@@ -28,15 +36,25 @@ protected:
 
 TEST_F(ErrorBox, AnEmptyFieldIsReportedInAModalBoxAndNothingIsAdded) {
     TBoxAnswerer answerer;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString spoken;
+    answerer.inspect = [&](qt::TQtErrorBox& box) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+        ASSERT_NE(accessible, nullptr);
+        role = accessible->role();
+        spoken = accessible->text(QAccessible::Description);
+    };
     Click(Form1->Button1);
     ASSERT_EQ(answerer.seen.size(), 1u);
     const TSeenBox& box = answerer.seen[0];
     EXPECT_EQ(box.text, QStringLiteral("'' is not a valid floating point value."));
     EXPECT_EQ(box.title, QString::fromUtf8(program_->Application().Title().ToUtf8()));
     EXPECT_EQ(program_->Application().Title(), forms::TitleFromExeName(program_->Native().ExecutablePath()));
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_TRUE(box.errorIcon);
+    EXPECT_EQ(box.buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_EQ(role, QAccessible::AlertMessage) << "a screen reader announces it as an alert";
+    EXPECT_EQ(spoken, box.text);
     EXPECT_EQ(Form1->Series1->Count(), 0u);
 
     // The program goes on: the next command works.
@@ -58,7 +76,6 @@ TEST_F(ErrorBox, OutsideTextIsShownAsPlainText) {
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(answerer.seen[i].text, "'" + QString::fromUtf8(texts[i]) + "' is not a valid floating point value.")
             << i;
-        EXPECT_EQ(answerer.seen[i].format, Qt::PlainText);
     }
 }
 
@@ -78,6 +95,82 @@ TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
     QEvent settingsChanged(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &settingsChanged);
     EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, rtl::FormatSettingsFrom(rtl::TSystemLocaleSource()).DecimalSeparator);
+}
+
+// Messages of every shape: the box must stay on the screen and keep all of the text readable.
+struct LongMessageCase {
+    const char* name;
+    std::string message;
+    bool tallerThanTheScreen;
+};
+
+std::string Repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+void PrintTo(const LongMessageCase& c, std::ostream* out) { *out << c.name; }
+
+class LongMessage : public ErrorBox, public testing::WithParamInterface<LongMessageCase> {};
+
+TEST_P(LongMessage, TheBoxStaysOnTheScreenWithTheWholeTextReachable) {
+    const std::string& message = GetParam().message;
+    TBoxAnswerer answerer;
+    bool inspected = false;
+    answerer.inspect = [&](qt::TQtErrorBox& box) {
+        inspected = true;
+        const QRect screen = box.screen()->availableGeometry();
+        const QRect frame = box.frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << "box " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                            << frame.height() << " on a screen of " << screen.width() << "x"
+                                            << screen.height();
+        EXPECT_LE(box.width(), screen.width() * 2 / 3) << "lines of two thirds of the screen at most";
+        QTextEdit* area = box.TextArea();
+        const QTextDocument* document = area->document();
+        EXPECT_LE(document->idealWidth(), area->viewport()->width()) << "every line fits: long words wrap inside";
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        const int textHeight = static_cast<int>(std::ceil(document->size().height()));
+        const QScrollBar* scroll = area->verticalScrollBar();
+        // The text either fits, or the scroll bar reaches its end.
+        EXPECT_LE(textHeight, area->viewport()->height() + scroll->maximum() + 1);
+        if (GetParam().tallerThanTheScreen) {
+            EXPECT_GT(scroll->maximum(), 0) << "a tall text scrolls";
+            EXPECT_TRUE(scroll->isVisible());
+        }
+        const QWidget* ok = box.Buttons()->button(QDialogButtonBox::Ok);
+        EXPECT_TRUE(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size()))) << "OK stays in view";
+    };
+    forms::Dispatch([&] { throw rtl::Exception(rtl::AnsiString(message)); });
+    ASSERT_TRUE(inspected);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8(rtl::AnsiString(message + ".").ToUtf8())) << "all of it, as plain text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongMessage,
+    testing::Values(LongMessageCase{"TwoThousandCharactersOfWords", Repeated("abc defg ", 222) + "xy", false},
+                    LongMessageCase{"OneLongWord", "'" + Repeated("1", 2000) + "' is not a valid floating point value", false},
+                    LongMessageCase{"ManyLines", Repeated("line\n", 400) + "end", true},
+                    LongMessageCase{"ManyLinesOfLongWords", Repeated(Repeated("\xC6", 300) + "\n", 60) + "end", true}),
+    [](const testing::TestParamInfo<LongMessageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ErrorBox, TheBoxHasATitleBarAndACloseButtonButNoMinimiseOrMaximise) {
+    TBoxAnswerer answerer;
+    Qt::WindowFlags flags;
+    answerer.inspect = [&](qt::TQtErrorBox& box) { flags = box.windowFlags(); };
+    Click(Form1->Button1);
+    ASSERT_EQ(answerer.count, 1u);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    // Without the customize hint a window manager is free to add its usual buttons.
+    const struct {
+        Qt::WindowType hint;
+        bool wanted;
+    } hints[] = {{Qt::CustomizeWindowHint, true},       {Qt::WindowTitleHint, true},
+                 {Qt::WindowCloseButtonHint, true},     {Qt::WindowMinimizeButtonHint, false},
+                 {Qt::WindowMaximizeButtonHint, false}, {Qt::WindowContextHelpButtonHint, false},
+                 {Qt::WindowStaysOnTopHint, false}};
+    for (const auto& h : hints) EXPECT_EQ(flags.testFlag(h.hint), h.wanted) << std::hex << h.hint;
 }
 
 } // namespace

@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "G1.h"
 #include "forms/TApplication.h"
 #include "forms/TResourceTable.h"
-#include "qt/TQtPlatform.h"
+#include "qt/TQtBackendScope.h"
+#include "qt/TQtErrorBox.h"
+#include "qt/TQtNativeApplication.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/LocaleSource.h"
 
@@ -24,33 +29,40 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 struct TSeenBox {
     QString title;
     QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
+    bool errorIcon = false; // the error icon of Qt's own message boxes
+    QDialogButtonBox::StandardButtons buttons;
     Qt::WindowModality modality = Qt::NonModal;
 };
 
 // Answers every error box with OK as soon as it is shown, counting them and, unless told to
-// only count, remembering what each showed.
+// only count, remembering what each showed. inspect, when set, looks at each box
+// before it is answered.
 class TBoxAnswerer final : public QObject {
 public:
     explicit TBoxAnswerer(bool remember = true) : remember_(remember) { qApp->installEventFilter(this); }
     ~TBoxAnswerer() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
+        auto* box = qobject_cast<qt::TQtErrorBox*>(watched);
         if (box != nullptr && event->type() == QEvent::Show) {
             ++count;
-            if (remember_)
-                seen.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), box->standardButtons(),
-                            box->windowModality()});
-            QTimer::singleShot(0, box, [box] {
-                if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+            if (remember_) {
+                QMessageBox reference;
+                reference.setIcon(QMessageBox::Critical);
+                const QImage errorIcon = reference.iconPixmap().toImage();
+                seen.push_back({box->windowTitle(), box->Text(),
+                                !errorIcon.isNull() && box->IconLabel()->pixmap().toImage() == errorIcon,
+                                box->Buttons()->standardButtons(), box->windowModality()});
+            }
+            QTimer::singleShot(0, box, [this, box] {
+                if (inspect) inspect(*box); // placed and laid out by now
+                if (QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok)) ok->click();
             });
         }
         return false;
     }
     std::size_t count = 0;
     std::vector<TSeenBox> seen;
+    std::function<void(qt::TQtErrorBox&)> inspect;
 
 private:
     bool remember_;
@@ -58,16 +70,17 @@ private:
 
 class TQtProgram {
 public:
-    TQtProgram() : application_(platform_.Application(), locale_, forms::EmbeddedResources()) {
+    TQtProgram() : application_(native_, locale_, forms::EmbeddedResources()) {
         rtl::FormatSettings().DecimalSeparator = '.';
         application_.CreateForm(Form1);
     }
     ~TQtProgram() { Form1 = nullptr; }
     forms::TApplication& Application() { return application_; }
-    qtui::TQtApplication& Native() { return platform_.Application(); }
+    qt::TQtNativeApplication& Native() { return native_; }
 
 private:
-    qtui::TQtPlatform platform_;
+    qt::TQtNativeApplication native_;
+    qt::TQtBackendScope backend_;
     rtl::TSystemLocaleSource locale_;
     forms::TApplication application_;
 };

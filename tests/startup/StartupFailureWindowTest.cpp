@@ -1,5 +1,5 @@
-// A main window that cannot be created ends the program: reported on standard error and in the
-// error box, Form1 left empty, and a non-zero exit code.
+// A main window that cannot be created or shown ends the program: reported on standard error and
+// in the error box, Form1 left empty, and a non-zero exit code.
 
 #include <memory>
 #include <string>
@@ -30,10 +30,10 @@ class TShortLivedAnswerer final : public QObject {
 public:
     explicit TShortLivedAnswerer(std::vector<QString>& texts) : QObject(qApp), texts_(texts) { qApp->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
+        auto* box = qobject_cast<qt::TQtErrorBox*>(watched);
         if (box != nullptr && event->type() == QEvent::Show) {
-            texts_.push_back(box->text());
-            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+            texts_.push_back(box->Text());
+            QTimer::singleShot(0, box, [box] { box->accept(); });
         }
         return false;
     }
@@ -42,21 +42,40 @@ private:
     std::vector<QString>& texts_;
 };
 
-TEST(StartupFailure, AWindowThatCannotBeCreatedEndsTheProgramWithAReport) {
+struct FailureCase {
+    const char* name;
+    // A window system that refuses the window, or none at all: then the window is made but Run
+    // cannot show it.
+    bool refusingWindowSystem;
+    const char* message; // the box and standard error show it with a full stop
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class StartupFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithAReportAndAnEmptyForm1) {
     TNoWindows noWindows;
     std::vector<QString> boxes;
     testing::internal::CaptureStderr();
     const int code = RunProgram([&] {
-        // In place of the Qt backend's peers, until the program ends and removes its backend.
-        forms::SetBackend(forms::TBackend{&noWindows, nullptr, nullptr});
+        // In place of the Qt backend, until the program ends and removes its backend.
+        forms::SetBackend(GetParam().refusingWindowSystem ? forms::TBackend{&noWindows, nullptr, nullptr} : forms::TBackend{});
         new TShortLivedAnswerer(boxes);
     });
     const std::string standardError = testing::internal::GetCapturedStderr();
+    const std::string reported = std::string(GetParam().message) + ".";
     EXPECT_NE(code, 0);
-    EXPECT_EQ(Form1, nullptr);
-    EXPECT_NE(standardError.find("The window system refused the window."), std::string::npos) << standardError;
-    EXPECT_EQ(boxes, std::vector<QString>{QStringLiteral("The window system refused the window.")});
+    EXPECT_EQ(Form1, nullptr) << "Form1 must not name the window the application destroyed";
+    EXPECT_NE(standardError.find(reported), std::string::npos) << standardError;
+    EXPECT_EQ(boxes, std::vector<QString>{QString::fromStdString(reported)});
     EXPECT_EQ(forms::Backend().Peers, nullptr) << "nothing of the program's backend is left installed";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartupFailure,
+    testing::Values(FailureCase{"CreateForm", true, "The window system refused the window"},
+                    FailureCase{"Run", false, "No window system to show Form1 on"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace

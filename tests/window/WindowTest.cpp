@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Cp1251Reference.h"
 #include "QtTestApplication.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -15,12 +17,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "forms/CreateForm.h"
 #include "forms/Dispatch.h"
 #include "qt/QtFont.h"
 #include "qt/QtText.h"
-#include "qt/TQtBackend.h"
+#include "qt/TQtBackendScope.h"
 #include "qt/TQtPeerFactory.h"
 #include "qt/TQtScreen.h"
 #include "rtl/FormatSettings.h"
@@ -65,9 +69,9 @@ protected:
     QLineEdit* Edit(TEdit* e) { return dynamic_cast<QLineEdit*>(WidgetOf(e)); }
 
     rtl::TFormatSettings saved_ = rtl::FormatSettings();
-    qtui::TQtPeerFactory peers_;
+    qt::TQtPeerFactory peers_;
     TDesignScreen screen_;
-    qtui::TQtFontMetrics fonts_;
+    qt::TQtFontMetrics fonts_;
     TBackendScope backend_{{&peers_, &screen_, &fonts_}};
     std::unique_ptr<TForm1> form_;
     QWidget* window_ = nullptr;
@@ -213,9 +217,9 @@ TEST_F(Window, ClosingTheWindowIsReported) {
 }
 
 TEST(WindowState, AMaximizedFormOpensMaximized) {
-    qtui::TQtPeerFactory peers;
+    qt::TQtPeerFactory peers;
     TDesignScreen screen;
-    qtui::TQtFontMetrics fonts;
+    qt::TQtFontMetrics fonts;
     TBackendScope backend({&peers, &screen, &fonts});
     std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
     form->SetWindowState(wsMaximized);
@@ -227,10 +231,10 @@ TEST(WindowState, AMaximizedFormOpensMaximized) {
 }
 
 TEST(QtBackend, WidgetsMirrorTheScaledControlsOnTheRealScreen) {
-    qtui::TQtBackend backend;
+    qt::TQtBackendScope backend;
     std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
     form->Show();
-    EXPECT_EQ(form->PixelsPerInch(), qtui::TQtScreen().PixelsPerInch());
+    EXPECT_EQ(form->PixelsPerInch(), qt::TQtScreen().PixelsPerInch());
     for (TControl* c : form->Controls()) {
         EXPECT_EQ(WidgetOf(c)->geometry(), QRect(c->Left(), c->Top(), c->Width(), c->Height())) << c->Name().Bytes();
     }
@@ -239,11 +243,11 @@ TEST(QtBackend, WidgetsMirrorTheScaledControlsOnTheRealScreen) {
 TEST(QtFont, MsSansSerifMapsToASansSerifFaceWithTextHeight16AtTheDesign) {
     TFont font;
     font.Height = -14;
-    const QFont mapped = qtui::MapFont(font);
+    const QFont mapped = qt::MapFont(font);
     EXPECT_EQ(mapped.styleHint(), QFont::SansSerif);
     // The face decides what is possible: DejaVu Sans (what setup installs) has a 14-pixel size
     // on 16-pixel lines; any other face must come within a pixel.
-    const int textHeight = qtui::TQtFontMetrics().TextHeight(font);
+    const int textHeight = qt::TQtFontMetrics().TextHeight(font);
     if (QFontInfo(mapped).family() == QStringLiteral("DejaVu Sans")) {
         EXPECT_EQ(textHeight, 16);
         EXPECT_EQ(mapped.pixelSize(), 14) << "the same character height";
@@ -257,14 +261,66 @@ struct Crossing {
     const char* utf8;
 };
 
-TEST(QtText, CodePageAndUnicodeMeetOnlyHereAndBothWays) {
+TEST(QtText, EveryByteCrossesToItsCharacterAndBackAndTheUnassignedByteIsRefused) {
+    ASSERT_TRUE(ReferenceUtf8OfCp1251('A').has_value()) << "the C library's CP1251 converter is the reference";
+    std::string allBytes;
+    QString allCharacters;
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const rtl::AnsiString byte(std::string(1, static_cast<char>(b)));
+        const std::optional<std::string> utf8 = ReferenceUtf8OfCp1251(static_cast<unsigned char>(b));
+        if (!utf8) {
+            EXPECT_EQ(b, 0x98) << "the one byte the code page leaves unassigned";
+            EXPECT_EQ(qt::ToQString(byte), QString(QChar(0xFFFD))) << "shown as the replacement character";
+            EXPECT_FALSE(qt::FromQString(QString(QChar(0xFFFD))).has_value()) << "which has no byte to go back to";
+            continue;
+        }
+        const QString reference = QString::fromStdString(*utf8);
+        EXPECT_EQ(qt::ToQString(byte), reference);
+        const std::optional<rtl::AnsiString> back = qt::FromQString(reference);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->Bytes(), byte.Bytes());
+        allBytes += byte.Bytes();
+        allCharacters += reference;
+    }
+    // Whole texts cross as their characters do, one after the other.
+    EXPECT_EQ(qt::ToQString(rtl::AnsiString(allBytes)), allCharacters);
+    EXPECT_EQ(qt::FromQString(allCharacters).value().Bytes(), allBytes);
     const Crossing table[] = {{"\xC3\xF0\xE0\xF4\xE8\xEA&1", "График&1"}, {"\x88\xB9", "€№"}, {"", ""}, {"Form1", "Form1"}};
     for (const Crossing& c : table) {
-        EXPECT_EQ(qtui::ToQString(c.bytes), QString::fromUtf8(c.utf8));
-        EXPECT_EQ(qtui::FromQString(QString::fromUtf8(c.utf8)).value(), c.bytes);
+        EXPECT_EQ(qt::ToQString(c.bytes), QString::fromUtf8(c.utf8));
+        EXPECT_EQ(qt::FromQString(QString::fromUtf8(c.utf8)).value(), c.bytes);
     }
-    EXPECT_EQ(qtui::ToQString("\x98"), QString(QChar(0xFFFD))) << "the unassigned byte";
-    EXPECT_FALSE(qtui::FromQString(QString::fromUtf8("a中")).has_value()) << "refused, not replaced";
+    EXPECT_FALSE(qt::FromQString(QString::fromUtf8("a中")).has_value()) << "refused, not replaced";
+}
+
+TEST_F(Window, ScreenReadersHearEveryControlByNameAndTheWindowAsAFrame) {
+    struct Row {
+        QObject* object;
+        QAccessible::Role role;
+        QString name;
+    };
+    const Row rows[] = {
+        {window_, QAccessible::Window, QStringLiteral("Form1")},
+        {WidgetOf(form_->Edit1), QAccessible::EditableText, QStringLiteral("X")},
+        {WidgetOf(form_->Edit2), QAccessible::EditableText, QStringLiteral("Y")},
+        {WidgetOf(form_->Button1), QAccessible::Button, QString::fromUtf8("График1")},
+        {WidgetOf(form_->Button3), QAccessible::Button, QString::fromUtf8("Очистиь")},
+        {WidgetOf(form_->StaticText1), QAccessible::StaticText, QString::fromUtf8("X --    координата    -- Y")},
+        {WidgetOf(form_->Chart1), QAccessible::Chart, QString::fromUtf8("Пример графика")},
+    };
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window_);
+    ASSERT_NE(frame, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row.object);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), row.role);
+        EXPECT_EQ(accessible->text(QAccessible::Name), row.name);
+        if (row.object != window_) {
+            EXPECT_GE(frame->indexOfChild(accessible), 0) << "reached from the window";
+        }
+    }
 }
 
 } // namespace

@@ -6,17 +6,18 @@
 
 #include "forms/TNativeApplication.h"
 
-namespace qtui {
+namespace qt {
 
-// The Qt side of the application object. It owns the QApplication, made without the process's
-// real arguments so that no Qt option given on the command line changes the program; runs its
-// event loop; shows the modal error box; and relays the desktop's announcement of changed
-// settings (Qt's locale-change event to the application) to forms::Application through the
-// dispatch point. Create one per process, before any window. This header includes no Qt.
-class TQtApplication final : public forms::TNativeApplication {
+// The application object's native side on Qt. It owns the QApplication, made without the
+// process's real arguments so that no Qt option given on the command line changes the program;
+// loads Qt's own translations for the desktop's language; runs the event loop; shows the modal
+// error box (TQtErrorBox); and relays the desktop's announcement of changed settings (Qt's
+// locale-change event to the application) to forms::Application through the dispatch point.
+// Create one per process, before any window. This header includes no Qt.
+class TQtNativeApplication final : public forms::TNativeApplication {
 public:
-    TQtApplication();
-    ~TQtApplication();
+    TQtNativeApplication();
+    ~TQtNativeApplication();
 
     void RunLoop() override;
     void Quit() override;
@@ -36,4 +37,4 @@ private:
     std::optional<int> showCommand_;
 };
 
-} // namespace qtui
+} // namespace qt

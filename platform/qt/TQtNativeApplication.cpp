@@ -1,20 +1,23 @@
-#include "TQtApplication.h"
+#include "TQtNativeApplication.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
-#include <QMessageBox>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 #include <QWidget>
 #include <filesystem>
 #include <system_error>
 
 #include "QtText.h"
+#include "TQtErrorBox.h"
 #include "forms/Dispatch.h"
 #include "forms/TApplication.h"
 
-namespace qtui {
+namespace qt {
 namespace {
 
 // Sees the application's locale-change event: Qt's form of the desktop announcing new regional
@@ -33,52 +36,58 @@ public:
 
 } // namespace
 
-struct TQtApplication::TState {
+struct TQtNativeApplication::TState {
     // QApplication keeps references to these for its whole life.
     int argc = 1;
     char name[5] = {'p', 'l', 'o', 't', '\0'};
     char* argv[2] = {name, nullptr};
     QApplication application{argc, argv};
     TSettingsChangeFilter settingsFilter;
+    QTranslator qtTexts;
 };
 
-TQtApplication::TQtApplication() : state_(std::make_unique<TState>()) {
+TQtNativeApplication::TQtNativeApplication() : state_(std::make_unique<TState>()) {
     // The program's windows close the program through the application object, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     state_->application.installEventFilter(&state_->settingsFilter);
+    // Qt's own texts (the edit fields' context menu, the box's button) in the desktop's language,
+    // from the translations installed with Qt; the program's own texts are not translated. Where
+    // the language has no translation Qt's English stays.
+    if (state_->qtTexts.load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&state_->qtTexts);
+    }
 }
 
-TQtApplication::~TQtApplication() = default;
+TQtNativeApplication::~TQtNativeApplication() = default;
 
-void TQtApplication::RunLoop() { QApplication::exec(); }
+void TQtNativeApplication::RunLoop() { QApplication::exec(); }
 
-void TQtApplication::Quit() { QApplication::quit(); }
+void TQtNativeApplication::Quit() { QApplication::quit(); }
 
-void TQtApplication::ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) {
-    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+void TQtNativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) {
+    TQtErrorBox box(ToQString(caption), ToQString(text), QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
-void TQtApplication::ReleaseMouseCapture() {
+void TQtNativeApplication::ReleaseMouseCapture() {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
 }
 
-std::string TQtApplication::ExecutablePath() const {
+std::string TQtNativeApplication::ExecutablePath() const {
     std::error_code error;
     const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) return path.string();
     return QCoreApplication::applicationFilePath().toStdString();
 }
 
-void TQtApplication::SetTitle(const rtl::AnsiString& title) { QCoreApplication::setApplicationName(ToQString(title)); }
+void TQtNativeApplication::SetTitle(const rtl::AnsiString& title) { QCoreApplication::setApplicationName(ToQString(title)); }
 
-void TQtApplication::SetIcon(const forms::TIconImage& icon) {
+void TQtNativeApplication::SetIcon(const forms::TIconImage& icon) {
     const QImage image(reinterpret_cast<const uchar*>(icon.Pixels.data()), icon.Width, icon.Height,
                        QImage::Format_ARGB32);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image.copy())));
 }
 
-} // namespace qtui
+} // namespace qt

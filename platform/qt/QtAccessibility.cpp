@@ -1,0 +1,69 @@
+#include "QtAccessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "TChartWidget.h"
+#include "TQtErrorBox.h"
+#include "TQtFormPeer.h"
+#include "forms/Dispatch.h"
+
+namespace qt {
+namespace {
+
+// A widget whose accessible name or description, where a reader is given for it, the widget's
+// own code says (read through the dispatch point, since that code is ours).
+class TDescribedAccessible final : public QAccessibleWidget {
+public:
+    using TReader = QString (*)(const QWidget&);
+    TDescribedAccessible(QWidget* widget, QAccessible::Role role, TReader name, TReader description)
+        : QAccessibleWidget(widget, role), name_(name), description_(description) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString result;
+        forms::Dispatch([&] {
+            if (kind == QAccessible::Name && name_ != nullptr) {
+                result = name_(*widget());
+            } else if (kind == QAccessible::Description && description_ != nullptr) {
+                result = description_(*widget());
+            } else {
+                result = QAccessibleWidget::text(kind);
+            }
+        });
+        return result;
+    }
+
+private:
+    TReader name_;
+    TReader description_;
+};
+
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
+    QAccessibleInterface* accessible = nullptr;
+    forms::Dispatch([&] {
+        if (auto* chart = qobject_cast<TChartWidget*>(object)) {
+            accessible = new TDescribedAccessible(
+                chart, QAccessible::Chart,
+                [](const QWidget& w) { return static_cast<const TChartWidget&>(w).AccessibleName(); },
+                [](const QWidget& w) { return static_cast<const TChartWidget&>(w).AccessibleDescription(); });
+        } else if (auto* form = qobject_cast<TQtFormPeer*>(object)) {
+            // A top-level window's name is its title (QAccessibleWidget reads it for windows).
+            accessible = new QAccessibleWidget(form, QAccessible::Window);
+        } else if (auto* box = qobject_cast<TQtErrorBox*>(object)) {
+            // An alert named by its title (the default for windows) and described by its text.
+            accessible = new TDescribedAccessible(box, QAccessible::AlertMessage, nullptr, [](const QWidget& w) {
+                return static_cast<const TQtErrorBox&>(w).Text();
+            });
+        }
+    });
+    return accessible;
+}
+
+} // namespace
+
+void InstallAccessibleRoles() {
+    static const bool installed = (QAccessible::installFactory(&AccessibleFactory), true);
+    (void)installed;
+}
+
+} // namespace qt

@@ -1,0 +1,103 @@
+#include "TQtErrorBox.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "QtAccessibility.h"
+
+namespace qt {
+
+TQtErrorBox::TQtErrorBox(const QString& caption, const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      icon_(new QLabel(this)), textArea_(new QTextEdit(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this)) {
+    InstallAccessibleRoles();
+    setWindowTitle(caption);
+    setModal(true);
+
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon_->setPixmap(style()
+                         ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                         .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
+    icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    // A read-only text area that looks like a label: it wraps inside words (a label cannot) and
+    // scrolls when the text is taller than the box may be.
+    textArea_->setReadOnly(true);
+    textArea_->setAcceptRichText(false);
+    textArea_->setPlainText(text);
+    textArea_->setFrameShape(QFrame::NoFrame);
+    textArea_->setLineWrapMode(QTextEdit::WidgetWidth);
+    textArea_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textArea_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    textArea_->document()->setDocumentMargin(0);
+    QPalette palette = textArea_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    textArea_->setPalette(palette);
+
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    ok->setFocus(Qt::OtherFocusReason);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon_, 0, Qt::AlignTop);
+    row->addWidget(textArea_, 1);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(row);
+    column->addWidget(buttons_);
+    // The box has the size its contents ask for; the user does not resize it.
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    FitToScreen();
+}
+
+QString TQtErrorBox::Text() const {
+    // The raw text keeps every character as shown (the plain-text export would turn a no-break
+    // space into a space); only its paragraph ends stand for the line breaks of the text.
+    return textArea_->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void TQtErrorBox::FitToScreen() {
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+
+    // Everything of the box's width but the text's: the margins, the icon and the space beside it.
+    textArea_->setFixedSize(1, 1);
+    layout()->invalidate();
+    const QMargins margins = layout()->contentsMargins();
+    const int chrome = margins.left() + margins.right() + layout()->itemAt(0)->sizeHint().width() - 1;
+    const int scrollBar = textArea_->verticalScrollBar()->sizeHint().width();
+    const int widest = std::max(1, available.width() * 2 / 3 - chrome - scrollBar);
+
+    // Measured on a copy: the text area lays its own document out at its own width.
+    QTextDocument document;
+    document.setDefaultFont(textArea_->font());
+    document.setDocumentMargin(0);
+    document.setDefaultTextOption(QTextOption(Qt::AlignLeft));
+    document.setPlainText(textArea_->toPlainText());
+    const int natural = static_cast<int>(std::ceil(document.idealWidth())); // unwrapped: the longest line
+    int width = std::clamp(natural, std::min(widest, buttons_->sizeHint().width()), widest);
+    QTextOption wrapping = document.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(wrapping);
+    document.setTextWidth(width);
+    const int height = static_cast<int>(std::ceil(document.size().height()));
+    const int tallest = std::max(1, available.height() * 2 / 3);
+    if (height > tallest) width += scrollBar; // the scroll bar takes its room beside the text
+    textArea_->setFixedSize(width, std::min(height, tallest));
+}
+
+} // namespace qt

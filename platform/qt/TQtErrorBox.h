@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QLabel;
+class QTextEdit;
+
+namespace qt {
+
+// The application's modal error box: the caption as its title, the error icon, the text as plain
+// text and one OK button, in a dialog's frame (a title bar with a close button; no minimise or
+// maximise, which a box that waits for its answer has no use for).
+//
+// It stays on the screen whatever the text: lines wrap at spaces, or inside a word that is wider
+// than a line, at two thirds of the screen's width at most; a text taller than two thirds of the
+// screen's height scrolls inside the box, so all of it stays readable and the OK button in view.
+class TQtErrorBox final : public QDialog {
+    Q_OBJECT
+
+public:
+    TQtErrorBox(const QString& caption, const QString& text, QWidget* parent);
+
+    // The text as the box shows it.
+    QString Text() const;
+    QTextEdit* TextArea() const { return textArea_; }
+    QLabel* IconLabel() const { return icon_; }
+    QDialogButtonBox* Buttons() const { return buttons_; }
+
+private:
+    void FitToScreen();
+
+    QLabel* icon_;
+    QTextEdit* textArea_;
+    QDialogButtonBox* buttons_;
+};
+
+} // namespace qt
