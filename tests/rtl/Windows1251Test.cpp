@@ -1,11 +1,15 @@
 #include "rtl/Windows1251.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 
 using namespace rtl;
+
+// The reference converter is glibc's iconv, which the Windows build does not have: the tests
+// against it run on Linux only, and both builds compile the same table.
+#ifndef _WIN32
+#include <iconv.h>
 
 namespace {
 
@@ -47,6 +51,7 @@ TEST(Windows1251, UnassignedByteDecodesToTheReplacementCharacterAndIsNeverProduc
     EXPECT_FALSE(Windows1251::Encode("\xC2\x98").has_value());
     EXPECT_EQ(AnsiString::FromUtf8Lossy("\xEF\xBF\xBD").Bytes(), "?");
 }
+#endif
 
 TEST(Windows1251, CaptionsOfTheWindowHaveTheirCodePageBytes) {
     EXPECT_EQ(Windows1251::Encode("График&1")->Bytes(), "\xC3\xF0\xE0\xF4\xE8\xEA\x26\x31");
