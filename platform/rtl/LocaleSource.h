@@ -15,7 +15,8 @@ public:
 };
 
 // The user's locale as the environment names it: LC_ALL, then LC_NUMERIC, then LANG (the usual
-// POSIX precedence). A locale that is not installed cannot be read.
+// POSIX precedence). A locale that is not installed cannot be read. On Windows: the thread's
+// locale (platform/win32).
 class TSystemLocaleSource final : public TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override;

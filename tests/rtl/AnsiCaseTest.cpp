@@ -9,7 +9,9 @@
 
 using namespace rtl;
 
-// Every byte against the C library's Unicode lower-casing of the same character.
+// Every byte against the C library's Unicode lower-casing of the same character. The reference
+// is glibc's towlower_l in C.UTF-8; msvcrt has no such locale, so this runs on Linux only.
+#ifndef _WIN32
 TEST(AnsiCase, LowerCharMatchesUnicodeLowerCasing) {
     locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
     ASSERT_NE(utf8, static_cast<locale_t>(nullptr));
@@ -27,6 +29,7 @@ TEST(AnsiCase, LowerCharMatchesUnicodeLowerCasing) {
     }
     freelocale(utf8);
 }
+#endif
 
 TEST(AnsiCase, LowerCaseOfAText) {
     EXPECT_EQ(AnsiLowerCase("PLOT \xC3\xD0\xC0\xD4\xA8"), "plot \xE3\xF0\xE0\xF4\xB8"); // ГРАФЁ

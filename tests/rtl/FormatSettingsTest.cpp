@@ -7,8 +7,10 @@
 #include <string>
 #include <utility>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "rtl/TextToFloat.h"
 
@@ -55,6 +57,10 @@ TEST(FormatSettings, ReadingAgainChangesWhatTheNextConversionAccepts) {
     FormatSettings() = saved;
 }
 
+// The system source reads the POSIX environment's locale (LC_ALL, LC_NUMERIC, LANG) here. On
+// Windows it reads the thread's locale instead, which tests/win32 covers; these need setenv,
+// localedef and fork.
+#ifndef _WIN32
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
@@ -125,5 +131,6 @@ TEST_F(GermanLocale, CommaFromTheLocaleAndThePrecedenceOfTheVariables) {
     EXPECT_EQ(SeparatorWith(folder_, nullptr, "C", "de_DE.UTF-8"), '.') << "LC_NUMERIC before LANG";
     EXPECT_EQ(SeparatorWith(folder_, "de_DE.UTF-8", "C", "C"), ',') << "LC_ALL before both";
 }
+#endif
 
 } // namespace

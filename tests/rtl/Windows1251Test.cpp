@@ -4,9 +4,12 @@
 
 #include <string>
 
-#include "Cp1251Reference.h"
-
 using namespace rtl;
+
+// The reference converter is glibc's iconv, which the Windows build does not have: the tests
+// against it run on Linux only, and both builds compile the same table.
+#ifndef _WIN32
+#include "Cp1251Reference.h"
 
 TEST(Windows1251, EveryAssignedByteDecodesAsTheSystemConverterDoesAndEncodesBack) {
     for (int b = 0; b < 256; ++b) {
@@ -29,6 +32,7 @@ TEST(Windows1251, UnassignedByteDecodesToTheReplacementCharacterAndIsNeverProduc
     EXPECT_FALSE(Windows1251::Encode("\xC2\x98").has_value());
     EXPECT_EQ(AnsiString::FromUtf8Lossy("\xEF\xBF\xBD").Bytes(), "?");
 }
+#endif
 
 TEST(Windows1251, CaptionsOfTheWindowHaveTheirCodePageBytes) {
     EXPECT_EQ(Windows1251::Encode("График&1")->Bytes(), "\xC3\xF0\xE0\xF4\xE8\xEA\x26\x31");

@@ -19,6 +19,11 @@
 #include "rtl/RoundToDouble.h"
 #include "rtl/TextToFloat.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 int Usage() {
@@ -62,6 +67,12 @@ void ConvertLine(std::string_view line, rtl::TFormatSettings settings, TOutput& 
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Bytes in and out as they are: text mode would drop the CR that belongs to a line's text,
+    // end the input at a Ctrl-Z and write CR LF.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     rtl::TFormatSettings settings = rtl::FormatSettings();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--decimal") == 0 && i + 1 < argc && std::strlen(argv[i + 1]) == 1) {

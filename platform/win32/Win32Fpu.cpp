@@ -1,0 +1,33 @@
+#include "Win32Fpu.h"
+
+namespace win32 {
+
+namespace {
+
+// The platform's control word: precision control 11 (64-bit mantissa), rounding control 00
+// (nearest), with invalid operation, division by zero and overflow unmasked.
+constexpr std::uint16_t PlatformControlWord = 0x1332;
+constexpr std::uint16_t PrecisionAndRounding = 0x0F00;
+constexpr std::uint16_t ExceptionMasks = 0x003F;
+
+} // namespace
+
+std::uint16_t FpuControlWord() {
+    std::uint16_t word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetFpuControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
+
+void SetPlatformFpuControlWord() {
+    std::uint16_t word = FpuControlWord();
+    word = static_cast<std::uint16_t>((word & ~PrecisionAndRounding) | (PlatformControlWord & PrecisionAndRounding));
+    // Only the precision and rounding of the platform's word are taken: its exceptions stay
+    // masked, as on Linux. The layer raises its own exceptions from flags and checks
+    // (TextToFloat, RoundToDouble), and an unmasked overflow would trap inside the chart's
+    // arithmetic on extreme values instead.
+    SetFpuControlWord(static_cast<std::uint16_t>(word | ExceptionMasks));
+}
+
+} // namespace win32

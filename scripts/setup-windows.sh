@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what the Windows build and its tests need on Debian 12, when some is missing: the
+# MinGW-w64 cross compiler for 32-bit Windows, GoogleTest's sources, CMake and a host compiler
+# (for the Linux conversion filter that the Windows one is compared with), and Wine, whose
+# 32-bit part needs the i386 architecture. Needs root (or sudo) only when it has something to do.
+set -euo pipefail
+
+packages=(
+  cmake make g++ googletest libgtest-dev libgmock-dev file
+  g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
+  wine wine64 wine32:i386
+)
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+added_i386=0
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  echo "Adding the i386 architecture (for wine32)"
+  $sudo dpkg --add-architecture i386
+  added_i386=1
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ "$added_i386" -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+$sudo apt-get update
+[ ${#missing[@]} -eq 0 ] && exit 0
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"

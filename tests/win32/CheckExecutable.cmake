@@ -1,0 +1,30 @@
+# cmake -DPROGRAM=x.exe -DOBJDUMP=... -DFILE_COMMAND=file -P CheckExecutable.cmake
+# Fails unless PROGRAM is a PE32 executable for the Intel 80386 whose imports are all DLLs that
+# come with every Windows.
+cmake_policy(SET CMP0057 NEW)
+set(allowed kernel32.dll user32.dll gdi32.dll comctl32.dll advapi32.dll shell32.dll msvcrt.dll)
+
+execute_process(COMMAND ${FILE_COMMAND} -b ${PROGRAM} OUTPUT_VARIABLE kind RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT kind MATCHES "^PE32 executable" OR NOT kind MATCHES "Intel 80386")
+  message(FATAL_ERROR "${PROGRAM} is not a PE32 executable for the Intel 80386: ${kind}")
+endif()
+
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} cannot read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${headers}")
+if(NOT lines)
+  message(FATAL_ERROR "${PROGRAM} imports nothing: the import table was not read")
+endif()
+set(imports "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^DLL Name: *" "" dll "${line}")
+  string(STRIP "${dll}" dll)
+  string(TOLOWER "${dll}" dll)
+  list(APPEND imports ${dll})
+  if(NOT dll IN_LIST allowed)
+    message(FATAL_ERROR "${PROGRAM} imports ${dll}, which not every Windows has")
+  endif()
+endforeach()
+message(STATUS "${PROGRAM}: ${kind}; imports ${imports}")

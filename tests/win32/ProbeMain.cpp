@@ -1,0 +1,13 @@
+// A child program for the Windows tests: prints the application title that its own file name
+// gives and exits with its start-up show command (255 when it was given none).
+
+#include <cstdio>
+
+#include "forms/ApplicationTitle.h"
+#include "win32/Win32Process.h"
+
+int main() {
+    const rtl::AnsiString title = forms::TitleFromExeName(win32::ExecutablePath());
+    std::fwrite(title.View().data(), 1, title.View().size(), stdout);
+    return win32::StartupShowCommand().value_or(255);
+}

@@ -1,0 +1,54 @@
+// The executable's own Windows resources, through the same lookup the Linux build's embedded
+// table serves.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "forms/EReadError.h"
+#include "forms/TIconImage.h"
+#include "forms/TResourceTable.h"
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct ResourceFile {
+    const char* name;
+    const char* path;
+};
+
+const ResourceFile Resources[] = {
+    {"TFORM1", PLOT_RESOURCES_DIR "/G1.dfm"},
+    {"MAINICON", PLOT_RESOURCES_DIR "/plot.ico"},
+    {"mainicon", PLOT_RESOURCES_DIR "/plot.ico"}, // names compare without ASCII case
+};
+
+TEST(Win32Resources, EachResourceHasExactlyTheBytesOfItsFile) {
+    for (const ResourceFile& r : Resources) {
+        SCOPED_TRACE(r.name);
+        const std::string expected = FileBytes(r.path);
+        ASSERT_FALSE(expected.empty()) << "cannot read " << r.path;
+        EXPECT_EQ(std::string(forms::LoadResource(forms::EmbeddedResources(), r.name)), expected);
+    }
+}
+
+TEST(Win32Resources, TheIconDecodesToOne32By32Image) {
+    const forms::TIconImage icon = forms::DecodeIcon(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
+    EXPECT_EQ(icon.Width, 32);
+    EXPECT_EQ(icon.Height, 32);
+    EXPECT_EQ(icon.Pixels.size(), 32u * 32u);
+}
+
+TEST(Win32Resources, OnlyTheProgramsNamedResourcesAndAMissingOneRaises) {
+    const auto entries = forms::EmbeddedResources().Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_THROW(forms::LoadResource(forms::EmbeddedResources(), "TFORM2"), forms::EResNotFound);
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// The system services the core reads on Windows: the thread's locale, the executable's name and
+// start-up show state, the x87 control word.
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "forms/ApplicationTitle.h"
+#include "rtl/FormatSettings.h"
+#include "rtl/LocaleSource.h"
+#include "rtl/TextToFloat.h"
+#include "win32/Win32Fpu.h"
+#include "win32/Win32Probe.h"
+#include "win32/Win32Process.h"
+
+namespace {
+
+struct LocaleCase {
+    std::uint32_t locale;
+    const char* name;
+    const char* symbol;
+    char separator;
+};
+
+TEST(Win32Locale, DecimalSymbolOfTheThreadsLocale) {
+    const LocaleCase cases[] = {
+        {0x0409, "en-US", ".", '.'},
+        {0x0407, "de-DE", ",", ','},
+        {0x0419, "ru-RU", ",", ','},
+        {0x0809, "en-GB", ".", '.'},
+    };
+    const std::uint32_t saved = win32::ThreadLocaleId();
+    for (const LocaleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(win32::SetThreadLocaleId(c.locale));
+        EXPECT_EQ(rtl::TSystemLocaleSource().DecimalSymbol(), std::optional<std::string>(c.symbol));
+        EXPECT_EQ(rtl::FormatSettingsFrom(rtl::TSystemLocaleSource()).DecimalSeparator, c.separator);
+    }
+    win32::SetThreadLocaleId(saved);
+}
+
+TEST(Win32Process, ExecutablePathIsTheFullPathOfThisProgram) {
+    const std::string path = win32::ExecutablePath();
+    ASSERT_GT(path.size(), 3u);
+    EXPECT_EQ(path.substr(1, 2), ":\\") << path;
+    EXPECT_TRUE(path.ends_with("\\win32_tests.exe")) << path;
+    EXPECT_EQ(forms::TitleFromExeName(path), rtl::AnsiString("win32_tests"));
+}
+
+TEST(Win32Process, TitleFromAWindowsPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\Program Files\\plot\\PLOT.EXE", "Plot"},
+        {"C:\\dir.with.dots\\plot.demo.exe", "plot"},
+        {"\\\\server\\share\\Plot.exe", "Plot"},
+        {"C:/mixed\\slashes/PLOT.EXE", "Plot"},
+    };
+    for (const auto& [path, title] : cases) EXPECT_EQ(forms::TitleFromExeName(path), rtl::AnsiString(title)) << path;
+}
+
+// The probe program (ProbeMain.cpp) prints the title from its own file name and exits with the
+// show command it was started with (255: none).
+class Win32Child : public testing::Test {
+protected:
+    static std::string CopyOfProbe(const std::string& name) {
+        const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "plot-probe";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path copy = folder / name;
+        std::filesystem::copy_file(PLOT_PROBE_PATH, copy, std::filesystem::copy_options::overwrite_existing);
+        return copy.string();
+    }
+};
+
+TEST_F(Win32Child, StartupShowCommandIsTheOneItWasStartedWith) {
+    const std::string probe = CopyOfProbe("probe.exe");
+    const std::pair<std::optional<int>, unsigned> cases[] = {
+        {3, 3},              // SW_SHOWMAXIMIZED
+        {7, 7},              // SW_SHOWMINNOACTIVE
+        {1, 1},              // SW_SHOWNORMAL
+        {std::nullopt, 255}, // none given
+    };
+    for (const auto& [show, exitCode] : cases) {
+        const auto run = win32::RunChild(probe, "", show);
+        ASSERT_TRUE(run.has_value());
+        EXPECT_EQ(run->ExitCode, exitCode) << (show ? *show : -1);
+    }
+}
+
+TEST_F(Win32Child, TitleComesFromTheExecutablesFileName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PLOT.EXE", "Plot"},
+        {"plot.demo.exe", "plot"},
+    };
+    for (const auto& [name, title] : cases) {
+        const auto run = win32::RunChild(CopyOfProbe(name), "", std::nullopt);
+        ASSERT_TRUE(run.has_value());
+        EXPECT_EQ(run->Output, title) << name;
+    }
+}
+
+TEST(Win32Fpu, ProgramsStartWithExtendedPrecisionRoundingToNearestAllMasked) {
+    const std::uint16_t word = win32::FpuControlWord();
+    EXPECT_EQ(word & 0x0300, 0x0300) << std::hex << word << ": precision is not 64-bit";
+    EXPECT_EQ(word & 0x0C00, 0x0000) << std::hex << word << ": rounding is not to nearest";
+    EXPECT_EQ(word & 0x003F, 0x003F) << std::hex << word << ": an exception is unmasked";
+}
+
+// The extended value of a conversion as its 80 bits (sign and exponent, mantissa).
+std::pair<std::uint16_t, std::uint64_t> ExtendedBitsOf(const char* text) {
+    long double value = 0;
+    if (!rtl::TextToFloat(text, value, '.')) return {};
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &value, sizeof value);
+    std::pair<std::uint16_t, std::uint64_t> bits;
+    std::memcpy(&bits.second, bytes, 8);
+    std::memcpy(&bits.first, bytes + 8, 2);
+    return bits;
+}
+
+struct StartWord {
+    const char* name;
+    std::uint16_t word;
+};
+
+TEST(Win32Fpu, PlatformWordFromAnyStartingWordGivesTheFullPrecisionAndNoTraps) {
+    const StartWord starts[] = {
+        {"Windows' default, 53-bit", 0x027F},
+        {"24-bit, rounding toward zero", 0x0C7F},
+        {"the platform's word with its exceptions unmasked", 0x1332},
+    };
+    // As the Linux build converts it; at 53-bit precision the quotient's last bits differ.
+    const std::pair<std::uint16_t, std::uint64_t> tenth = {0x3FFB, 0xCCCCCCCCCCCCCCCDULL};
+    for (const StartWord& start : starts) {
+        SCOPED_TRACE(start.name);
+        // No flag may be pending when exceptions get unmasked, or the next instruction traps.
+        std::feclearexcept(FE_ALL_EXCEPT);
+        win32::SetFpuControlWord(start.word);
+        const auto before = ExtendedBitsOf("0.1");
+        win32::SetPlatformFpuControlWord();
+        const auto after = ExtendedBitsOf("0.1");
+        EXPECT_EQ(win32::FpuControlWord() & 0x0F3F, 0x033F) << std::hex << win32::FpuControlWord();
+        EXPECT_EQ(after, tenth);
+        if (start.word != 0x1332) {
+            EXPECT_NE(before, tenth) << "the starting word did not change the result";
+        }
+        // Overflow in extended arithmetic gives infinity instead of a trap.
+        volatile long double big = 1e4900L;
+        volatile long double product = big * big;
+        EXPECT_TRUE(std::isinf(product));
+    }
+}
+
+} // namespace
