@@ -1,7 +1,7 @@
 // Destroying the components of Form1 while its real Qt window is shown: each component alone
-// before its owner, and with its owner. A native window must go while its control is still
-// whole, and with it; the sanitizer build catches a widget that still calls into a control
-// that is partly destroyed.
+// before its owner, and all of them with their owner. A native window must go while its control
+// is still whole, and with it; the sanitizer build catches a widget that still calls into a
+// control that is partly destroyed.
 
 #include "G1.h"
 
@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "forms/CreateForm.h"
 #include "qt/TQtPeerFactory.h"
@@ -27,15 +26,14 @@ namespace {
 [[maybe_unused]] testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new TQtTestApplication("peer_lifetime_tests"));
 
-enum class TOrder { ComponentThenOwner, OwnerWithComponent };
-
+// The component deleted on its own before the form's owner is, or nullptr: the owner goes first
+// and takes the form with every component.
 struct Deletion {
     const char* component;
-    TOrder order;
 };
 
 void PrintTo(const Deletion& d, std::ostream* os) {
-    *os << d.component << (d.order == TOrder::ComponentThenOwner ? " then its owner" : " with its owner");
+    *os << (d.component != nullptr ? d.component : "the owner first");
 }
 
 class PeerLifetime : public testing::TestWithParam<Deletion> {
@@ -58,13 +56,12 @@ TEST_P(PeerLifetime, DeletingAComponentOfAShownFormTakesItsWindowWithIt) {
     ASSERT_FALSE(window.isNull());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
 
-    TComponent* component = form->FindComponent(d.component);
-    ASSERT_NE(component, nullptr);
-    auto* control = dynamic_cast<TControl*>(component);
-    QPointer<QWidget> widget = control != nullptr ? WidgetOf(control) : nullptr;
-    ASSERT_EQ(control != nullptr, !widget.isNull()) << "every control of a shown form has its window";
-
-    if (d.order == TOrder::ComponentThenOwner) {
+    if (d.component != nullptr) {
+        TComponent* component = form->FindComponent(d.component);
+        ASSERT_NE(component, nullptr);
+        auto* control = dynamic_cast<TControl*>(component);
+        QPointer<QWidget> widget = control != nullptr ? WidgetOf(control) : nullptr;
+        ASSERT_EQ(control != nullptr, !widget.isNull()) << "every control of a shown form has its window";
         delete component;
         EXPECT_TRUE(widget.isNull()) << "the control's window goes with it";
         EXPECT_EQ(form->FindComponent(d.component), nullptr);
@@ -77,18 +74,12 @@ TEST_P(PeerLifetime, DeletingAComponentOfAShownFormTakesItsWindowWithIt) {
     QApplication::processEvents();
 }
 
-std::vector<Deletion> AllDeletions() {
-    std::vector<Deletion> all;
-    for (const char* name : {"Chart1", "Series1", "Series2", "Button1", "Button2", "Edit1", "Edit2", "StaticText1", "Button3"}) {
-        for (TOrder order : {TOrder::ComponentThenOwner, TOrder::OwnerWithComponent}) all.push_back({name, order});
-    }
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Form1, PeerLifetime, testing::ValuesIn(AllDeletions()),
+INSTANTIATE_TEST_SUITE_P(Form1, PeerLifetime,
+                         testing::Values(Deletion{"Chart1"}, Deletion{"Series1"}, Deletion{"Series2"}, Deletion{"Button1"},
+                                         Deletion{"Button2"}, Deletion{"Edit1"}, Deletion{"Edit2"},
+                                         Deletion{"StaticText1"}, Deletion{"Button3"}, Deletion{nullptr}),
                          [](const testing::TestParamInfo<Deletion>& info) {
-                             return std::string(info.param.component) +
-                                    (info.param.order == TOrder::ComponentThenOwner ? "ThenOwner" : "WithOwner");
+                             return std::string(info.param.component != nullptr ? info.param.component : "OwnerFirst");
                          });
 
 } // namespace
