@@ -3,27 +3,22 @@
 
 #include "G1.h"
 
-#include "chart/ChartClasses.h"
-
 TForm1* Form1 = nullptr;
 
 template <>
-const forms::TFormClass& forms::FormClassOf<TForm1>() {
-    static const forms::TFormClassOf<TForm1> tables = [] {
-        chart::RegisterChartClasses(); // the unit uses the chart's classes
-        return forms::TFormClassOf<TForm1>("TForm1")
-            .Field("Chart1", &TForm1::Chart1)
-            .Field("Series1", &TForm1::Series1)
-            .Field("Series2", &TForm1::Series2)
-            .Field("Button1", &TForm1::Button1)
-            .Field("Button2", &TForm1::Button2)
-            .Field("Edit1", &TForm1::Edit1)
-            .Field("Edit2", &TForm1::Edit2)
-            .Field("StaticText1", &TForm1::StaticText1)
-            .Field("Button3", &TForm1::Button3)
-            .Method("Button1Click", &TForm1::Button1Click)
-            .Method("Button2Click", &TForm1::Button2Click)
-            .Method("Button3Click", &TForm1::Button3Click);
-    }();
+const forms::TFormMembers& forms::FormMembersOf<TForm1>() {
+    static const forms::TFormMembers tables = forms::TFormMembersOf<TForm1>("TForm1")
+        .Field("Chart1", &TForm1::Chart1)
+        .Field("Series1", &TForm1::Series1)
+        .Field("Series2", &TForm1::Series2)
+        .Field("Button1", &TForm1::Button1)
+        .Field("Button2", &TForm1::Button2)
+        .Field("Edit1", &TForm1::Edit1)
+        .Field("Edit2", &TForm1::Edit2)
+        .Field("StaticText1", &TForm1::StaticText1)
+        .Field("Button3", &TForm1::Button3)
+        .Method("Button1Click", &TForm1::Button1Click)
+        .Method("Button2Click", &TForm1::Button2Click)
+        .Method("Button3Click", &TForm1::Button3Click);
     return tables;
 }

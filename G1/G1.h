@@ -5,7 +5,7 @@
 #include "forms/TButton.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
-#include "forms/TFormClass.h"
+#include "forms/TFormMembers.h"
 #include "forms/TStaticText.h"
 #include "rtl/TObject.h"
 
@@ -38,4 +38,4 @@ extern TForm1* Form1;
 
 // The field and method tables of TForm1, in declaration order.
 template <>
-const forms::TFormClass& forms::FormClassOf<TForm1>();
+const forms::TFormMembers& forms::FormMembersOf<TForm1>();

@@ -1,6 +1,7 @@
 // Feeds arbitrary descriptions to the form reader. A description is either read into a whole
 // TForm1 or refused with the layer's exception; anything else (a crash, a leak, another
-// exception) is a fault.
+// exception) is a fault. What an accepted description guarantees is that every field of the
+// form's class holds the form's component of the field's name; events may be left unset.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +14,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view description(reinterpret_cast<const char*>(data), size);
+    std::unique_ptr<TForm1> form;
     try {
-        std::unique_ptr<TForm1> form(forms::CreateFormFrom<TForm1>(nullptr, description));
-        // A form that was read has every member bound.
-        if (form->Button1 == nullptr || form->Series2 == nullptr || !form->Button3->OnClick) __builtin_trap();
+        form.reset(forms::CreateFormFrom<TForm1>(nullptr, description));
     } catch (const rtl::Exception&) {
+        return 0;
+    }
+    for (const auto& field : forms::FormMembersOf<TForm1>().Fields()) {
+        const forms::TComponent* component = field.Component(*form);
+        if (component == nullptr || component != form->FindComponent(field.Name)) __builtin_trap();
     }
     return 0;
 }

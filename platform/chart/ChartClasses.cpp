@@ -4,7 +4,7 @@
 
 #include "TChart.h"
 #include "TPointSeries.h"
-#include "forms/TClassRegistry.h"
+#include "forms/TComponentClassRegistry.h"
 
 namespace chart {
 namespace {
@@ -13,16 +13,16 @@ using forms::TComponent;
 using forms::TPropertiesOf;
 using forms::TPropertyTable;
 
-void Register(forms::TClassRegistry& registry) {
-    static TPropertyTable stringsTable("TStrings");
+void Register(forms::TComponentClassRegistry& registry) {
+    static TPropertyTable stringsTable;
     TPropertiesOf<rtl::TStrings>(stringsTable).Strings("Strings", [](rtl::TStrings& s, rtl::TStrings lines) { s = std::move(lines); });
-    static TPropertyTable titleTable("TChartTitle");
+    static TPropertyTable titleTable;
     TPropertiesOf<TChartTitle>(titleTable).Sub("Text", &TChartTitle::Text, stringsTable);
-    static TPropertyTable brushTable("TChartBrush");
+    static TPropertyTable brushTable;
     TPropertiesOf<TChartBrush>(brushTable)
         .Color("Color", &TChartBrush::Color)
         .Enum<TBrushStyle>("Style", &TChartBrush::Style, {{"bsSolid", bsSolid}, {"bsClear", bsClear}});
-    static TPropertyTable wallTable("TChartWall");
+    static TPropertyTable wallTable;
     TPropertiesOf<TChartWall>(wallTable).Sub("Brush", &TChartWall::Brush, brushTable);
 
     TPropertiesOf<TChart, TComponent>(registry.Register<TChart, forms::TControl>("TChart").Properties)
@@ -30,17 +30,21 @@ void Register(forms::TClassRegistry& registry) {
         .Sub("BackWall", &TChart::BackWall, wallTable)
         .Bool("View3D", &TChart::View3D);
 
-    static TPropertyTable valuesTable("TChartValueList");
+    static TPropertyTable valuesTable;
     TPropertiesOf<TChartValueList>(valuesTable)
         .String("Name", &TChartValueList::Name)
-        .Bool("DateTime", &TChartValueList::DateTime)
-        .Float("Multiplier", &TChartValueList::Multiplier)
+        .Only("DateTime", forms::ValueToBool, [](bool dateTime) { return !dateTime; },
+              "values are plain numbers, only False is implemented",
+              [](TChartValueList& list, bool dateTime) { list.DateTime = dateTime; })
+        .Only("Multiplier", forms::ValueToFloat, [](double multiplier) { return multiplier == 1.0; },
+              "values are used unscaled, only 1 is implemented",
+              [](TChartValueList& list, double multiplier) { list.Multiplier = multiplier; })
         .Enum<TChartListOrder>("Order", &TChartValueList::Order,
                                {{"loNone", loNone}, {"loAscending", loAscending}, {"loDescending", loDescending}});
-    static TPropertyTable marksTable("TSeriesMarks");
+    static TPropertyTable marksTable;
     TPropertiesOf<TSeriesMarks>(marksTable).Bool("Visible", &TSeriesMarks::Visible).Int("ArrowLength", &TSeriesMarks::ArrowLength);
 
-    forms::TClassInfo& series = registry.Register<TChartSeries>("TChartSeries");
+    forms::TComponentClass& series = registry.Register<TChartSeries>("TChartSeries");
     series.Create = nullptr; // only its kinds (TPointSeries) are made by name
     series.PlaceIn = [](TComponent& self, TComponent& container) {
         auto* chart = dynamic_cast<TChart*>(&container);
@@ -54,13 +58,20 @@ void Register(forms::TClassRegistry& registry) {
         .Sub("XValues", &TChartSeries::XValues, valuesTable)
         .Sub("YValues", &TChartSeries::YValues, valuesTable);
 
-    static TPropertyTable pointerTable("TSeriesPointer");
+    static TPropertyTable pointerTable;
     TPropertiesOf<TSeriesPointer>(pointerTable)
         .Bool("Visible", &TSeriesPointer::Visible)
-        .Enum<TSeriesPointerStyle>("Style", &TSeriesPointer::Style,
-                                   {{"psRectangle", psRectangle}, {"psCircle", psCircle}, {"psTriangle", psTriangle},
-                                    {"psDownTriangle", psDownTriangle}, {"psCross", psCross}, {"psDiagCross", psDiagCross},
-                                    {"psStar", psStar}, {"psDiamond", psDiamond}, {"psSmallDot", psSmallDot}})
+        .Only("Style",
+              [](const forms::TValue& v) {
+                  return forms::LookUpName<TSeriesPointerStyle>(
+                      {{"psRectangle", psRectangle}, {"psCircle", psCircle}, {"psTriangle", psTriangle},
+                       {"psDownTriangle", psDownTriangle}, {"psCross", psCross}, {"psDiagCross", psDiagCross},
+                       {"psStar", psStar}, {"psDiamond", psDiamond}, {"psSmallDot", psSmallDot}},
+                      forms::ValueToIdentifier(v));
+              },
+              [](TSeriesPointerStyle style) { return style == psRectangle; },
+              "points are drawn as squares, only psRectangle is implemented",
+              [](TSeriesPointer& pointer, TSeriesPointerStyle style) { pointer.Style = style; })
         .Bool("InflateMargins", &TSeriesPointer::InflateMargins)
         .Int("HorizSize", &TSeriesPointer::HorizSize)
         .Int("VertSize", &TSeriesPointer::VertSize);
@@ -71,7 +82,7 @@ void Register(forms::TClassRegistry& registry) {
 } // namespace
 
 void RegisterChartClasses() {
-    static const bool registered = (Register(forms::Classes()), true);
+    static const bool registered = (Register(forms::ComponentClasses()), true);
     (void)registered;
 }
 

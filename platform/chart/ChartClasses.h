@@ -7,4 +7,11 @@ namespace chart {
 // in a chart's object is added to that chart. Safe to call more than once.
 void RegisterChartClasses();
 
+namespace detail {
+// Every unit that includes the chart registers its classes before main, so a description
+// holding a chart can be read whichever form is built first. Being defined in each such unit,
+// it also keeps the linker from leaving the registration out of the static library.
+inline const bool chartClassesRegistered = (RegisterChartClasses(), true);
+} // namespace detail
+
 } // namespace chart

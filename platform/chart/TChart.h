@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "ChartClasses.h"
+#include "TChartColors.h"
 #include "TChartPeerFactory.h"
 #include "TChartSeries.h"
-#include "TColor.h"
 #include "forms/TControl.h"
 #include "rtl/TStrings.h"
 
@@ -47,8 +48,10 @@ protected:
 class TChart : public forms::TControl {
 public:
     explicit TChart(forms::TComponent* owner = nullptr) : forms::TControl(owner) {}
-    // Its series stop reporting to it; they may outlive it.
+    // Its series stop reporting to it; they may outlive it. The peer reads the chart, so it goes
+    // first, while the chart is whole.
     ~TChart() override {
+        DestroyPeer();
         for (TChartSeries* series : series_) series->SetChangeListener(nullptr);
     }
 

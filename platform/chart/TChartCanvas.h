@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "TColor.h"
+#include "TChartColors.h"
 #include "rtl/AnsiString.h"
 
 namespace chart {

@@ -1,8 +1,25 @@
 #pragma once
 
-#include "TColor.h"
+#include "forms/TColor.h"
 
 namespace chart {
+
+// The chart uses the colours of the component layer.
+using forms::TColor;
+using forms::clRed;
+using forms::clGreen;
+using forms::clBlue;
+using forms::clWhite;
+using forms::clBlack;
+using forms::clBtnFace;
+using forms::clWindowText;
+using forms::IsSystemColor;
+using forms::RedOf;
+using forms::GreenOf;
+using forms::BlueOf;
+
+// "No colour of its own": a point in this colour is drawn in its series' colour.
+inline constexpr TColor clTeeColor = 0x20000000;
 
 // The RGB colour (0x00BBGGRR) that a colour is drawn in: RGB colours as they are, system colours
 // as the desktop's usual light theme shows them.

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "TChartColors.h"
 #include "TChartValueList.h"
-#include "TColor.h"
 #include "TPointStore.h"
 #include "rtl/AnsiString.h"
 #include "forms/TComponent.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "TColor.h"
+#include "TChartColors.h"
 
 namespace chart {
 

@@ -6,7 +6,7 @@
 #include "TBackend.h"
 #include "TComponent.h"
 #include "TFormBuilder.h"
-#include "TFormClass.h"
+#include "TFormMembers.h"
 #include "TResourceTable.h"
 
 namespace forms {
@@ -16,13 +16,15 @@ namespace forms {
 void ScaleToBackend(TForm& form);
 
 // Creates a form of class T owned by owner (nullptr: the caller owns it) and builds it from the
-// given description, then scales it to the screen. On any failure nothing is left: the form and
-// every component made so far are destroyed and the error (EReadError for a damaged
-// description) passes on. No window exists until the form is shown.
+// given description, then scales it to the screen. In the form returned every field of its class
+// holds the component of the field's name; an event the description leaves unset stays empty.
+// On any failure nothing is left: the form and every component made so far are destroyed and
+// the error (EReadError for a damaged description) passes on. No window exists until the form is
+// shown.
 template <typename T>
 T* CreateFormFrom(TComponent* owner, std::string_view description) {
     std::unique_ptr<T> form(new T(owner));
-    ReadForm(*form, FormClassOf<T>(), description);
+    ReadForm(*form, FormMembersOf<T>(), description);
     ScaleToBackend(*form);
     return form.release();
 }
@@ -31,7 +33,7 @@ T* CreateFormFrom(TComponent* owner, std::string_view description) {
 // TForm1); raises EResNotFound when the program holds no such resource.
 template <typename T>
 T* CreateForm(TComponent* owner) {
-    return CreateFormFrom<T>(owner, LoadResource(EmbeddedResources(), FormClassOf<T>().ResourceName()));
+    return CreateFormFrom<T>(owner, LoadResource(EmbeddedResources(), FormMembersOf<T>().ResourceName()));
 }
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "rtl/Exception.h"
 
 namespace forms {
@@ -11,6 +13,10 @@ class EReadError : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
 };
+
+// The error for what cannot be read at that line of a description, with the message
+// "Error reading <component>[.<property>] (line <line>): <message>"; an empty property is left out.
+EReadError ReadError(const std::string& component, const std::string& property, int line, const std::string& message);
 
 // A resource that the program does not hold.
 class EResNotFound : public rtl::Exception {

@@ -3,17 +3,17 @@
 #include "FormsClasses.h"
 
 #include "TButton.h"
-#include "TClassRegistry.h"
+#include "TComponentClassRegistry.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TStaticText.h"
 
 namespace forms {
 
-void RegisterFormsClasses(TClassRegistry& registry) {
+void RegisterFormsClasses(TComponentClassRegistry& registry) {
     registry.Register<TComponent>("TComponent");
 
-    TClassInfo& control = registry.Register<TControl>("TControl");
+    TComponentClass& control = registry.Register<TControl>("TControl");
     control.PlaceIn = [](TComponent& self, TComponent& container) {
         auto* parent = dynamic_cast<TControl*>(&container);
         if (parent == nullptr) throw rtl::Exception("Control " + self.Name() + " cannot be placed inside " + container.Name());
@@ -26,8 +26,12 @@ void RegisterFormsClasses(TClassRegistry& registry) {
         .Int("Height", &TControl::SetHeight)
         .Int("TabOrder", &TControl::SetTabOrder)
         .Bool("TabStop", &TControl::SetTabStop)
-        .Set<TAnchors>("Anchors", [](TControl& c, TAnchors a) { c.SetAnchors(a); },
-                       {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
+        .Only("Anchors", [](const TValue& v) {
+                  return SetValue<TAnchors>(v, {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
+              },
+              [](TAnchors a) { return a == (akLeft | akTop); },
+              "controls keep their place on resizing, only [akLeft, akTop] is implemented",
+              [](TControl& c, TAnchors a) { c.SetAnchors(a); });
 
     TPropertiesOf<TButton, TComponent>(registry.Register<TButton, TControl>("TButton").Properties)
         .String("Caption", &TButton::SetCaption)
@@ -39,9 +43,11 @@ void RegisterFormsClasses(TClassRegistry& registry) {
     TPropertiesOf<TStaticText, TComponent>(registry.Register<TStaticText, TControl>("TStaticText").Properties)
         .String("Caption", &TStaticText::SetCaption);
 
-    static TPropertyTable fontTable("TFont");
+    static TPropertyTable fontTable;
     TPropertiesOf<TFont>(fontTable)
-        .Converted("Charset",
+        // All text is Windows-1251, the code page of both accepted character sets; the backend
+        // may pass the set on to the native font.
+        .Only("Charset",
                    [](const TValue& v) {
                        if (v.Kind == TValue::TKind::Identifier)
                            return LookUpName<int>({{"ANSI_CHARSET", ANSI_CHARSET},
@@ -52,6 +58,8 @@ void RegisterFormsClasses(TClassRegistry& registry) {
                        if (charset < 0 || charset > 255) throw rtl::Exception("Invalid property value: charset out of range");
                        return charset;
                    },
+                   [](int charset) { return charset == DEFAULT_CHARSET || charset == RUSSIAN_CHARSET; },
+                   "the texts are in Windows-1251, only DEFAULT_CHARSET and RUSSIAN_CHARSET hold it",
                    [](TFont& f, int charset) { f.Charset = charset; })
         .Color("Color", &TFont::Color)
         .Int("Height", &TFont::Height)
@@ -59,7 +67,7 @@ void RegisterFormsClasses(TClassRegistry& registry) {
         .Set<TFontStyles>("Style", [](TFont& f, TFontStyles s) { f.Style = s; },
                           {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}});
 
-    TClassInfo& form = registry.Register<TForm, TControl>("TForm");
+    TComponentClass& form = registry.Register<TForm, TControl>("TForm");
     form.Create = nullptr; // a form is created through its own class (CreateForm), never by name
     TPropertiesOf<TForm, TComponent>(form.Properties)
         .String("Caption", &TForm::SetCaption)

@@ -2,9 +2,9 @@
 
 namespace forms {
 
-class TClassRegistry;
+class TComponentClassRegistry;
 
 // Registers the component layer's classes and their published properties.
-void RegisterFormsClasses(TClassRegistry& registry);
+void RegisterFormsClasses(TComponentClassRegistry& registry);
 
 } // namespace forms

@@ -16,13 +16,8 @@ TApplication* Application = nullptr;
 
 namespace {
 
-void HandleWithApplication(std::exception_ptr error) noexcept {
-    if (Application != nullptr) {
-        Application->HandleException(error);
-    } else if (const TErrorReport report = ReportFor(error); !report.Silent) {
-        std::fprintf(stderr, "%s\n", report.Text.c_str());
-    }
-}
+// Installed by the application for its lifetime only, so there is always one to hand it to.
+void HandleWithApplication(std::exception_ptr error) noexcept { Application->HandleException(error); }
 
 } // namespace
 

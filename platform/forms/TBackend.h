@@ -19,7 +19,8 @@ struct TBackend {
 void SetBackend(const TBackend& backend);
 const TBackend& Backend();
 
-// Installs a backend for its lifetime and restores the one before; for tests.
+// Installs a backend for its lifetime and restores the one before (the program's backend holds
+// one; tests install their own).
 class TBackendScope {
 public:
     explicit TBackendScope(const TBackend& backend) : saved_(Backend()) { SetBackend(backend); }

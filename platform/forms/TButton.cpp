@@ -2,22 +2,12 @@
 
 namespace forms {
 
-TButton::TButton(TComponent* owner) : TControl(owner) {}
-
-void TButton::SetCaption(const rtl::AnsiString& caption) {
-    caption_ = caption;
-    if (Peer() != nullptr) Peer()->SetText(caption_);
-}
+TButton::TButton(TComponent* owner) : TTextControl(owner) {}
 
 void TButton::Click() { OnClick(this); }
 
 std::unique_ptr<TControlPeer> TButton::CreatePeer(TPeerFactory& factory, TControlPeer& parent) {
     return factory.CreateButtonPeer(*this, parent);
-}
-
-void TButton::InitPeer(TControlPeer& peer) {
-    TControl::InitPeer(peer);
-    peer.SetText(caption_);
 }
 
 char AccessKeyOf(const rtl::AnsiString& caption) {

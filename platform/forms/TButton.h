@@ -1,19 +1,19 @@
 #pragma once
 
-#include "TControl.h"
 #include "TNotifyEvent.h"
+#include "TTextControl.h"
 #include "rtl/AnsiString.h"
 
 namespace forms {
 
 // A push button. "&" in its caption underlines the next character and makes it the access key
 // ("&&" shows one "&").
-class TButton : public TControl {
+class TButton : public TTextControl {
 public:
     explicit TButton(TComponent* owner = nullptr);
 
-    const rtl::AnsiString& Caption() const { return caption_; }
-    void SetCaption(const rtl::AnsiString& caption);
+    const rtl::AnsiString& Caption() const { return HeldText(); }
+    void SetCaption(const rtl::AnsiString& caption) { ShowText(caption); }
 
     // Run when the button is clicked, with the mouse, the keyboard or its access key.
     TNotifyEvent OnClick;
@@ -25,10 +25,6 @@ public:
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory, TControlPeer& parent) override;
-    void InitPeer(TControlPeer& peer) override;
-
-private:
-    rtl::AnsiString caption_;
 };
 
 // The access key of a caption: the byte after the first single "&", or 0 when there is none.

@@ -2,27 +2,10 @@
 
 #include <algorithm>
 
+#include "Names.h"
 #include "rtl/Exception.h"
 
 namespace forms {
-namespace {
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool IsIdentifier(std::string_view name) {
-    if (name.empty()) return false;
-    auto isStart = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-    if (!isStart(name[0])) return false;
-    return std::all_of(name.begin() + 1, name.end(), [&](char c) { return isStart(c) || (c >= '0' && c <= '9'); });
-}
-
-} // namespace
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 TComponent::TComponent(TComponent* owner) {
     if (owner != nullptr) owner->Insert(this);
 }

@@ -41,7 +41,4 @@ private:
     std::vector<TComponent*> components_;
 };
 
-// True when the two names are equal ignoring ASCII case, as component and property names are.
-bool SameName(std::string_view a, std::string_view b);
-
 } // namespace forms

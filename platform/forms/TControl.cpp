@@ -1,22 +1,10 @@
 #include "TControl.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 
 #include "TForm.h"
 #include "rtl/Exception.h"
 
 namespace forms {
-
-int MulDiv(int a, int b, int c) {
-    if (c == 0) return -1;
-    const std::int64_t product = static_cast<std::int64_t>(a) * b;
-    const std::int64_t half = std::llabs(c) / 2;
-    const bool negative = (product < 0) != (c < 0);
-    const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(c);
-    return static_cast<int>(negative ? -magnitude : magnitude);
-}
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
@@ -25,11 +13,14 @@ TControl::~TControl() {
     DestroyPeer();
     for (TControl* child : controls_) child->parent_ = nullptr;
     controls_.clear();
-    if (parent_ != nullptr) {
-        auto& siblings = parent_->controls_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        if (TForm* form = parent_->ParentForm()) form->ControlRemoved(*this);
-    }
+    LeaveParent();
+}
+
+void TControl::LeaveParent() {
+    if (parent_ == nullptr) return;
+    std::erase(parent_->controls_, this);
+    if (TForm* form = parent_->ParentForm()) form->ControlRemoved(*this);
+    parent_ = nullptr;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -54,11 +45,7 @@ void TControl::SetParent(TControl* parent) {
     }
     if (parent != nullptr) parent->controls_.reserve(parent->controls_.size() + 1);
     DestroyPeer();
-    if (parent_ != nullptr) {
-        auto& siblings = parent_->controls_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        if (TForm* form = parent_->ParentForm()) form->ControlRemoved(*this);
-    }
+    LeaveParent();
     parent_ = parent;
     if (parent_ != nullptr) parent_->controls_.push_back(this);
 }

@@ -73,11 +73,17 @@ protected:
     void SetPeer(std::unique_ptr<TControlPeer> peer) { peer_ = std::move(peer); }
     // Creates the peers of the children (recursively), in the order they were placed.
     void CreateChildPeers(TPeerFactory& factory);
+    // Destroys the peers of the children, then the control's own. ~TControl does this, but by
+    // then a derived control's own members are gone: a control whose peer reads them (a chart's
+    // widget reads the chart) calls this first thing in its own destructor.
     void DestroyPeer();
     // Records bounds that the peer already shows, without telling the peer.
     void SetBoundsState(int left, int top, int width, int height);
 
 private:
+    // Takes the control out of its parent's children, if it has a parent.
+    void LeaveParent();
+
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int tabOrder_ = 0;
     bool tabStop_ = true;
@@ -86,9 +92,5 @@ private:
     std::vector<TControl*> controls_;
     std::unique_ptr<TControlPeer> peer_;
 };
-
-// Scales integers as the platform does: a * b / c rounded to the nearest integer, halves away
-// from zero.
-int MulDiv(int a, int b, int c);
 
 } // namespace forms

@@ -2,20 +2,10 @@
 
 namespace forms {
 
-TEdit::TEdit(TComponent* owner) : TControl(owner) {}
-
-void TEdit::SetText(rtl::AnsiString text) {
-    text_ = std::move(text);
-    if (Peer() != nullptr) Peer()->SetText(text_);
-}
+TEdit::TEdit(TComponent* owner) : TTextControl(owner) {}
 
 std::unique_ptr<TControlPeer> TEdit::CreatePeer(TPeerFactory& factory, TControlPeer& parent) {
     return factory.CreateEditPeer(*this, parent);
-}
-
-void TEdit::InitPeer(TControlPeer& peer) {
-    TControl::InitPeer(peer);
-    peer.SetText(text_);
 }
 
 } // namespace forms

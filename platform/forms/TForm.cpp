@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MulDiv.h"
 #include "TApplication.h"
 #include "TBackend.h"
 #include "rtl/Exception.h"
@@ -41,10 +42,6 @@ void TForm::SetCaption(const rtl::AnsiString& caption) {
 void TForm::SetColor(TColor color) {
     color_ = color;
     if (FormPeer() != nullptr) FormPeer()->SetColor(color_);
-}
-
-void TForm::FontChanged() {
-    if (FormPeer() != nullptr) FormPeer()->SetFont(Font);
 }
 
 void TForm::SetWindowState(TWindowState state) {

@@ -24,10 +24,9 @@ public:
     void SetCaption(const rtl::AnsiString& caption);
     TColor Color() const { return color_; }
     void SetColor(TColor color);
-    // The window's font, which its controls use too. Change it before the form is shown, or call
-    // FontChanged afterwards.
+    // The window's font, which its controls use too; the window takes it when it is made, so it
+    // is set before the form is first shown.
     TFont Font;
-    void FontChanged();
     // Kept for the description; the form has no creation handler whose timing it would decide.
     bool OldCreateOrder = false;
     // The screen resolution and the text height of Font that the positions are meant for; after

@@ -1,27 +1,26 @@
 #include "TFormBuilder.h"
 
 #include "EReadError.h"
+#include "Names.h"
 
 namespace forms {
 
 void TFormBuilder::Fail(const std::string& component, const std::string& property, int line,
                         const std::string& message) const {
-    std::string where = component;
-    if (!property.empty()) where += "." + property;
-    throw EReadError(rtl::AnsiString("Error reading " + where + " (line " + std::to_string(line) + "): " + message));
+    throw ReadError(component, property, line, message);
 }
 
 TNotifyEvent TFormBuilder::Method(std::string_view name) const {
-    for (const auto& m : formClass_.Methods()) {
+    for (const auto& m : members_.Methods()) {
         if (SameName(m.Name, name)) return m.Bind(form_);
     }
-    throw rtl::Exception(rtl::AnsiString("Method " + std::string(name) + " not found in " + formClass_.ClassName()));
+    throw rtl::Exception(rtl::AnsiString("Method " + std::string(name) + " not found in " + members_.ClassName()));
 }
 
 void TFormBuilder::Build(const TObjectNode& root) {
-    if (!SameName(root.ClassName, formClass_.ClassName()))
-        Fail(root.Name, "", root.Line, "The description is of class " + root.ClassName + ", not " + formClass_.ClassName());
-    const TClassInfo* info = classes_.Find("TForm");
+    if (!SameName(root.ClassName, members_.ClassName()))
+        Fail(root.Name, "", root.Line, "The description is of class " + root.ClassName + ", not " + members_.ClassName());
+    const TComponentClass* info = classes_.Find("TForm");
     try {
         form_.SetName(rtl::AnsiString(root.Name));
     } catch (const rtl::Exception& error) {
@@ -29,18 +28,16 @@ void TFormBuilder::Build(const TObjectNode& root) {
     }
     SetProperties(form_, *info, root);
     for (const TObjectNode& child : root.Children) CreateChild(child, form_);
-    for (const auto& field : formClass_.Fields()) {
-        if (!field.IsBound(form_))
+    for (const auto& field : members_.Fields()) {
+        if (field.Component(form_) == nullptr)
             Fail(root.Name, "", root.Line, "Field " + root.Name + "." + field.Name + " has no component in the description");
     }
 }
 
-void TFormBuilder::SetProperties(TComponent& component, const TClassInfo& info, const TObjectNode& node) {
+void TFormBuilder::SetProperties(TComponent& component, const TComponentClass& info, const TObjectNode& node) {
     for (const TPropertyNode& property : node.Properties) {
         try {
             SetProperty(&component, info.Properties, property);
-        } catch (const EReadError&) {
-            throw;
         } catch (const rtl::Exception& error) {
             Fail(node.Name, property.Path, property.Line, error.Message().Bytes());
         }
@@ -68,7 +65,7 @@ void TFormBuilder::SetProperty(void* object, const TPropertyTable& table, const 
 }
 
 void TFormBuilder::CreateChild(const TObjectNode& node, TComponent& container) {
-    const TClassInfo* info = classes_.Find(node.ClassName);
+    const TComponentClass* info = classes_.Find(node.ClassName);
     if (info == nullptr || !info->Create) Fail(node.Name, "", node.Line, "Class " + node.ClassName + " not found");
     // Owned by the form from the start, so that a failure below leaks nothing.
     TComponent* component = info->Create(&form_);
@@ -81,14 +78,14 @@ void TFormBuilder::CreateChild(const TObjectNode& node, TComponent& container) {
     }
     SetProperties(*component, *info, node);
 
-    const TFormClass::TField* field = nullptr;
-    for (const auto& f : formClass_.Fields()) {
+    const TFormMembers::TField* field = nullptr;
+    for (const auto& f : members_.Fields()) {
         if (SameName(f.Name, node.Name)) field = &f;
     }
     if (field == nullptr) Fail(node.Name, "", node.Line, "Field " + form_.Name().Bytes() + "." + node.Name + " does not exist");
-    if (field->IsBound(form_)) Fail(node.Name, "", node.Line, "Field " + form_.Name().Bytes() + "." + node.Name + " is set twice");
+    // Component names are unique under the form, so no field is bound twice.
     if (!field->Bind(form_, component)) {
-        const TClassInfo* fieldClass = classes_.Find(field->Type);
+        const TComponentClass* fieldClass = classes_.Find(field->Type);
         Fail(node.Name, "", node.Line,
              "Field " + form_.Name().Bytes() + "." + node.Name + " is not a " + (fieldClass ? fieldClass->Name : "component") +
                  " but the description makes it a " + info->Name);
@@ -96,9 +93,9 @@ void TFormBuilder::CreateChild(const TObjectNode& node, TComponent& container) {
     for (const TObjectNode& child : node.Children) CreateChild(child, *component);
 }
 
-void ReadForm(TForm& form, const TFormClass& formClass, std::string_view description) {
+void ReadForm(TForm& form, const TFormMembers& members, std::string_view description) {
     const TObjectNode root = TFormParser(description).Parse();
-    TFormBuilder(form, formClass, Classes()).Build(root);
+    TFormBuilder(form, members, ComponentClasses()).Build(root);
 }
 
 } // namespace forms

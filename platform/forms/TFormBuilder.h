@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "TClassRegistry.h"
+#include "TComponentClassRegistry.h"
 #include "TForm.h"
-#include "TFormClass.h"
+#include "TFormMembers.h"
 #include "TFormParser.h"
 
 namespace forms {
@@ -17,25 +17,25 @@ namespace forms {
 // created so far stay owned by the form, which the caller destroys.
 class TFormBuilder final : private TReadContext {
 public:
-    TFormBuilder(TForm& form, const TFormClass& formClass, const TClassRegistry& classes)
-        : form_(form), formClass_(formClass), classes_(classes) {}
+    TFormBuilder(TForm& form, const TFormMembers& members, const TComponentClassRegistry& classes)
+        : form_(form), members_(members), classes_(classes) {}
 
     void Build(const TObjectNode& root);
 
 private:
     TNotifyEvent Method(std::string_view name) const override;
-    void SetProperties(TComponent& component, const TClassInfo& info, const TObjectNode& node);
+    void SetProperties(TComponent& component, const TComponentClass& info, const TObjectNode& node);
     void SetProperty(void* object, const TPropertyTable& table, const TPropertyNode& property);
     void CreateChild(const TObjectNode& node, TComponent& container);
     [[noreturn]] void Fail(const std::string& component, const std::string& property, int line,
                            const std::string& message) const;
 
     TForm& form_;
-    const TFormClass& formClass_;
-    const TClassRegistry& classes_;
+    const TFormMembers& members_;
+    const TComponentClassRegistry& classes_;
 };
 
 // Reads a whole description (text) into form: lexing, parsing, building.
-void ReadForm(TForm& form, const TFormClass& formClass, std::string_view description);
+void ReadForm(TForm& form, const TFormMembers& members, std::string_view description);
 
 } // namespace forms

@@ -3,13 +3,13 @@
 #include <charconv>
 #include <string>
 
+#include "Names.h"
 #include "rtl/Exception.h"
 #include "rtl/Windows1251.h"
 
 namespace forms {
 namespace {
 
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -33,9 +33,9 @@ TToken TFormLexer::Next() {
     token.Line = line_;
     if (pos_ >= text_.size()) return token;
     const char c = text_[pos_];
-    if (IsIdentStart(c)) {
+    if (IsIdentifierStart(c)) {
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && (IsIdentStart(text_[pos_]) || IsDigit(text_[pos_]))) ++pos_;
+        while (pos_ < text_.size() && IsIdentifierPart(text_[pos_])) ++pos_;
         token.Kind = TToken::TKind::Identifier;
         token.Text = rtl::AnsiString(text_.substr(start, pos_ - start));
         return token;

@@ -1,15 +1,13 @@
 #include "TFormParser.h"
 
 #include "EReadError.h"
-#include "TComponent.h"
+#include "Names.h"
 
 namespace forms {
 
 void TFormParser::Advance() {
     try {
         token_ = lexer_.Next();
-    } catch (const EReadError&) {
-        throw;
     } catch (const rtl::Exception& error) {
         token_.Line = lexer_.Line();
         Fail(error.Message().Bytes());
@@ -17,13 +15,8 @@ void TFormParser::Advance() {
 }
 
 void TFormParser::Fail(const std::string& message) const {
-    std::string where = object_;
-    int line = token_.Line;
-    if (!property_.empty()) {
-        where += "." + property_;
-        line = propertyLine_; // a value runs on from its property's line
-    }
-    throw EReadError(rtl::AnsiString("Error reading " + where + " (line " + std::to_string(line) + "): " + message));
+    // A value runs on from its property's line.
+    throw ReadError(object_, property_, property_.empty() ? token_.Line : propertyLine_, message);
 }
 
 bool TFormParser::IsSymbol(char c) const {

@@ -1,6 +1,6 @@
 #include "TPropertyTable.h"
 
-#include "TComponent.h"
+#include "Names.h"
 
 namespace forms {
 
@@ -27,6 +27,10 @@ const std::vector<std::pair<std::string, TColor>>& ColorNames() {
         {"clNone", 0x1FFFFFFF},    {"clDefault", 0x20000000},
     };
     return names;
+}
+
+void RefuseValue(const std::string& requirement) {
+    throw rtl::Exception(rtl::AnsiString("Unsupported property value: " + requirement));
 }
 
 TColor ColorValue(const TValue& value) {

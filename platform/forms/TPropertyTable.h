@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Names.h"
 #include "TColor.h"
 #include "TNotifyEvent.h"
 #include "TValue.h"
@@ -44,20 +44,15 @@ public:
         const TPropertyTable* SubTable = nullptr;
     };
 
-    explicit TPropertyTable(std::string typeName, const TPropertyTable* base = nullptr)
-        : typeName_(std::move(typeName)), base_(base) {}
+    explicit TPropertyTable(const TPropertyTable* base = nullptr) : base_(base) {}
     TPropertyTable(const TPropertyTable&) = delete;
     TPropertyTable& operator=(const TPropertyTable&) = delete;
 
-    const std::string& TypeName() const { return typeName_; }
     // Finds a property of this type or its bases; names compare without regard to ASCII case.
     const TProperty* Find(std::string_view name) const;
     void Add(TProperty property) { properties_.push_back(std::move(property)); }
-    // The properties of this type itself (not of its bases), in the order they were added.
-    const std::vector<TProperty>& Own() const { return properties_; }
 
 private:
-    std::string typeName_;
     const TPropertyTable* base_;
     std::vector<TProperty> properties_;
 };
@@ -66,6 +61,14 @@ private:
 // raises rtl::Exception for a name not in the table.
 template <typename V>
 V LookUpName(const std::vector<std::pair<std::string, V>>& names, const std::string& name);
+
+// The bits of a set value "[a, b]", each name looked up in the table; "[]" is empty.
+template <typename S>
+S SetValue(const TValue& value, const std::vector<std::pair<std::string, S>>& names);
+
+// Refuses a value that is well formed but that the layer does not implement: raises
+// rtl::Exception "Unsupported property value: " followed by requirement.
+[[noreturn]] void RefuseValue(const std::string& requirement);
 
 // Colour identifiers (clRed, clBtnFace ...) and their values.
 const std::vector<std::pair<std::string, TColor>>& ColorNames();
@@ -97,6 +100,19 @@ public:
     TPropertiesOf& Converted(std::string name, Convert convert, Apply apply) {
         return Custom(std::move(name),
                       [convert, apply](T& self, const TValue& value, const TReadContext&) { apply(self, convert(value)); });
+    }
+    // A property of which only the values that supported() accepts have their effect; any other
+    // is refused (RefuseValue) with the requirement, rather than read and then ignored.
+    template <typename Convert, typename Supported, typename Apply>
+    TPropertiesOf& Only(std::string name, Convert convert, Supported supported, std::string requirement, Apply apply) {
+        return Converted(
+            std::move(name),
+            [convert, supported, requirement = std::move(requirement)](const TValue& value) {
+                auto converted = convert(value);
+                if (!supported(converted)) RefuseValue(requirement);
+                return converted;
+            },
+            apply);
     }
 
     TPropertiesOf& Int(std::string name, int T::*member) {
@@ -143,17 +159,7 @@ public:
     // A set of flags: "[a, b]" with the bit of each name; "[]" is empty.
     template <typename S, typename Apply>
     TPropertiesOf& Set(std::string name, Apply apply, std::vector<std::pair<std::string, S>> names) {
-        return Converted(
-            std::move(name),
-            [names = std::move(names)](const TValue& v) {
-                if (v.Kind != TValue::TKind::Set)
-                    throw rtl::Exception(rtl::AnsiString(std::string("Invalid property value: a set was expected, not ") +
-                                                         KindName(v.Kind)));
-                S bits{};
-                for (const auto& n : v.Names) bits = static_cast<S>(bits | LookUpName(names, n));
-                return bits;
-            },
-            apply);
+        return Converted(std::move(name), [names = std::move(names)](const TValue& v) { return SetValue(v, names); }, apply);
     }
     // A list of strings, "( 'line' 'line' )", replacing the list's lines.
     TPropertiesOf& Strings(std::string name, void (*apply)(T&, rtl::TStrings)) {
@@ -182,13 +188,19 @@ private:
 template <typename V>
 V LookUpName(const std::vector<std::pair<std::string, V>>& names, const std::string& name) {
     for (const auto& [n, v] : names) {
-        if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-                auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-                return lower(a) == lower(b);
-            }))
-            return v;
+        if (SameName(n, name)) return v;
     }
     throw rtl::Exception(rtl::AnsiString("Invalid property value " + name));
+}
+
+template <typename S>
+S SetValue(const TValue& value, const std::vector<std::pair<std::string, S>>& names) {
+    if (value.Kind != TValue::TKind::Set)
+        throw rtl::Exception(rtl::AnsiString(std::string("Invalid property value: a set was expected, not ") +
+                                             KindName(value.Kind)));
+    S bits{};
+    for (const auto& n : value.Names) bits = static_cast<S>(bits | LookUpName(names, n));
+    return bits;
 }
 
 } // namespace forms

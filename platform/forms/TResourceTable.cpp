@@ -3,7 +3,7 @@
 #include <string>
 
 #include "EReadError.h"
-#include "TComponent.h"
+#include "Names.h"
 
 namespace forms {
 

@@ -18,7 +18,6 @@ class TResourceTable {
 public:
     constexpr explicit TResourceTable(std::span<const TResource> entries) : entries_(entries) {}
     const TResource* Find(std::string_view name) const;
-    std::span<const TResource> Entries() const { return entries_; }
 
 private:
     std::span<const TResource> entries_;

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "TComponent.h"
+#include "Names.h"
 #include "rtl/Exception.h"
 
 namespace forms {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "QtText.h"
-#include "forms/TComponent.h"
-#include "forms/TControl.h"
+#include "forms/MulDiv.h"
+#include "forms/Names.h"
 
 namespace qt {
 

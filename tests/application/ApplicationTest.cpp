@@ -140,8 +140,8 @@ public:
 } // namespace
 
 template <>
-const TFormClass& forms::FormClassOf<TMissingForm>() {
-    static const TFormClassOf<TMissingForm> tables("TMissingForm");
+const TFormMembers& forms::FormMembersOf<TMissingForm>() {
+    static const TFormMembersOf<TMissingForm> tables("TMissingForm");
     return tables;
 }
 

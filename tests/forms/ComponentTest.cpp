@@ -146,9 +146,17 @@ TEST_F(Window, ShowingMakesPeersThatMirrorTheControls) {
 }
 
 TEST_F(Window, StateChangesAfterShowingReachThePeer) {
-    form_->SetWindowState(wsMaximized);
     form_->Show();
-    EXPECT_EQ(log_.calls.back(), "show 2") << "shown maximized";
+    form_->SetWindowState(wsMaximized);
+    EXPECT_EQ(log_.calls.back(), "state 2");
+    form_->SetCaption("Plot");
+    EXPECT_EQ(log_.calls.back(), "Form1 text Plot");
+    form_->Button2->SetCaption("&Two");
+    EXPECT_EQ(log_.calls.back(), "Button2 text &Two");
+    form_->StaticText1->SetCaption("X -- Y");
+    EXPECT_EQ(log_.calls.back(), "StaticText1 text X -- Y");
+    form_->Button3->SetBounds(1, 2, 3, 4);
+    EXPECT_EQ(log_.calls.back(), "Button3 bounds 1,2,3,4");
     form_->Edit1->SetText("12");
     EXPECT_EQ(log_.calls.back(), "Edit1 text 12");
     form_->Edit2->PeerTextChanged("typed");

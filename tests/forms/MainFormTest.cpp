@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "forms/CreateForm.h"
-#include "forms/TClassRegistry.h"
+#include "forms/TComponentClassRegistry.h"
 #include "rtl/Windows1251.h"
 
 using namespace forms;
@@ -74,7 +74,7 @@ TEST(MainForm, EveryComponentInDescriptionOrderWithItsSettings) {
         TControl* c = placed[i];
         EXPECT_EQ(c->Name(), row.name) << "description order";
         EXPECT_EQ(form->FindComponent(row.name), c);
-        EXPECT_EQ(Classes().ClassOf(*c)->Name, row.className);
+        EXPECT_EQ(ComponentClasses().ClassOf(*c)->Name, row.className);
         EXPECT_EQ(c->Left(), row.left);
         EXPECT_EQ(c->Top(), row.top);
         EXPECT_EQ(c->Width(), row.width);
@@ -144,28 +144,34 @@ TEST(MainForm, ChartAndSeriesSettings) {
     }
 }
 
-TEST(MainForm, FieldAndMethodTablesListTheTwelveMembersInDeclarationOrder) {
-    const TFormClass& tables = FormClassOf<TForm1>();
-    EXPECT_EQ(tables.ClassName(), "TForm1");
-    EXPECT_EQ(tables.ResourceName(), "TFORM1");
-    std::vector<std::string> names;
-    for (const auto& f : tables.Fields()) names.push_back(f.Name);
-    for (const auto& m : tables.Methods()) names.push_back(m.Name);
-    const std::vector<std::string> declared = {"Chart1", "Series1", "Series2", "Button1", "Button2", "Edit1",
-                                               "Edit2", "StaticText1", "Button3", "Button1Click", "Button2Click",
-                                               "Button3Click"};
-    EXPECT_EQ(names, declared);
-}
-
-TEST(MainForm, FieldsHoldTheComponentsOfTheirNames) {
+TEST(MainForm, EachTableEntryBindsTheMemberOfItsNameInDeclarationOrder) {
     auto form = MakeForm1();
-    const std::vector<std::pair<const char*, TComponent*>> fields = {
+    const TFormMembers& tables = FormMembersOf<TForm1>();
+    EXPECT_EQ(tables.ResourceName(), "TFORM1");
+    // The members as declared, reached directly: an entry bound to the wrong member, or listed out
+    // of order, leaves a member here without the component of its name.
+    const std::pair<const char*, TComponent*> fields[] = {
         {"Chart1", form->Chart1}, {"Series1", form->Series1}, {"Series2", form->Series2},
         {"Button1", form->Button1}, {"Button2", form->Button2}, {"Edit1", form->Edit1},
         {"Edit2", form->Edit2}, {"StaticText1", form->StaticText1}, {"Button3", form->Button3}};
-    for (const auto& [name, component] : fields) {
-        ASSERT_NE(component, nullptr) << name;
-        EXPECT_EQ(component, form->FindComponent(name)) << name;
+    ASSERT_EQ(tables.Fields().size(), std::size(fields));
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const auto& [name, member] = fields[i];
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tables.Fields()[i].Name, name);
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member, form->FindComponent(name));
+        EXPECT_EQ(tables.Fields()[i].Component(*form), member);
+    }
+    const std::pair<const char*, void (TForm1::*)(rtl::TObject*)> handlers[] = {
+        {"Button1Click", &TForm1::Button1Click}, {"Button2Click", &TForm1::Button2Click},
+        {"Button3Click", &TForm1::Button3Click}};
+    ASSERT_EQ(tables.Methods().size(), std::size(handlers));
+    for (std::size_t i = 0; i < std::size(handlers); ++i) {
+        const auto& [name, method] = handlers[i];
+        SCOPED_TRACE(name);
+        EXPECT_EQ(tables.Methods()[i].Name, name);
+        EXPECT_TRUE(tables.Methods()[i].Bind(*form) == TNotifyEvent(form.get(), method));
     }
 }
 

@@ -55,12 +55,16 @@ TEST(Reader, NumbersSetsAndIdentifiersInTheirOtherSpellings) {
     std::string text = Edited("Color = clBtnFace", "Color = $00FF0000");
     text.replace(text.find("Font.Style = []"), 15, "Font.Style = [fsBold, fsItalic]");
     text.replace(text.find("OldCreateOrder = False"), 22, "oldcreateorder = true");
-    text.replace(text.find("XValues.Multiplier = 1"), 22, "XValues.Multiplier = 2.5E-1");
+    text.replace(text.find("XValues.Multiplier = 1"), 22, "XValues.Multiplier = 0.1E1");
+    text.replace(text.find("Font.Charset = DEFAULT_CHARSET"), 30, "Font.Charset = 204");
+    text.replace(text.find("    TabOrder = 4\n"), 17, "    TabOrder = 4\n    Anchors = [akTop, akLeft]\n");
     std::unique_ptr<TForm1> form(CreateFormFrom<TForm1>(nullptr, text));
     EXPECT_EQ(form->Color(), clBlue);
     EXPECT_EQ(form->Font.Style, fsBold | fsItalic);
     EXPECT_TRUE(form->OldCreateOrder) << "names compare without regard to case";
-    EXPECT_EQ(form->Series1->XValues.Multiplier, 0.25);
+    EXPECT_EQ(form->Series1->XValues.Multiplier, 1.0) << "a float in another spelling; any other value is refused";
+    EXPECT_EQ(form->Font.Charset, RUSSIAN_CHARSET) << "the other character set of Windows-1251, as a number";
+    EXPECT_EQ(form->Edit2->Anchors(), akLeft | akTop);
 }
 
 struct Damage {
@@ -119,6 +123,27 @@ INSTANTIATE_TEST_SUITE_P(
                "an integer"},
         Damage{"unknown enumeration value", "Pointer.Style = psRectangle", "Pointer.Style = psSquare",
                "Error reading Series1.Pointer.Style (line %L): Invalid property value psSquare"},
+        Damage{"pointer style that is not drawn", "Pointer.Style = psRectangle", "Pointer.Style = psCircle",
+               "Error reading Series1.Pointer.Style (line %L): Unsupported property value: points are drawn as squares, "
+               "only psRectangle is implemented"},
+        Damage{"scaled X values", "XValues.Multiplier = 1", "XValues.Multiplier = 2",
+               "Error reading Series1.XValues.Multiplier (line %L): Unsupported property value: values are used "
+               "unscaled, only 1 is implemented"},
+        Damage{"scaled Y values", "YValues.Multiplier = 1", "YValues.Multiplier = 0.5",
+               "Error reading Series1.YValues.Multiplier (line %L): Unsupported property value: values are used "
+               "unscaled, only 1 is implemented"},
+        Damage{"date-time values", "XValues.DateTime = False", "XValues.DateTime = True",
+               "Error reading Series1.XValues.DateTime (line %L): Unsupported property value: values are plain "
+               "numbers, only False is implemented"},
+        Damage{"anchors that would move a control", "    TabOrder = 4\n", "    Anchors = [akLeft, akTop, akRight]\n",
+               "Error reading Edit2.Anchors (line %L): Unsupported property value: controls keep their place on "
+               "resizing, only [akLeft, akTop] is implemented"},
+        Damage{"character set of another code page", "Font.Charset = DEFAULT_CHARSET", "Font.Charset = ANSI_CHARSET",
+               "Error reading Form1.Font.Charset (line %L): Unsupported property value: the texts are in "
+               "Windows-1251, only DEFAULT_CHARSET and RUSSIAN_CHARSET hold it"},
+        Damage{"character set by number", "Font.Charset = DEFAULT_CHARSET", "Font.Charset = 238",
+               "Error reading Form1.Font.Charset (line %L): Unsupported property value: the texts are in "
+               "Windows-1251, only DEFAULT_CHARSET and RUSSIAN_CHARSET hold it"},
         Damage{"integer out of range", "Width = 544", "Width = 99999999999",
                "Error reading Form1.Width (line %L): Invalid property value: 99999999999 is out of range"},
         Damage{"field of another class", "object Edit1: TEdit", "object Edit1: TButton",
@@ -176,9 +201,20 @@ TEST(Reader, AFormWithAComponentLeftOutFails) {
 }
 
 TEST(Reader, DeepNestingIsRefusedBeforeTheStackRunsOut) {
+    // Deep enough to exhaust the stack were nesting unlimited, and complete, so that nothing but
+    // the depth limit can refuse it: the first object beyond the limit is named by its line.
+    constexpr int depth = 200000;
     std::string text = "object Form1: TForm1\n";
-    for (int i = 0; i < 1000; ++i) text += "object A" + std::to_string(i) + ": TButton\n";
-    EXPECT_THROW(CreateFormFrom<TForm1>(nullptr, text), EReadError);
+    for (int i = 0; i < depth; ++i) text += "object A" + std::to_string(i) + ": TButton\n";
+    for (int i = 0; i <= depth; ++i) text += "end\n";
+    const int tooDeep = TFormParser::MaxDepth + 1; // the root is at depth 1, on line 1
+    try {
+        std::unique_ptr<TForm1> form(CreateFormFrom<TForm1>(nullptr, text));
+        ADD_FAILURE() << "read without error";
+    } catch (const EReadError& error) {
+        EXPECT_EQ(error.Message().Bytes(), "Error reading A" + std::to_string(tooDeep - 3) + " (line " +
+                                               std::to_string(tooDeep) + "): Objects nested too deeply");
+    }
 }
 
 TEST(Reader, MissingResourceIsReported) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "forms/CreateForm.h"
+#include "forms/MulDiv.h"
 
 using namespace forms;
 

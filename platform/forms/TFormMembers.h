@@ -12,25 +12,26 @@
 
 namespace forms {
 
-// The run-time type information of a form class: its name, its field table (the members that
-// hold its components) and its method table (its event handlers), each in declaration order.
-// The reader binds each component of the description to the field of the same name and each
-// event to the handler of the given name.
-class TFormClass {
+// The members of a form class that a description binds to: its field table (the members that
+// hold its components) and its method table (its event handlers), each in declaration order,
+// with the class's name. The reader binds each component of the description to the field of the
+// same name and each event to the handler of the given name.
+class TFormMembers {
 public:
     struct TField {
         std::string Name;
         std::type_index Type;
         // Stores the component in the field; false when it is not of the field's type.
         std::function<bool(TForm& form, TComponent* component)> Bind;
-        std::function<bool(const TForm& form)> IsBound;
+        // The component the field holds, or nullptr.
+        std::function<TComponent*(const TForm& form)> Component;
     };
     struct TMethod {
         std::string Name;
         std::function<TNotifyEvent(TForm& form)> Bind;
     };
 
-    explicit TFormClass(std::string className) : className_(std::move(className)) {}
+    explicit TFormMembers(std::string className) : className_(std::move(className)) {}
 
     const std::string& ClassName() const { return className_; }
     // The name of the resource that holds the description: the class name in capitals.
@@ -48,12 +49,12 @@ private:
 
 // Builds the tables of form class T; list the members in declaration order.
 template <typename T>
-class TFormClassOf : public TFormClass {
+class TFormMembersOf : public TFormMembers {
 public:
-    using TFormClass::TFormClass;
+    using TFormMembers::TFormMembers;
 
     template <typename C>
-    TFormClassOf&& Field(std::string name, C* T::*member) && {
+    TFormMembersOf&& Field(std::string name, C* T::*member) && {
         fields_.push_back({std::move(name), std::type_index(typeid(C)),
                            [member](TForm& form, TComponent* component) {
                                C* typed = dynamic_cast<C*>(component);
@@ -61,17 +62,17 @@ public:
                                static_cast<T&>(form).*member = typed;
                                return true;
                            },
-                           [member](const TForm& form) { return static_cast<const T&>(form).*member != nullptr; }});
+                           [member](const TForm& form) -> TComponent* { return static_cast<const T&>(form).*member; }});
         return std::move(*this);
     }
-    TFormClassOf&& Method(std::string name, void (T::*method)(rtl::TObject* Sender)) && {
+    TFormMembersOf&& Method(std::string name, void (T::*method)(rtl::TObject* Sender)) && {
         methods_.push_back({std::move(name), [method](TForm& form) { return TNotifyEvent(&static_cast<T&>(form), method); }});
         return std::move(*this);
     }
 };
 
-// The tables of form class T; each form unit defines this for its class.
+// The member tables of form class T; each form unit defines this for its class.
 template <typename T>
-const TFormClass& FormClassOf();
+const TFormMembers& FormMembersOf();
 
 } // namespace forms
