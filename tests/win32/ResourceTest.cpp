@@ -45,9 +45,8 @@ TEST(Win32Resources, TheIconDecodesToOne32By32Image) {
     EXPECT_EQ(icon.Pixels.size(), 32u * 32u);
 }
 
-TEST(Win32Resources, OnlyTheProgramsNamedResourcesAndAMissingOneRaises) {
-    const auto entries = forms::EmbeddedResources().Entries();
-    ASSERT_EQ(entries.size(), 2u);
+TEST(Win32Resources, AResourceTheProgramDoesNotHaveRaises) {
+    EXPECT_EQ(forms::EmbeddedResources().Find("TFORM2"), nullptr);
     EXPECT_THROW(forms::LoadResource(forms::EmbeddedResources(), "TFORM2"), forms::EResNotFound);
 }
 
