@@ -29,11 +29,9 @@ inline constexpr std::int64_t LargestFinitePower = 4932;
 
 } // namespace detail
 
-// 10^n in extended precision for n >= 0: the product of the tables' powers, infinite beyond the
-// extended range. The tables are read only for n up to LargestFinitePower.
+// 10^n in extended precision for 0 <= n <= LargestFinitePower: the product of the tables' powers.
 inline long double PowerOfTen(std::int64_t n) {
     using namespace detail;
-    if (n > LargestFinitePower) return std::numeric_limits<long double>::infinity();
     long double power = SmallPowers[static_cast<std::size_t>(n % 32)];
     std::int64_t blocks = n / 32;
     for (std::size_t i = 0; blocks != 0; ++i, blocks >>= 1) {
@@ -42,6 +40,11 @@ inline long double PowerOfTen(std::int64_t n) {
     return power;
 }
 
+// digits / 10^down for down > LargestPowerStep: divides in steps of 10^LargestPowerStep until the
+// rest is a power that the range holds, or the value is zero. Out of line: only long texts
+// scale so far.
+long double ScaleDownInSteps(long double digits, std::int64_t down);
+
 // digits * 10^exponent in extended precision, for digits zero or a whole number of at least 1
 // and any exponent. Scaling up is one product, which is infinite exactly when the result lies
 // beyond the extended range. Scaling down divides in steps that the extended range holds, so a
@@ -49,15 +52,15 @@ inline long double PowerOfTen(std::int64_t n) {
 inline long double ScaleByPowerOfTen(long double digits, std::int64_t exponent) {
     using namespace detail;
     if (digits == 0 || exponent == 0) return digits;
-    // digits >= 1: the product is infinite when the power is, and when the result overflows.
-    if (exponent > 0) return digits * PowerOfTen(exponent);
-    std::int64_t down = -exponent;
-    while (down > LargestPowerStep) {
-        digits /= LargePowers.back();
-        down -= LargestPowerStep;
-        if (digits == 0) return 0;
+    if (exponent > 0) {
+        // digits >= 1, so the result lies beyond the range where the power does, and otherwise
+        // the product overflows exactly when the result does. The tables are read only below
+        // that point.
+        if (exponent > LargestFinitePower) return std::numeric_limits<long double>::infinity();
+        return digits * PowerOfTen(exponent);
     }
-    return digits / PowerOfTen(down);
+    if (-exponent > LargestPowerStep) return ScaleDownInSteps(digits, -exponent);
+    return digits / PowerOfTen(-exponent);
 }
 
 } // namespace rtl
