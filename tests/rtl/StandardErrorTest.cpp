@@ -47,6 +47,8 @@ struct ErrorLineCase {
     const char* written; // in the locale's encoding
 };
 
+void PrintTo(const ErrorLineCase& c, std::ostream* os) { *os << c.name << " in " << c.locale; }
+
 class WriteErrorLineIn : public testing::TestWithParam<ErrorLineCase> {};
 
 TEST_P(WriteErrorLineIn, WritesTheTextInTheLocalesEncoding) {
