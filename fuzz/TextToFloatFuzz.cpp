@@ -1,16 +1,21 @@
 // Fuzz target for the text-to-float conversion. The first byte picks the decimal separator, the
-// rest is the text. Checks for every input:
-//  - a text is accepted exactly when it matches the grammar, written here independently as a
-//    regular expression (the only other way to fail is a value beyond the extended range);
+// rest is the text, of any length. Checks for every input:
+//  - a text is accepted exactly when it matches the grammar, checked here on its own terms (a
+//    split of the text into its parts), or its value lies beyond the extended range;
+//  - a text is refused only when it breaks the grammar or its value is 10^4932 or more (the
+//    extended range ends at about 1.19e4932), whatever the number of its digits;
 //  - an accepted text of up to 30 significant digits rounds to within one unit in the last place
-//    of the correctly rounded double (std::from_chars on the same digits).
+//    of the correctly rounded double (std::from_chars on the same digits); a longer one to within
+//    a few units of its first 40 significant digits, correctly rounded.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <regex>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "rtl/Exception.h"
 #include "rtl/RoundToDouble.h"
@@ -20,13 +25,61 @@ namespace {
 
 [[noreturn]] void Fail() { __builtin_trap(); }
 
-// spaces, sign, mantissa (a digit or the separator at least), exponent whose digits stop being
-// read once their value reaches 500 (so after leading zeros: at most three digits, or four
-// starting with 1 to 4), spaces.
-const std::regex& Grammar(char separator) {
-    static const std::regex point(R"(^ *([+-]?)([0-9]*)(\.([0-9]*))?(?:[eE]([+-]?)(0*(?:[1-9][0-9]{0,2}|[1-4][0-9]{3})?))? *$)");
-    static const std::regex comma(R"(^ *([+-]?)([0-9]*)(,([0-9]*))?(?:[eE]([+-]?)(0*(?:[1-9][0-9]{0,2}|[1-4][0-9]{3})?))? *$)");
-    return separator == ',' ? comma : point;
+constexpr std::string_view Digits = "0123456789";
+
+// The parts of a text that matches the grammar.
+struct TParts {
+    bool negative = false;
+    std::string_view whole;
+    bool separator = false;
+    std::string_view fraction;
+    bool negativeExponent = false;
+    std::string_view exponent;
+};
+
+// Takes the longest prefix of rest made of the characters in set.
+std::string_view TakeSpan(std::string_view& rest, std::string_view set) {
+    const std::size_t length = std::min(rest.find_first_not_of(set), rest.size());
+    const std::string_view span = rest.substr(0, length);
+    rest.remove_prefix(length);
+    return span;
+}
+
+bool TakeOne(std::string_view& rest, std::string_view set) {
+    if (rest.empty() || set.find(rest.front()) == std::string_view::npos) return false;
+    rest.remove_prefix(1);
+    return true;
+}
+
+// The exponent's digits are read while their value is below 500: after leading zeros, at most
+// three digits, or four of which the first is 1 to 4.
+bool ExponentFits(std::string_view digits) {
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    const std::string_view significant = digits.substr(first);
+    return significant.size() <= 3 || (significant.size() == 4 && significant[0] >= '1' && significant[0] <= '4');
+}
+
+// spaces, sign, digits, separator and digits, exponent, spaces; nothing when the text is not so
+// made or has no digit and no separator before the exponent.
+std::optional<TParts> Split(std::string_view text, char separator) {
+    TParts parts;
+    std::string_view rest = text;
+    TakeSpan(rest, " ");
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) parts.negative = rest.front() == '-';
+    TakeOne(rest, "+-");
+    parts.whole = TakeSpan(rest, Digits);
+    parts.separator = TakeOne(rest, std::string_view(&separator, 1));
+    if (parts.separator) parts.fraction = TakeSpan(rest, Digits);
+    if (parts.whole.empty() && !parts.separator) return std::nullopt;
+    if (TakeOne(rest, "eE")) {
+        parts.negativeExponent = !rest.empty() && rest.front() == '-';
+        TakeOne(rest, "+-");
+        parts.exponent = TakeSpan(rest, Digits);
+        if (!ExponentFits(parts.exponent)) return std::nullopt;
+    }
+    TakeSpan(rest, " ");
+    if (!rest.empty()) return std::nullopt;
+    return parts;
 }
 
 std::uint64_t UlpDistance(double a, double b) {
@@ -36,47 +89,15 @@ std::uint64_t UlpDistance(double a, double b) {
     return ia > ib ? static_cast<std::uint64_t>(ia - ib) : static_cast<std::uint64_t>(ib - ia);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0 || size > 4096) return 0;
-    const char separator = (data[0] & 1) ? ',' : '.';
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-
-    long double value = 0;
-    const bool accepted = rtl::TextToFloat(text, value, separator);
-
-    std::smatch match;
-    const bool grammatical = std::regex_match(text, match, Grammar(separator));
-    if (accepted && !grammatical) Fail();
-    if (!grammatical) return 0;
-    const bool hasMantissa = match[2].length() > 0 || match[3].matched;
-    if (!hasMantissa) {
-        if (accepted) Fail();
-        return 0;
-    }
-
-    // The digits as one integer and the power of ten that scales it.
-    const std::string digits = match[2].str() + match[4].str();
-    const std::size_t firstSignificant = digits.find_first_not_of('0');
-    const std::string significant = firstSignificant == std::string::npos ? "" : digits.substr(firstSignificant);
-    long exponent = match[6].length() ? std::stol(match[6].str()) : 0;
-    if (match[5].str() == "-") exponent = -exponent;
-    const long scale = exponent - static_cast<long>(match[4].length());
-    const long magnitude = static_cast<long>(significant.size()) + scale; // decimal digits before the point
-
-    if (!accepted) {
-        // Only a value at the edge of the extended range (about 1.19e4932) or beyond may fail.
-        if (static_cast<long>(significant.size()) < 4932 && magnitude < 4932) Fail();
-        return 0;
-    }
-    if (significant.empty()) {
-        if (value != 0 || std::signbit(value) != (match[1].str() == "-")) Fail();
-        return 0;
-    }
-    if (significant.size() > 30) return 0;
-
-    const std::string reference = (match[1].str() == "-" ? "-" : "") + significant + "e" + std::to_string(scale);
+// Checks an accepted value against the correctly rounded double of the text's digits.
+void CheckValue(long double value, bool negative, const std::string& significant, long scale) {
+    constexpr std::size_t ExactDigits = 30;
+    constexpr std::size_t ReferenceDigits = 40;
+    const long magnitude = static_cast<long>(significant.size()) + scale; // digits before the point
+    const std::size_t kept = std::min(significant.size(), ReferenceDigits);
+    const long keptScale = scale + static_cast<long>(significant.size() - kept);
+    const std::string reference =
+        (negative ? "-" : "") + significant.substr(0, kept) + "e" + std::to_string(keptScale);
     double expected = 0;
     const auto [end, error] = std::from_chars(reference.data(), reference.data() + reference.size(), expected);
     if (end != reference.data() + reference.size()) Fail();
@@ -85,13 +106,50 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rounded = rtl::RoundToDouble(value);
     } catch (const rtl::EOverflow&) {
         if (error != std::errc::result_out_of_range || magnitude < 300) Fail();
-        return 0;
+        return;
     }
     if (error == std::errc::result_out_of_range) {
         // Below the double range: ours is a zero or a subnormal.
         if (magnitude > -300 || std::fabs(rounded) > 2.3e-308) Fail();
+        return;
+    }
+    if (UlpDistance(rounded, expected) > (significant.size() > ExactDigits ? 8u : 1u)) Fail();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const char separator = (data[0] & 1) ? ',' : '.';
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    long double value = 0;
+    const bool accepted = rtl::TextToFloat(text, value, separator);
+    const std::optional<TParts> parts = Split(text, separator);
+    if (!parts) {
+        if (accepted) Fail();
         return 0;
     }
-    if (UlpDistance(rounded, expected) > 1) Fail();
+
+    // The digits as one integer and the power of ten that scales it.
+    const std::string digits = std::string(parts->whole) + std::string(parts->fraction);
+    const std::size_t firstSignificant = std::min(digits.find_first_not_of('0'), digits.size());
+    const std::string significant = digits.substr(firstSignificant);
+    long exponent = parts->exponent.empty() ? 0 : std::stol(std::string(parts->exponent));
+    if (parts->negativeExponent) exponent = -exponent;
+    const long scale = exponent - static_cast<long>(parts->fraction.size());
+    const long magnitude = static_cast<long>(significant.size()) + scale; // digits before the point
+
+    if (!accepted) {
+        // Only a value of 10^4932 or more may fail; the range ends within its first digit.
+        if (significant.empty() || magnitude < 4933) Fail();
+        return 0;
+    }
+    if (significant.empty()) {
+        if (value != 0 || std::signbit(value) != parts->negative) Fail();
+        return 0;
+    }
+    if (magnitude > 4933) Fail();
+    CheckValue(value, parts->negative, significant, scale);
     return 0;
 }

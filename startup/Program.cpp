@@ -1,6 +1,5 @@
 #include "Program.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "G1.h"
@@ -11,13 +10,14 @@
 #include "qt/TQtNativeApplication.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/LocaleSource.h"
+#include "rtl/StandardError.h"
 
 namespace {
 
 // A failure while starting: reported, and the program ends.
 int StartupFailed(qt::TQtNativeApplication& native, const forms::TApplication& application, std::exception_ptr error) {
     const forms::TErrorReport report = forms::ReportFor(error);
-    std::fprintf(stderr, "%s: %s\n", application.Title().c_str(), report.Text.c_str());
+    rtl::WriteErrorLine(application.Title() + ": " + report.Text);
     try {
         native.ShowErrorBox(application.Title(), report.Text);
     } catch (...) {

@@ -1,8 +1,7 @@
 #include "Dispatch.h"
 
-#include <cstdio>
-
 #include "rtl/Exception.h"
+#include "rtl/StandardError.h"
 
 namespace forms {
 namespace {
@@ -11,10 +10,9 @@ void WriteToStandardError(std::exception_ptr error) noexcept {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        std::fputs(e.what(), stderr);
-        std::fputc('\n', stderr);
+        rtl::WriteErrorLine(rtl::AnsiString(e.what()));
     } catch (...) {
-        std::fputs("unknown error\n", stderr);
+        rtl::WriteErrorLine("unknown error");
     }
 }
 

@@ -1,7 +1,5 @@
 #include "TApplication.h"
 
-#include <cstdio>
-
 #include "ApplicationTitle.h"
 #include "Dispatch.h"
 #include "ErrorText.h"
@@ -9,6 +7,7 @@
 #include "TResourceTable.h"
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/StandardError.h"
 
 namespace forms {
 
@@ -72,7 +71,7 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
         native_.ShowErrorBox(title_, report.Text);
     } catch (...) {
         // Showing the box failed: the error is still not lost.
-        std::fprintf(stderr, "%s\n", ReportFor(error).Text.c_str());
+        rtl::WriteErrorLine(ReportFor(error).Text);
     }
 }
 

@@ -18,7 +18,7 @@ class TCodePageValidator final : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        return rtl::Windows1251::FirstUnencodable(input.toStdString()) == std::string::npos ? Acceptable : Invalid;
+        return rtl::Windows1251::Encode(input.toStdString()) ? Acceptable : Invalid;
     }
 };
 

@@ -110,15 +110,6 @@ std::optional<AnsiString> Encode(std::string_view utf8) {
     return AnsiString(std::move(out));
 }
 
-std::size_t FirstUnencodable(std::string_view utf8) {
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const std::size_t start = pos;
-        const auto ch = NextUtf8(utf8, pos);
-        if (!ch || !FromUnicode(*ch)) return start;
-    }
-    return std::string_view::npos;
-}
-
 } // namespace rtl::Windows1251
 
 namespace rtl {

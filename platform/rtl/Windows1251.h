@@ -23,11 +23,7 @@ std::optional<unsigned char> FromUnicode(char32_t ch);
 std::string Decode(std::string_view bytes);
 
 // Encodes UTF-8 into the code page. Fails (nothing) at the first character the code page cannot
-// hold and on malformed UTF-8; FirstUnencodable tells where.
+// hold and on malformed UTF-8.
 std::optional<AnsiString> Encode(std::string_view utf8);
-
-// The byte offset in utf8 of the first character that Encode cannot take, or npos when it takes
-// them all.
-std::size_t FirstUnencodable(std::string_view utf8);
 
 } // namespace rtl::Windows1251

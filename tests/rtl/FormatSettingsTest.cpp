@@ -12,6 +12,7 @@
 #include <unistd.h>
 #endif
 
+#include "CompiledLocale.h"
 #include "rtl/TextToFloat.h"
 
 using namespace rtl;
@@ -89,23 +90,20 @@ TEST(SystemLocaleSource, ReadsTheEnvironmentsLocaleAndFailsForAMissingOne) {
     }
 }
 
-// A German locale compiled into a folder of the test's own, so that the test needs no locale
-// installed on the machine.
+// A German locale compiled into a folder of the test's own.
 class GermanLocale : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = testing::TempDir() + "plot-locales";
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
-        available_ = std::system(("mkdir -p '" + folder_ + "'").c_str()) == 0 && std::system(command.c_str()) == 0;
+    static void SetUpTestSuite() { locale_ = new TCompiledLocale("de_DE", "UTF-8"); }
+    static void TearDownTestSuite() {
+        delete locale_;
+        locale_ = nullptr;
     }
     void SetUp() override {
-        if (!available_) GTEST_SKIP() << "localedef or the de_DE sources are not installed";
+        if (!locale_->Available()) GTEST_SKIP() << "localedef or the de_DE sources are not installed";
     }
-    static std::string folder_;
-    static bool available_;
+    static TCompiledLocale* locale_;
 };
-std::string GermanLocale::folder_;
-bool GermanLocale::available_ = false;
+TCompiledLocale* GermanLocale::locale_ = nullptr;
 
 // The separator the system source reads with these variables set (nullptr: unset). It is read
 // in a child process: glibc's newlocale leaks its copy of LOCPATH, and the leak checker of the
@@ -126,10 +124,11 @@ char SeparatorWith(const std::string& locpath, const char* all, const char* nume
 }
 
 TEST_F(GermanLocale, CommaFromTheLocaleAndThePrecedenceOfTheVariables) {
-    EXPECT_EQ(SeparatorWith(folder_, nullptr, "de_DE.UTF-8", "de_DE.UTF-8"), ',');
-    EXPECT_EQ(SeparatorWith(folder_, nullptr, nullptr, "de_DE.UTF-8"), ',');
-    EXPECT_EQ(SeparatorWith(folder_, nullptr, "C", "de_DE.UTF-8"), '.') << "LC_NUMERIC before LANG";
-    EXPECT_EQ(SeparatorWith(folder_, "de_DE.UTF-8", "C", "C"), ',') << "LC_ALL before both";
+    const std::string& folder = locale_->Folder();
+    EXPECT_EQ(SeparatorWith(folder, nullptr, "de_DE.UTF-8", "de_DE.UTF-8"), ',');
+    EXPECT_EQ(SeparatorWith(folder, nullptr, nullptr, "de_DE.UTF-8"), ',');
+    EXPECT_EQ(SeparatorWith(folder, nullptr, "C", "de_DE.UTF-8"), '.') << "LC_NUMERIC before LANG";
+    EXPECT_EQ(SeparatorWith(folder, "de_DE.UTF-8", "C", "C"), ',') << "LC_ALL before both";
 }
 #endif
 

@@ -17,10 +17,17 @@ using namespace rtl;
 namespace {
 
 struct Accepted {
-    const char* text;
+    std::string text;
     char separator;
     long double value;
+    // Relative error allowed: a few units of the 64-bit mantissa, more where thousands of
+    // rounded steps went into the value.
+    double tolerance = 1e-18;
 };
+
+std::string Run(std::size_t count, char c) { return std::string(count, c); }
+
+constexpr double LongRunTolerance = 1e-16;
 
 // Texts that are numbers, and the extended value they give.
 const Accepted AcceptedTexts[] = {
@@ -51,22 +58,39 @@ const Accepted AcceptedTexts[] = {
     {",e5", ',', 0.0L},
     {"0,001", ',', 0.001L},
     {" -0,5e1 ", ',', -5.0L},
+    // Long digit runs: a value within the extended range converts however many digits it takes.
+    {"0." + Run(16383, '0') + "1", '.', 0.0L},
+    {"0." + Run(6000, '0') + "1", '.', 0.0L},
+    {"0." + Run(400, '0') + "1e400", '.', 0.1L},
+    {Run(4900, '1') + "e-4890", '.', 1111111111.1111111111L, LongRunTolerance},
+    {"1" + Run(4932, '0'), '.', 1e4932L, LongRunTolerance},
+    {"1." + Run(5000, '1'), '.', 10.0L / 9, LongRunTolerance},
+    {"1" + Run(4999, '0') + "e-4999", '.', 1.0L, LongRunTolerance},
+    {"1" + Run(5000, '0') + "e-4999", '.', 10.0L, LongRunTolerance},
+    {"." + Run(5000, '9'), '.', 1.0L, LongRunTolerance},
+    {"-" + Run(3000, '0') + "1" + Run(3000, '0') + "," + Run(3000, '5') + "e-3000", ',', -1.0L, LongRunTolerance},
+    {Run(400, '1') + "." + Run(5000, '0'), '.', 1.111111111111111111e399L, LongRunTolerance},
+    {" " + Run(1 << 20, '0') + "3." + Run(1 << 20, '3') + "e-2 ", '.', 1.0L / 30, LongRunTolerance},
+    {"." + Run(1 << 20, '0'), '.', 0.0L},
 };
 
-void PrintTo(const Accepted& c, std::ostream* os) { *os << "\"" << c.text << "\" sep " << c.separator; }
+void PrintTo(const Accepted& c, std::ostream* os) {
+    *os << "\"" << c.text.substr(0, 40) << (c.text.size() > 40 ? "..." : "") << "\" (" << c.text.size()
+        << " bytes) sep " << c.separator;
+}
 
 class TextToFloatAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(TextToFloatAccepts, GivesTheValue) {
     const auto& c = GetParam();
     long double value = -123;
-    ASSERT_TRUE(TextToFloat(c.text, value, c.separator)) << c.text;
+    ASSERT_TRUE(TextToFloat(c.text, value, c.separator));
     // The last bits of the extended steps may differ from the compiler's correctly rounded
     // literal; a few units of the 64-bit mantissa are allowed.
     if (c.value == 0) {
         EXPECT_EQ(value, 0.0L);
     } else {
-        EXPECT_NEAR(static_cast<double>(value / c.value), 1.0, 1e-18) << c.text;
+        EXPECT_NEAR(static_cast<double>(value / c.value), 1.0, c.tolerance);
     }
     EXPECT_EQ(StrToFloat(AnsiString(c.text), TFormatSettings{c.separator}), value);
 }
@@ -74,7 +98,7 @@ TEST_P(TextToFloatAccepts, GivesTheValue) {
 INSTANTIATE_TEST_SUITE_P(Table, TextToFloatAccepts, testing::ValuesIn(AcceptedTexts));
 
 struct Rejected {
-    const char* text;
+    std::string text;
     char separator;
     const char* why;
 };
@@ -106,9 +130,17 @@ const Rejected RejectedTexts[] = {
     {"1e5x", '.', "trailing letter"},
     {"12abc", '.', "trailing letters"},
     {"abc", '.', "letters"},
+    {"1" + Run(5000, '0'), '.', "beyond the extended range"},
+    {Run(4933, '9'), '.', "beyond the extended range"},
+    {"1" + Run(4933, '0') + "." + Run(5000, '0'), '.', "beyond the extended range"},
+    {"1" + Run(1 << 20, '0') + "e-4999", '.', "beyond the extended range"},
+    {"0." + Run(16383, '0') + "1x", '.', "trailing letter"},
+    {"1" + Run(5000, '0') + "e-5000", '.', "exponent stops at 500 and leaves a digit"},
 };
 
-void PrintTo(const Rejected& c, std::ostream* os) { *os << "\"" << c.text << "\" (" << c.why << ")"; }
+void PrintTo(const Rejected& c, std::ostream* os) {
+    *os << "\"" << c.text.substr(0, 40) << (c.text.size() > 40 ? "..." : "") << "\" (" << c.why << ")";
+}
 
 class TextToFloatRejects : public testing::TestWithParam<Rejected> {};
 
@@ -136,21 +168,6 @@ TEST(TextToFloat, SeparatorAloneAfterMinusIsNegativeZero) {
 TEST(TextToFloat, EmbeddedNulIsNotANumber) {
     long double value = 0;
     EXPECT_FALSE(TextToFloat(std::string_view("1\0", 2), value, '.'));
-}
-
-TEST(TextToFloat, LongDigitRuns) {
-    long double value = 0;
-    // A fraction far below the extended range is zero, not an overflow of 10^length.
-    ASSERT_TRUE(TextToFloat("0." + std::string(6000, '0') + "1", value, '.'));
-    EXPECT_EQ(value, 0.0L);
-    // Digits scaled back by a long fraction keep their value.
-    ASSERT_TRUE(TextToFloat("0." + std::string(400, '0') + "1e400", value, '.'));
-    EXPECT_NEAR(static_cast<double>(value), 0.1, 1e-17);
-    ASSERT_TRUE(TextToFloat(std::string(4900, '1') + "e-4890", value, '.'));
-    EXPECT_NEAR(static_cast<double>(value), 1111111111.1111111, 1e-6);
-    // Digits whose accumulated value leaves the extended range make the text not a number.
-    EXPECT_FALSE(TextToFloat("1" + std::string(5000, '0'), value, '.'));
-    EXPECT_FALSE(TextToFloat("." + std::string(5000, '9'), value, '.'));
 }
 
 TEST(StrToFloat, MessageHoldsTheTextExactlyAndIsNoFormat) {

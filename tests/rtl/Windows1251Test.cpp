@@ -50,10 +50,8 @@ class Windows1251Unencodable : public testing::TestWithParam<UnencodableCase> {}
 TEST_P(Windows1251Unencodable, EncodeFailsAndLossyMarksTheCharacter) {
     const auto& c = GetParam();
     EXPECT_FALSE(Windows1251::Encode(c.utf8).has_value());
-    EXPECT_EQ(Windows1251::FirstUnencodable(c.utf8), c.firstBad);
     const std::string lossy = AnsiString::FromUtf8Lossy(c.utf8).Bytes();
-    EXPECT_NE(lossy.find('?'), std::string::npos);
-    EXPECT_EQ(lossy.substr(0, c.firstBad), std::string(c.utf8).substr(0, c.firstBad));
+    EXPECT_EQ(lossy.substr(0, c.firstBad + 1), std::string(c.utf8).substr(0, c.firstBad) + "?");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,5 +71,4 @@ TEST(Windows1251, ValidTextRoundTripsThroughUtf8) {
     ASSERT_TRUE(ansi.has_value());
     EXPECT_EQ(ansi->Length(), 36u);
     EXPECT_EQ(ansi->ToUtf8(), utf8);
-    EXPECT_EQ(Windows1251::FirstUnencodable(utf8), std::string_view::npos);
 }
