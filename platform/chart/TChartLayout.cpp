@@ -408,7 +408,6 @@ void TAxisLayout::SetMapping(long double low, long double high, double lowPositi
     Low = low;
     High = high;
     LowPosition = lowPosition;
-    HighPosition = highPosition;
     scale_ = (highPosition - lowPosition) / (high - low);
     // Points map in double arithmetic where that loses nothing: both ends are doubles and the
     // span does not overflow. Elsewhere (spans beyond the largest double, ends between the
