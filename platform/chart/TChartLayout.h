@@ -111,6 +111,9 @@ struct TChartLayout {
     TDeviceRect PointSquare(std::size_t series, double x, double y) const;
 };
 
+// The length of the axes' ticks, logical units.
+inline constexpr double TickLength = 4;
+
 // Lays the chart out at width x height logical units on a device with the given pixel ratio
 // (device pixels per logical unit, > 0). Reuses layout's storage; never fails on any values of
 // the points (non-finite ones are not drawn).
