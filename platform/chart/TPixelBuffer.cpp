@@ -12,8 +12,8 @@ bool IsUsable(const TPixelBuffer& buffer) {
     if (buffer.Format != TPixelFormat::Argb32 && buffer.Format != TPixelFormat::Bgra32) return false;
     if (reinterpret_cast<std::uintptr_t>(buffer.Pixels) % alignof(std::uint32_t) != 0) return false;
     if (buffer.Stride % static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)) != 0) return false;
-    const auto rowWords = static_cast<std::ptrdiff_t>(buffer.Width);
-    return std::abs(buffer.Stride) / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t)) >= rowWords;
+    // Divided before abs: the most negative stride has no positive counterpart.
+    return std::abs(buffer.Stride / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t))) >= buffer.Width;
 }
 
 // The 32-bit word whose bytes in memory are the colour's opaque pixel in the format.

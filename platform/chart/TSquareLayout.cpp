@@ -96,8 +96,10 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout) {
             out.Width = out.Height = 0;
             continue;
         }
-        out.Width = SquareSide(points->Pointer.HorizSize, ratio);
-        out.Height = SquareSide(points->Pointer.VertSize, ratio);
+        const int width = SquareSide(points->Pointer.HorizSize, ratio);
+        const int height = SquareSide(points->Pointer.VertSize, ratio);
+        out.Width = width;
+        out.Height = height;
         out.Squares.reserve(series->Count());
         const TAxisLayout& xAxis = layout.BottomAxis;
         const TAxisLayout& yAxis = layout.LeftAxis;
@@ -105,8 +107,8 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout) {
         series->Points().ForEach([&](const TStoredPoint& point) {
             if (!std::isfinite(point.X) || !std::isfinite(point.Y)) return;
             const TColor color = point.Color == clTeeColor ? seriesColor : RgbOf(point.Color);
-            out.Squares.push_back({SquareStart(xAxis.PointPosition(point.X) * ratio, out.Width),
-                                   SquareStart(yAxis.PointPosition(point.Y) * ratio, out.Height), color});
+            out.Squares.push_back({SquareStart(xAxis.PointPosition(point.X) * ratio, width),
+                                   SquareStart(yAxis.PointPosition(point.Y) * ratio, height), color});
         });
     }
 }
