@@ -32,45 +32,37 @@ TRowMasks RowMasks(std::int32_t from, std::int32_t to) {
     return row;
 }
 
-// A one-bit-per-pixel map of the plot's pixels that squares already cover, rows of rowWords
-// words from first.
-struct TCoverage {
-    std::uint64_t* First;
-    std::size_t RowWords;
-
-    std::uint64_t* Row(const TRowMasks& masks, std::int32_t y) const {
-        return First + static_cast<std::size_t>(masks.First) + static_cast<std::size_t>(y) * RowWords;
-    }
-
-    // Whether every bit of the masks is set in rows [y0, y1).
-    bool Covers(const TRowMasks& masks, std::int32_t y0, std::int32_t y1) const {
-        if (masks.Count <= 2) {
-            // Most squares are hidden and need every row looked at: no branch per row. The
-            // second word may be the one past the row (mask 0), hence the padding word.
-            const std::uint64_t m0 = masks.Masks[0];
-            const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
-            std::uint64_t missing = 0;
-            for (std::int32_t y = y0; y < y1; ++y) {
-                const std::uint64_t* row = Row(masks, y);
-                missing |= (~row[0] & m0) | (~row[1] & m1);
-            }
-            return missing == 0;
-        }
-        bool hidden = true;
-        for (std::int32_t y = y0; y < y1 && hidden; ++y) {
-            const std::uint64_t* row = Row(masks, y);
-            for (std::int32_t i = 0; i < masks.Count; ++i) hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
-        }
-        return hidden;
-    }
-
-    void Cover(const TRowMasks& masks, std::int32_t y0, std::int32_t y1) const {
+// Whether rows [y0, y1) of the coverage map (rowWords words a row, first pointing at the
+// masks' first word in row 0) have every bit of the masks set.
+bool Covered(const std::uint64_t* first, std::size_t rowWords, const TRowMasks& masks, std::int32_t y0,
+             std::int32_t y1) {
+    if (masks.Count <= 2) {
+        // Most squares are hidden and need every row looked at: no branch per row. The second
+        // word may be the one past the row (mask 0), hence the padding word.
+        const std::uint64_t m0 = masks.Masks[0];
+        const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
+        std::uint64_t missing = 0;
         for (std::int32_t y = y0; y < y1; ++y) {
-            std::uint64_t* row = Row(masks, y);
-            for (std::int32_t i = 0; i < masks.Count; ++i) row[i] |= masks.Masks[i];
+            const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
+            missing |= (~row[0] & m0) | (~row[1] & m1);
         }
+        return missing == 0;
     }
-};
+    bool hidden = true;
+    for (std::int32_t y = y0; y < y1 && hidden; ++y) {
+        const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
+        for (std::int32_t i = 0; i < masks.Count; ++i) hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
+    }
+    return hidden;
+}
+
+// Sets the bits of the masks in rows [y0, y1) of the coverage map.
+void Cover(std::uint64_t* first, std::size_t rowWords, const TRowMasks& masks, std::int32_t y0, std::int32_t y1) {
+    for (std::int32_t y = y0; y < y1; ++y) {
+        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
+        for (std::int32_t i = 0; i < masks.Count; ++i) row[i] |= masks.Masks[i];
+    }
+}
 
 } // namespace
 
@@ -123,7 +115,6 @@ void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverag
     const std::int32_t height = std::max(0, area.Bottom - area.Top);
     const std::size_t rowWords = static_cast<std::size_t>((width + 63) / 64);
     coverage.assign(rowWords * static_cast<std::size_t>(height) + 1, 0);
-    const TCoverage covered{coverage.data(), rowWords};
     for (auto series = layout.Series.rbegin(); series != layout.Series.rend(); ++series) {
         std::vector<TDeviceSquare>& squares = series->Squares;
         std::size_t write = squares.size();
@@ -139,8 +130,9 @@ void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverag
                 continue;
             }
             const TRowMasks masks = RowMasks(x0, x1);
-            if (covered.Covers(masks, y0, y1)) continue;
-            covered.Cover(masks, y0, y1);
+            std::uint64_t* first = coverage.data() + static_cast<std::size_t>(masks.First);
+            if (Covered(first, rowWords, masks, y0, y1)) continue;
+            Cover(first, rowWords, masks, y0, y1);
             squares[--write] = square;
         }
         squares.erase(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(write));
