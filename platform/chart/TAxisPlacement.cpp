@@ -115,7 +115,8 @@ void PlaceBottomNumbers(TAxisLayout& axis, TRange visible, TTickStep step, const
         if (position < plot.Left - 0.5 || position > plot.Right + 0.5) continue;
         const double width = metrics.TextWidth(tick.Text, TFontRole::Axis);
         positions.push_back(position);
-        labels.push_back({std::move(tick.Text), CentredBox(position - layout.Depth, width, top, lineHeight, layout.Width)});
+        labels.push_back(
+            {std::move(tick.Text), CentredBox(position - layout.Depth, width, top, lineHeight, layout.Width)});
     }
     axis.TickPositions = std::move(positions);
     axis.Labels = std::move(labels);
