@@ -20,12 +20,11 @@ struct TPlacedText {
 // Positions run along X for the bottom axis and along Y (downwards) for the left axis.
 class TAxisLayout {
 public:
-    // The fitted data range, finite with Low < High, and the logical positions it maps to
-    // (inset from the plot edges by the margins that keep the extreme squares whole).
+    // The fitted data range, finite with Low < High, and the logical position of Low (inset
+    // from the plot's edge by the margin that keeps the extreme squares whole).
     long double Low = 0;
     long double High = 1;
     double LowPosition = 0;
-    double HighPosition = 1;
 
     // The positions of the ticks on the back wall (ascending values), the labels at the axis
     // in front, and the shared power or offset text ("" when the labels are the numbers).
@@ -51,8 +50,10 @@ private:
     double scaleDouble_ = 1;
 };
 
-// One series' squares in drawing order, in device pixels. A square that a later square of the
-// same size covers exactly is left out: it could not be seen.
+// One series' squares in drawing order, in device pixels, without those that could not be seen:
+// a square wholly outside the plot, and one whose every pixel inside the plot is covered by the
+// squares drawn after it, of this series and of later ones, together (whatever their sizes).
+// Squares more than 448 pixels wide inside the plot are always kept.
 struct TSeriesSquares {
     const TChartSeries* Series = nullptr;
     int Width = 0;
@@ -109,6 +110,9 @@ struct TChartLayout {
     // The device square that a point of the series at the given position in the chart gets.
     TDeviceRect PointSquare(std::size_t series, double x, double y) const;
 };
+
+// The length of the axes' ticks, logical units.
+inline constexpr double TickLength = 4;
 
 // Lays the chart out at width x height logical units on a device with the given pixel ratio
 // (device pixels per logical unit, > 0). Reuses layout's storage; never fails on any values of

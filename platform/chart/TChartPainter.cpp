@@ -14,7 +14,6 @@ constexpr TColor TextColor = 0x000000;
 constexpr TColor TitleColor = 0x800000; // navy
 constexpr TColor LegendBackground = 0xFFFFFF;
 constexpr TColor MarkBackground = 0xE1FFFF; // pale yellow
-constexpr double TickLength = 4;
 
 void FrameRect(TChartCanvas& canvas, const TRectF& rect, TColor color) {
     canvas.DrawLine({rect.Left, rect.Top}, {rect.Right, rect.Top}, color);

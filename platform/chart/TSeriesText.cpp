@@ -5,25 +5,10 @@
 #include "TAxisTicks.h"
 
 namespace chart {
-namespace {
-
-// The series' component name once it has one: the forms layer gives series a Name.
-template <typename Series> rtl::AnsiString ComponentName(const Series& series) {
-    if constexpr (requires { rtl::AnsiString(series.Name()); }) {
-        return rtl::AnsiString(series.Name());
-    } else if constexpr (requires { rtl::AnsiString(series.Name); }) {
-        return rtl::AnsiString(series.Name);
-    } else {
-        return {};
-    }
-}
-
-} // namespace
 
 rtl::AnsiString SeriesDisplayName(const TChartSeries& series, std::size_t position) {
     if (!series.Title.IsEmpty()) return series.Title;
-    rtl::AnsiString name = ComponentName(series);
-    if (!name.IsEmpty()) return name;
+    if (!series.Name().IsEmpty()) return series.Name();
     return rtl::AnsiString("Series" + std::to_string(position + 1));
 }
 

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include <algorithm>
 #include <cmath>
 
 #include "QtColor.h"
 #include "QtText.h"
+#include "chart/TPixelBuffer.h"
 
 namespace qt {
 namespace {
@@ -104,29 +104,15 @@ bool TQtCanvas::FillSquaresInImage(std::span<const chart::TDeviceSquare> squares
         std::fabs(transform.m22() - pixelRatio_) > 1e-9 || !IsWhole(transform.dx()) || !IsWhole(transform.dy())) {
         return false;
     }
-    const int dx = static_cast<int>(std::lround(transform.dx()));
-    const int dy = static_cast<int>(std::lround(transform.dy()));
-    const int left = std::max(clip.Left + dx, 0);
-    const int top = std::max(clip.Top + dy, 0);
-    const int right = std::min(clip.Right + dx, image->width());
-    const int bottom = std::min(clip.Bottom + dy, image->height());
-    if (left >= right || top >= bottom) return true;
-
-    uchar* bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    for (const chart::TDeviceSquare& square : squares) {
-        const int x0 = std::max(square.X + dx, left);
-        const int x1 = std::min(square.X + dx + width, right);
-        const int y0 = std::max(square.Y + dy, top);
-        const int y1 = std::min(square.Y + dy + height, bottom);
-        if (x0 >= x1 || y0 >= y1) continue;
-        const QRgb pixel = qRgb(chart::RedOf(square.Color), chart::GreenOf(square.Color), chart::BlueOf(square.Color));
-        for (int y = y0; y < y1; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-            std::fill(row + x0, row + x1, pixel);
-        }
-    }
-    return true;
+    chart::TPixelBuffer buffer;
+    buffer.Pixels = image->bits();
+    buffer.Stride = image->bytesPerLine();
+    buffer.Width = image->width();
+    buffer.Height = image->height();
+    buffer.Format = chart::TPixelFormat::Argb32;
+    const chart::TDevicePoint origin{static_cast<std::int32_t>(std::lround(transform.dx())),
+                                     static_cast<std::int32_t>(std::lround(transform.dy()))};
+    return chart::FillSquares(buffer, origin, squares, width, height, clip);
 }
 
 } // namespace qt

@@ -1,0 +1,60 @@
+#pragma once
+
+// The stages of LayoutChart that live in files of their own, and what the stages share. Not
+// for use outside the chart's layout.
+
+#include <cstdint>
+#include <vector>
+
+#include "TChartLayout.h"
+
+namespace chart {
+
+inline constexpr double Padding = 6; // around the chart's contents
+inline constexpr double Gap = 6; // between title, plot, legend and neighbouring labels
+inline constexpr double LabelGap = 2; // between a tick and its label
+inline constexpr double DepthSize = 10; // the 3-D depth
+inline constexpr double LegendInset = 4;
+
+// A logical value rounded to the nearest device pixel.
+double Snap(double value, double ratio);
+// A logical value in whole device pixels.
+std::int32_t ToDevice(double value, double ratio);
+// A box of the given size centred on centre horizontally, moved inside [0, chartWidth] as far
+// as it fits.
+TRectF CentredBox(double centre, double width, double top, double height, double chartWidth);
+
+// The side in device pixels of a square whose half side is half logical units.
+int SquareSide(int half, double ratio);
+// The first device pixel of a square of the given side centred at centreDevice.
+std::int32_t SquareStart(double centreDevice, int side);
+
+// Fitting the ranges (TAxisPlacement.cpp): for each axis, a range with Low < High holding every
+// finite coordinate of the points.
+struct TRange {
+    long double Low;
+    long double High;
+};
+struct TDataRanges {
+    TRange X;
+    TRange Y;
+};
+TDataRanges FitRanges(const TChart& chart);
+
+// Mapping the axes and settling the ticks (TAxisPlacement.cpp): places the plot between the
+// title's bottom and the plot's right edge less the room the axes' labels take, maps both axes
+// onto it, and chooses their ticks and labels; then the boxes of the left labels and of the
+// power or offset texts.
+void SettleAxes(const TChart& chart, const TDataRanges& ranges, double titleBottom, double plotRight,
+                const TTextMetrics& metrics, TChartLayout& layout);
+void PlaceAxisTexts(const TTextMetrics& metrics, TChartLayout& layout);
+
+// Laying out the squares (TSquareLayout.cpp): every drawable point's square in device pixels;
+// then culling the ones later squares hide.
+void LayoutSquares(const TChart& chart, TChartLayout& layout);
+void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverage);
+
+// The marks' caption boxes (TMarkPlacement.cpp), after the squares they point at.
+void LayoutMarks(const TChart& chart, const TTextMetrics& metrics, TChartLayout& layout);
+
+} // namespace chart
