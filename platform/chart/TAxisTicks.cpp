@@ -174,7 +174,9 @@ TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TN
         scale.OffsetNegative = base < 0;
         std::string offset = Plain(magnitude, step.Exponent, format);
         scale.OffsetPower = 0;
-        if (offset.size() > MaxTickLabelLength) offset = ScientificMantissa(magnitude, step.Exponent, format, scale.OffsetPower);
+        if (offset.size() > MaxTickLabelLength) {
+            offset = ScientificMantissa(magnitude, step.Exponent, format, scale.OffsetPower);
+        }
         scale.OffsetMantissa = rtl::AnsiString(offset);
     }
 

@@ -80,7 +80,9 @@ void PaintAxes(const TChartLayout& layout, TChartCanvas& canvas) {
     const double frontBottom = plot.Bottom + depth;
     canvas.DrawLine({frontLeft, plot.Top + depth}, {frontLeft, frontBottom}, AxisColor);
     canvas.DrawLine({frontLeft, frontBottom}, {plot.Right - depth, frontBottom}, AxisColor);
-    for (double y : layout.LeftAxis.TickPositions) canvas.DrawLine({frontLeft - TickLength, y}, {frontLeft, y}, AxisColor);
+    for (double y : layout.LeftAxis.TickPositions) {
+        canvas.DrawLine({frontLeft - TickLength, y}, {frontLeft, y}, AxisColor);
+    }
     for (double x : layout.BottomAxis.TickPositions) {
         canvas.DrawLine({x, frontBottom}, {x, frontBottom + TickLength}, AxisColor);
     }

@@ -15,7 +15,8 @@ constexpr double ExponentMiddle = 0.1;
 
 // How far the axis line sits below the caption's top: the exponent line starts at the top.
 double BaseDrop(const TTextMetrics& metrics) {
-    return std::max(0.0, metrics.LineHeight(TFontRole::Exponent) / 2 - metrics.LineHeight(TFontRole::Axis) * ExponentMiddle);
+    return std::max(0.0, metrics.LineHeight(TFontRole::Exponent) / 2 -
+                             metrics.LineHeight(TFontRole::Axis) * ExponentMiddle);
 }
 
 // "×10" and the exponent; the power of ten 10^power alone.
@@ -66,7 +67,8 @@ TScaleCaption MakeScaleCaption(const TAxisScale& scale, double left, double top,
             run.Box = {x, baseTop, x + metrics.TextWidth(run.Text, TFontRole::Axis), baseTop + axisLine};
             break;
         case TKind::Exponent:
-            run.Box = {x, exponentTop, x + metrics.TextWidth(run.Text, TFontRole::Exponent), exponentTop + exponentLine};
+            run.Box = {x, exponentTop, x + metrics.TextWidth(run.Text, TFontRole::Exponent),
+                       exponentTop + exponentLine};
             break;
         case TKind::Times:
             run.Box = {x, baseTop, x + timesWidth, baseTop + axisLine};

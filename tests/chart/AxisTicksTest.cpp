@@ -54,7 +54,8 @@ long double ReadLabel(const std::string& label, const TAxisScale& scale, const T
     long double value = ReadNumber(label, format);
     if (scale.HasPower) value *= std::pow(10.0L, scale.Power);
     if (scale.HasOffset) {
-        const long double offset = ReadNumber(scale.OffsetMantissa.Bytes(), format) * std::pow(10.0L, scale.OffsetPower);
+        const long double offset =
+            ReadNumber(scale.OffsetMantissa.Bytes(), format) * std::pow(10.0L, scale.OffsetPower);
         value += scale.OffsetNegative ? -offset : offset;
     }
     return value;
@@ -97,7 +98,8 @@ void ExpectGoodTicksIn(long double low, long double high, int count, const TNumb
 
 void ExpectGoodTicks(long double low, long double high, int count) {
     for (const TNumberFormat& format : Formats) {
-        SCOPED_TRACE(testing::Message() << "separators " << format.DecimalSeparator << " " << int(format.ThousandSeparator));
+        SCOPED_TRACE(testing::Message() << "separators " << format.DecimalSeparator << " "
+                                        << int(format.ThousandSeparator));
         ExpectGoodTicksIn(low, high, count, format);
     }
 }
@@ -199,9 +201,11 @@ TEST(AxisTicks, LabelsFollowTheNumberFormat) {
         {"NegativeGrouped", -12000, -10000, {1, 3}, english, {"-12,000", "-11,000", "-10,000"}, false},
         {"NoGrouping", 0, 2000, {1, 3}, {',', '\0'}, {"0", "1000", "2000"}, false},
         // 999 999 999 fits in 11 characters; grouped, 2 000 000 000 would take 13.
-        {"NineDigitsFit", 999999998, 999999999, {1, 0}, russian, {"999\xA0" "999\xA0" "998", "999\xA0" "999\xA0" "999"}, false},
+        {"NineDigitsFit", 999999998, 999999999, {1, 0}, russian,
+         {"999\xA0" "999\xA0" "998", "999\xA0" "999\xA0" "999"}, false},
         {"TenDigitsShareAPower", 0, 2e9L, {5, 8}, russian, {"0", "0,5", "1", "1,5", "2"}, true},
-        {"TenDigitsUngroupedFit", 0, 2e9L, {5, 8}, {',', '\0'}, {"0", "500000000", "1000000000", "1500000000", "2000000000"}, false},
+        {"TenDigitsUngroupedFit", 0, 2e9L, {5, 8}, {',', '\0'},
+         {"0", "500000000", "1000000000", "1500000000", "2000000000"}, false},
     };
     for (const TFormatCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -98,7 +98,8 @@ TEST(ScaleCaption, LiesInTheMarginClearOfEverythingAtEveryRatio) {
     for (const TPlacementCase& c : cases) {
         for (const auto& size : {std::pair{400.0, 250.0}, {300.0, 180.0}, {900.0, 600.0}}) {
             for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
-                SCOPED_TRACE(testing::Message() << c.name << " " << size.first << "x" << size.second << " ratio " << ratio);
+                SCOPED_TRACE(testing::Message() << c.name << " " << size.first << "x" << size.second << " ratio "
+                                                << ratio);
                 TChart chart;
                 TPointSeries series1;
                 TPointSeries series2;

@@ -75,7 +75,8 @@ TEST(FormatSettings, ThousandSeparatorIsTheFirstCharacterOfItsSymbolInTheCodePag
         EXPECT_EQ(FormatSettingsFrom(TFixedLocale(c.decimal, c.symbol)).ThousandSeparator, c.separator)
             << (c.symbol ? *c.symbol : "<none>");
     }
-    EXPECT_EQ(FormatSettingsFrom(TFixedLocale(",", ",")).ThousandSeparator, '\0') << "the same as the decimal separator";
+    EXPECT_EQ(FormatSettingsFrom(TFixedLocale(",", ",")).ThousandSeparator, '\0')
+        << "the same as the decimal separator";
 }
 
 TEST(FormatSettings, ReadingAgainChangesWhatTheNextConversionAccepts) {
