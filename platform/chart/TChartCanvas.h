@@ -50,8 +50,9 @@ struct TDeviceSquare {
     TColor Color;
 };
 
-// Which font a text is set in.
-enum class TFontRole { Title, Axis, Legend };
+// Which font a text is set in. Exponent: the raised power of ten of an axis's scale caption,
+// smaller than the axis font.
+enum class TFontRole { Title, Axis, Legend, Exponent };
 
 enum class TTextAlign { Left, Center, Right };
 

@@ -69,7 +69,8 @@ double MeasureLegend(const TChart& chart, const TTextMetrics& metrics, TChartLay
     return Snap(2 * LegendInset + SwatchSide(metrics, ratio) + LegendInset + textWidth, ratio);
 }
 
-// The left wall and the floor in front of the back wall, and the plot in device pixels.
+// The left wall and the floor in front of the back wall, and where the squares go in device
+// pixels.
 void PlaceWalls(TChartLayout& layout) {
     const TRectF& rect = layout.Plot;
     const double depth = layout.Depth;
@@ -78,8 +79,8 @@ void PlaceWalls(TChartLayout& layout) {
                        TPointF{rect.Left - depth, rect.Bottom + depth}, TPointF{rect.Left - depth, rect.Top + depth}};
     layout.Floor = {TPointF{rect.Left, rect.Bottom}, TPointF{rect.Right, rect.Bottom},
                     TPointF{rect.Right - depth, rect.Bottom + depth}, TPointF{rect.Left - depth, rect.Bottom + depth}};
-    layout.PlotDevice = {ToDevice(rect.Left, ratio), ToDevice(rect.Top, ratio), ToDevice(rect.Right, ratio),
-                         ToDevice(rect.Bottom, ratio)};
+    layout.PlotDevice = {ToDevice(rect.Left, ratio), ToDevice(rect.Top + depth, ratio),
+                         ToDevice(rect.Right - depth, ratio), ToDevice(rect.Bottom, ratio)};
 }
 
 // The legend box at the right edge, centred on the plot vertically but below the title, and

@@ -27,15 +27,17 @@ bool IsWhole(double value) { return std::fabs(value - std::round(value)) < 1e-9;
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio)
     : painter_(painter), pixelRatio_(pixelRatio), palette_(QGuiApplication::palette()),
-      titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)), titleMetrics_(titleFont_),
-      textMetrics_(textFont_) {}
+      titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)), exponentFont_(ChartFont(8, false)),
+      titleMetrics_(titleFont_), textMetrics_(textFont_), exponentMetrics_(exponentFont_) {}
 
 const QFont& TQtCanvas::Font(chart::TFontRole role) const {
-    return role == chart::TFontRole::Title ? titleFont_ : textFont_;
+    if (role == chart::TFontRole::Title) return titleFont_;
+    return role == chart::TFontRole::Exponent ? exponentFont_ : textFont_;
 }
 
 const QFontMetricsF& TQtCanvas::Metrics(chart::TFontRole role) const {
-    return role == chart::TFontRole::Title ? titleMetrics_ : textMetrics_;
+    if (role == chart::TFontRole::Title) return titleMetrics_;
+    return role == chart::TFontRole::Exponent ? exponentMetrics_ : textMetrics_;
 }
 
 double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {

@@ -40,8 +40,10 @@ private:
     QPalette palette_; // for system colours
     QFont titleFont_;
     QFont textFont_;
+    QFont exponentFont_;
     QFontMetricsF titleMetrics_;
     QFontMetricsF textMetrics_;
+    QFontMetricsF exponentMetrics_;
 };
 
 } // namespace qt

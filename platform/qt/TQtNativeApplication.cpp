@@ -29,6 +29,12 @@ public:
             forms::Dispatch([] {
                 if (forms::Application != nullptr) forms::Application->SettingsChanged();
             });
+            // What shows numbers (the chart's axes) shows them in the new format. Each widget is
+            // asked itself: a native child is not repainted with its window.
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                window->update();
+                for (QWidget* child : window->findChildren<QWidget*>()) child->update();
+            }
         }
         return false;
     }
