@@ -25,7 +25,7 @@ const TNumberFormat Formats[] = {{'.', '\0'}, {'.', ','}, {',', '.'}, {',', '\xA
 // A number printed in the format, read back with the C library's own conversion after the
 // group separators are taken out and the decimal separator is made a full stop. Fails the test
 // unless the separators split the whole digits into groups of three from the right.
-long double ReadNumber(const std::string& text, const TNumberFormat& format) {
+std::string PlainNumber(const std::string& text, const TNumberFormat& format) {
     std::string plain;
     std::size_t digits = 0; // whole digits since the start or the last group separator
     bool grouped = false;
@@ -46,16 +46,22 @@ long double ReadNumber(const std::string& text, const TNumberFormat& format) {
     }
     EXPECT_TRUE(!grouped || digits == 3) << "last group: " << text;
     EXPECT_EQ(plain.find_first_of(",\xA0"), std::string::npos) << text;
-    return std::strtold(plain.c_str(), nullptr);
+    return plain;
+}
+
+// The text, optionally times a power of ten, read by the C library in one correctly rounded
+// step (a product with a computed power would be off by more than the labels are).
+long double ReadScaled(const std::string& plain, bool hasPower, int power) {
+    const std::string text = hasPower ? plain + "E" + std::to_string(power) : plain;
+    return std::strtold(text.c_str(), nullptr);
 }
 
 // What a label stands for once the axis's shared power and offset are applied.
 long double ReadLabel(const std::string& label, const TAxisScale& scale, const TNumberFormat& format) {
-    long double value = ReadNumber(label, format);
-    if (scale.HasPower) value *= std::pow(10.0L, scale.Power);
+    long double value = ReadScaled(PlainNumber(label, format), scale.HasPower, scale.Power);
     if (scale.HasOffset) {
         const long double offset =
-            ReadNumber(scale.OffsetMantissa.Bytes(), format) * std::pow(10.0L, scale.OffsetPower);
+            ReadScaled(PlainNumber(scale.OffsetMantissa.Bytes(), format), true, scale.OffsetPower);
         value += scale.OffsetNegative ? -offset : offset;
     }
     return value;
