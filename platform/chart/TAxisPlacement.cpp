@@ -154,6 +154,8 @@ std::vector<TLabelCandidate> PointLabelCandidates(const TAxisLayout& axis, const
         series->Points().ForEach([&](const TStoredPoint& point) {
             if (point.Label == 0 || !std::isfinite(point.X)) return;
             const double position = axis.PointPosition(point.X);
+            // Points outside a view set by hand have no label under the axis.
+            if (position < plot.Left - 0.5 || position > plot.Right + 0.5) return;
             const double column = std::clamp(std::floor(position - plot.Left), 0.0, static_cast<double>(columns - 1));
             TLabelCandidate& slot = byColumn[static_cast<std::size_t>(column)];
             if (slot.Series == nullptr) slot = {position, series, point.Label};
@@ -268,8 +270,8 @@ void SettleAxes(const TChart& chart, const TDataRanges& ranges, double titleBott
     const int depthDevice = ToDevice(layout.Depth, ratio);
     const std::vector<TChartSeries*>& seriesList = chart.SeriesList();
     const TAxisFrame frame{ranges,
-                           InflateMargin(chart, true, ratio, depthDevice) / ratio,
-                           InflateMargin(chart, false, ratio, depthDevice) / ratio,
+                           ranges.Fitted ? InflateMargin(chart, true, ratio, depthDevice) / ratio : 0,
+                           ranges.Fitted ? InflateMargin(chart, false, ratio, depthDevice) / ratio : 0,
                            std::any_of(seriesList.begin(), seriesList.end(),
                                        [](const TChartSeries* series) { return series->HasLabels(); }),
                            titleBottom,

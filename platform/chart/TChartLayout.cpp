@@ -142,7 +142,10 @@ void LayoutChart(const TChart& chart, double width, double height, double pixelR
     const double plotRight =
         layout.ShowLegend ? layout.Width - Padding - legendWidth - Gap : layout.Width - Padding;
 
-    const TDataRanges ranges = FitRanges(chart);
+    const TChartView& view = chart.View;
+    const TDataRanges ranges =
+        view.Automatic() ? FitRanges(chart)
+                         : TDataRanges{{view.X().Low, view.X().High}, {view.Y().Low, view.Y().High}, false};
     SettleAxes(chart, ranges, titleBottom, plotRight, metrics, layout);
     PlaceAxisTexts(metrics, layout);
     PlaceWalls(layout);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "chart/TChartCanvas.h"
+
+// Every character 7 units wide: enough to tell where texts go and whether they overlap.
+class TFixedTextMetrics final : public chart::TTextMetrics {
+public:
+    double TextWidth(const rtl::AnsiString& text, chart::TFontRole) const override {
+        return 7.0 * static_cast<double>(text.Length());
+    }
+    double LineHeight(chart::TFontRole role) const override { return role == chart::TFontRole::Title ? 16 : 14; }
+};
