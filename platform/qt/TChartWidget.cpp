@@ -30,8 +30,9 @@ chart::TPointF PointOf(QPointF position) { return {position.x(), position.y()}; 
 
 // A text shown as plain text with its line breaks by a widget that would take it as rich text.
 QString PlainTextAsHtml(const QString& text) {
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-           QStringLiteral("</p>");
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p style='white-space:pre'>") + html + QStringLiteral("</p>");
 }
 
 } // namespace

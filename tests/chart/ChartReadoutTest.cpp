@@ -93,7 +93,8 @@ TEST(Readout, ValuesReadBackExactlyWithTheSeparator) {
                 mantissa.pop_back();
                 if (mantissa.back() == separator) mantissa.pop_back();
                 long double shorter = 0;
-                ASSERT_TRUE(rtl::TextToFloat(mantissa + (e == std::string::npos ? "" : text.substr(e)), shorter, separator));
+                const std::string exponent = e == std::string::npos ? "" : text.substr(e);
+                ASSERT_TRUE(rtl::TextToFloat(mantissa + exponent, shorter, separator));
                 EXPECT_NE(static_cast<double>(shorter), value);
             }
         }

@@ -66,7 +66,9 @@ long double SpacingAt(long double magnitude) {
 void ExpectSaneView(const TViewedChart& c) {
     const TChartView& view = c.chart.View;
     if (!view.Automatic()) {
-        for (const auto& [range, length] : {std::pair{view.X(), c.layout.Plot.Width()}, {view.Y(), c.layout.Plot.Height()}}) {
+        const std::pair<TViewRange, double> axes[] = {{view.X(), c.layout.Plot.Width()},
+                                                       {view.Y(), c.layout.Plot.Height()}};
+        for (const auto& [range, length] : axes) {
             ASSERT_TRUE(std::isfinite(range.Low) && std::isfinite(range.High));
             EXPECT_LT(range.Low, range.High);
             EXPECT_GE(range.Low, -static_cast<long double>(DBL_MAX));
@@ -294,6 +296,19 @@ TEST(ChartView, BottomAxisShowsOnlyTheLabelsOfPointsInView) {
         EXPECT_GE(label.Box.Right, c.layout.Plot.Left - c.layout.Depth);
         EXPECT_LE(label.Box.Left, c.layout.Plot.Right);
     }
+}
+
+// Regression: far-off points mapped to positions beyond the 32-bit pixels (undefined casts).
+TEST(ChartView, FarOffPointsAndTheirMarksStayOutOfAZoomedView) {
+    TViewedChart c({{-DBL_MAX, -DBL_MAX}, {0.5, 0.5}, {DBL_MAX, DBL_MAX}, {1e300, 0.5}});
+    c.series1.Marks.Visible = true;
+    c.chart.View.SetRanges({0, 1}, {0, 1}, 400, 250);
+    c.Relayout();
+    ASSERT_EQ(c.layout.Series[0].Squares.size(), 1u);
+    const TDeviceSquare& square = c.layout.Series[0].Squares[0];
+    EXPECT_TRUE(c.layout.PlotDevice.Contains({square.X, square.Y, square.X + 1, square.Y + 1}));
+    ASSERT_EQ(c.layout.Marks.size(), 1u) << "only the point in view has a caption";
+    EXPECT_EQ(c.layout.Marks[0].Caption.Text.Bytes(), "0.5");
 }
 
 TEST(ChartView, PressOutsideThePlotAndOtherButtonsDoNothing) {

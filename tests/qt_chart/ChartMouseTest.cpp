@@ -125,7 +125,8 @@ TEST_F(ChartMouse, ZoomRectangleShowsOnWhiteAndOnSquaresOfBothColours) {
     QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, At(0.95, 0.95));
     const double ratio = image.devicePixelRatio();
     // Down the edge through each background, something not of that background shows.
-    for (const auto& [y, background] : {std::pair{red.y(), Red}, {blue.y(), Blue}, {At(0, 0.5).y(), qRgb(255, 255, 255)}}) {
+    const std::pair<int, QRgb> backgrounds[] = {{red.y(), Red}, {blue.y(), Blue}, {At(0, 0.5).y(), qRgb(255, 255, 255)}};
+    for (const auto& [y, background] : backgrounds) {
         bool seen = false;
         for (int dy = -2; dy <= 2; ++dy) {
             const int deviceY = static_cast<int>((y + dy) * ratio);
