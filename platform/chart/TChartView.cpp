@@ -45,10 +45,12 @@ void TChartView::SetRanges(TViewRange x, TViewRange y, double width, double heig
     x_ = LimitRange(x, width, x.Low + (x.High - x.Low) / 2);
     y_ = LimitRange(y, height, y.Low + (y.High - y.Low) / 2);
     automatic_ = false;
+    ++revision_;
     anchor_.Active = false;
 }
 
 void TChartView::Reset() {
+    if (!automatic_) ++revision_;
     automatic_ = true;
     anchor_.Active = false;
 }
@@ -97,6 +99,7 @@ bool TChartView::Follow(const TChartLayout& layout) {
     x_ = x;
     y_ = y;
     automatic_ = false;
+    if (changed) ++revision_;
     // A span the limits changed is the span from now on (not one that rounding the ends to
     // doubles changed, or the view would never settle).
     if (Moved({0, anchor_.SpanX}, {0, x.Span()})) anchor_.SpanX = x.Span();

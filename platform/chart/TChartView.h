@@ -35,6 +35,9 @@ public:
     void SetRanges(TViewRange x, TViewRange y, double width, double height);
     // Back to ranges fitted to the data.
     void Reset();
+    // Counts the changes of what the plot shows (not of the zoom rectangle), so that a screen
+    // can tell whether its last image still holds.
+    unsigned long Revision() const { return revision_; }
 
     // Each returns true when what is on screen changes (the ranges or the zoom rectangle).
     bool Press(TPointerButton button, TPointF position, const TChartLayout& layout);
@@ -73,6 +76,7 @@ private:
     TAnchor anchor_;
 
     bool automatic_ = true;
+    unsigned long revision_ = 0;
     TViewRange x_;
     TViewRange y_;
 };

@@ -129,20 +129,24 @@ void TChartWidget::ShowReadout(QHelpEvent& event) {
 
 void TChartWidget::mousePressEvent(QMouseEvent* event) {
     forms::Dispatch([&] {
-        if (chart_.View.Press(ButtonOf(event->button()), PointOf(event->position()), Layout())) PointerChanged(false);
+        const unsigned long revision = chart_.View.Revision();
+        if (chart_.View.Press(ButtonOf(event->button()), PointOf(event->position()), Layout())) PointerChanged(revision);
     });
 }
 
 void TChartWidget::mouseMoveEvent(QMouseEvent* event) {
     forms::Dispatch([&] {
-        const bool panning = chart_.View.Panning();
-        if (chart_.View.Move(PointOf(event->position()), Layout())) PointerChanged(panning);
+        const unsigned long revision = chart_.View.Revision();
+        if (chart_.View.Move(PointOf(event->position()), Layout())) PointerChanged(revision);
     });
 }
 
 void TChartWidget::mouseReleaseEvent(QMouseEvent* event) {
     forms::Dispatch([&] {
-        if (chart_.View.Release(ButtonOf(event->button()), PointOf(event->position()), Layout())) PointerChanged(true);
+        const unsigned long revision = chart_.View.Revision();
+        if (chart_.View.Release(ButtonOf(event->button()), PointOf(event->position()), Layout())) {
+            PointerChanged(revision);
+        }
     });
 }
 
@@ -150,12 +154,13 @@ void TChartWidget::wheelEvent(QWheelEvent* event) {
     forms::Dispatch([&] {
         // 120 eighths of a degree are one notch; finer wheels and touchpads send parts of one.
         const double notches = event->angleDelta().y() / 120.0;
-        if (chart_.View.Wheel(notches, PointOf(event->position()), Layout())) PointerChanged(true);
+        const unsigned long revision = chart_.View.Revision();
+        if (chart_.View.Wheel(notches, PointOf(event->position()), Layout())) PointerChanged(revision);
     });
 }
 
-void TChartWidget::PointerChanged(bool viewChanged) {
-    if (viewChanged) imageCurrent_ = false;
+void TChartWidget::PointerChanged(unsigned long revisionBefore) {
+    if (chart_.View.Revision() != revisionBefore) imageCurrent_ = false;
     ScheduleFrame();
 }
 

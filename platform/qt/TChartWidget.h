@@ -47,9 +47,9 @@ private:
     void ChartChanged(chart::TChart& chart) override;
     // Repaints now, or when a frame's time has passed since the last paint.
     void ScheduleFrame();
-    // After a pointer event: true repaints the chart, false (the rectangle alone) repaints the
-    // image kept.
-    void PointerChanged(bool viewChanged);
+    // After a pointer event that changed the screen: the chart is painted again when its view
+    // changed since revisionBefore; otherwise (the zoom rectangle alone) the image kept is.
+    void PointerChanged(unsigned long revisionBefore);
     void ShowReadout(QHelpEvent& event);
 
     chart::TChart& chart_;

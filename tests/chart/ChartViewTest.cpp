@@ -324,6 +324,27 @@ TEST(ChartView, PressOutsideThePlotAndOtherButtonsDoNothing) {
     EXPECT_FALSE(view.Press(TPointerButton::Left, {0, 0}, TChartLayout()));
 }
 
+TEST(ChartView, RevisionCountsChangesOfTheViewNotOfTheRectangle) {
+    TViewedChart c({{1, 1}, {2, 3}});
+    TChartView& view = c.chart.View;
+    const unsigned long start = view.Revision();
+    view.Press(TPointerButton::Left, c.At(0.2, 0.2), c.layout);
+    view.Move(c.At(0.6, 0.6), c.layout);
+    EXPECT_EQ(view.Revision(), start) << "dragging the rectangle";
+    view.Release(TPointerButton::Left, c.At(0.6, 0.6), c.layout);
+    EXPECT_EQ(view.Revision(), start + 1) << "the zoom";
+    c.Relayout();
+    view.Press(TPointerButton::Left, c.At(0.5, 0.5), c.layout);
+    view.Release(TPointerButton::Left, c.At(0.5, 0.5), c.layout);
+    EXPECT_EQ(view.Revision(), start + 1) << "a click";
+    view.Press(TPointerButton::Left, c.At(0.5, 0.5), c.layout);
+    view.Release(TPointerButton::Left, c.At(0.1, 0.1), c.layout);
+    EXPECT_EQ(view.Revision(), start + 2) << "the undo";
+    c.Relayout();
+    view.Wheel(1, c.At(0.5, 0.5), c.layout);
+    EXPECT_EQ(view.Revision(), start + 3) << "a wheel turn";
+}
+
 TEST(ChartView, ZoomRectangleStaysInsideThePlot) {
     TViewedChart c({{1, 1}, {2, 3}});
     TChartView& view = c.chart.View;
