@@ -56,7 +56,9 @@ void TChartView::Reset() {
 }
 
 bool TChartView::Press(TPointerButton button, TPointF position, const TChartLayout& layout) {
-    if (drag_ != TDrag::None || button == TPointerButton::Other || !InPlot(layout, position)) return false;
+    if (button == TPointerButton::Other || !InPlot(layout, position)) return false;
+    // A press during a drag: the drag's release went elsewhere (the pointer was grabbed away).
+    Cancel();
     start_ = current_ = position;
     if (button == TPointerButton::Left) {
         drag_ = TDrag::Zoom;

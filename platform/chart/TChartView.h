@@ -46,7 +46,8 @@ public:
     // notches: the wheel's angle in notches, positive away from the user (zooms in), fractions
     // from high-resolution wheels and touchpads.
     bool Wheel(double notches, TPointF position, const TChartLayout& layout);
-    // Ends a drag without effect (the pointer was grabbed away).
+    // Ends a drag where it is, without zooming (the pointer was grabbed away); true when a zoom
+    // rectangle goes. A press during a drag cancels it first.
     bool Cancel();
     // Puts the value held under the pointer by the last pan or wheel turn back under it in the
     // plot as laid out now: the plot's edges move when the left axis's labels change width.

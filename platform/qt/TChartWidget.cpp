@@ -107,6 +107,9 @@ bool TChartWidget::event(QEvent* event) {
         imageCurrent_ = false;
         update();
         break;
+    case QEvent::WindowDeactivate: // the release may go to another window
+        if (chart_.View.Cancel()) update();
+        break;
     case QEvent::ToolTip:
         forms::Dispatch([&] { ShowReadout(static_cast<QHelpEvent&>(*event)); });
         return true;

@@ -356,6 +356,10 @@ TEST(ChartView, ZoomRectangleStaysInsideThePlot) {
     EXPECT_TRUE(view.Cancel());
     EXPECT_FALSE(view.ZoomRectangle().has_value());
     EXPECT_TRUE(view.Automatic());
+    // A release lost to another window: the next press starts afresh.
+    ASSERT_TRUE(view.Press(TPointerButton::Left, c.At(0.5, 0.5), c.layout));
+    ASSERT_TRUE(view.Press(TPointerButton::Left, c.At(0.1, 0.1), c.layout));
+    EXPECT_EQ(view.ZoomRectangle()->Left, c.At(0.1, 0.1).X);
 }
 
 struct TLimitCase {
