@@ -103,10 +103,15 @@ drag() { # x0 y0 x1 y1, window coordinates, with the left button, in steps
 drag $((cx + 15)) $((cy + 15)) $((cx + 70)) $((cy + 50))
 red_zoomed=$(count_colour "$form" '#FF0000' zoomed)
 [ "$red_zoomed" -eq "$red_before" ] || fail "the zoom beside the square still shows it ($red_zoomed red pixels)"
-compare -metric AE "$out/point.png" "$out/zoomed.png" null: 2>/dev/null && fail "the zoom changed nothing else"
+# The chart alone (the window's top, above the edits), without the edit's blinking cursor.
+same_chart() {
+  convert "$out/$1.png" -gravity North -crop 100%x72%+0+0 +repage "$out/$1-chart.png"
+  convert "$out/$2.png" -gravity North -crop 100%x72%+0+0 +repage "$out/$2-chart.png"
+  compare -metric AE "$out/$1-chart.png" "$out/$2-chart.png" null: 2>/dev/null; }
+same_chart point zoomed && fail "the zoom changed nothing else"
 drag $((cx + 70)) $((cy + 50)) $((cx + 15)) $((cy + 15))
 [ "$(count_colour "$form" '#FF0000' unzoomed)" -eq "$red_point" ] || fail "the drag back did not show the square again"
-compare -metric AE "$out/point.png" "$out/unzoomed.png" null: 2>/dev/null || fail "the drag back did not restore the view"
+same_chart point unzoomed || fail "the drag back did not restore the view"
 
 xdotool key shift+Tab ctrl+a
 xdotool type abc
