@@ -163,6 +163,8 @@ std::vector<TLabelCandidate> PointLabelCandidates(const TAxisLayout& axis, const
         series->Points().ForEach([&](const TStoredPoint& point) {
             if (point.Label == 0 || !std::isfinite(point.X)) return;
             const double position = axis.PointPosition(point.X);
+            // Points outside a view set by hand have no label under the axis.
+            if (position < plot.Left - 0.5 || position > plot.Right - depth + 0.5) return;
             const double column = std::clamp(std::floor(position - left), 0.0, static_cast<double>(columns - 1));
             TLabelCandidate& slot = byColumn[static_cast<std::size_t>(column)];
             if (slot.Series == nullptr) slot = {position, series, point.Label};
@@ -287,8 +289,8 @@ void SettleAxes(const TChart& chart, const TDataRanges& ranges, double titleBott
     const std::vector<TChartSeries*>& seriesList = chart.SeriesList();
     const rtl::TFormatSettings& settings = rtl::FormatSettings();
     const TAxisFrame frame{ranges,
-                           InflateMargin(chart, true, ratio) / ratio,
-                           InflateMargin(chart, false, ratio) / ratio,
+                           ranges.Fitted ? InflateMargin(chart, true, ratio) / ratio : 0,
+                           ranges.Fitted ? InflateMargin(chart, false, ratio) / ratio : 0,
                            std::any_of(seriesList.begin(), seriesList.end(),
                                        [](const TChartSeries* series) { return series->HasLabels(); }),
                            titleBottom,

@@ -48,6 +48,8 @@ public:
         if (doubleMapping_) return LowPosition + (value - lowDouble_) * scaleDouble_;
         return Position(value);
     }
+    // The value at a logical position: the inverse of Position.
+    long double Value(double position) const { return Low + (position - LowPosition) / scale_; }
     void SetMapping(long double low, long double high, double lowPosition, double highPosition);
 
 private:
@@ -98,8 +100,10 @@ struct TChartLayout {
     std::array<TPointF, 4> Floor{};
     bool FillBackWall = false;
     TColor BackWallColor = clWhite;
-    // Where the squares are drawn, in device pixels, each cut to it: the part of the back wall
-    // that the axes in front span (all of it but the depth at the top and at the right).
+    // Where the squares are drawn, each cut to it: the part of the back wall that the axes in
+    // front span (all of it but the depth at the top and at the right), in logical units and in
+    // device pixels. A view set by hand spans it from edge to edge.
+    TRectF PlotArea;
     TDeviceRect PlotDevice;
 
     TAxisLayout LeftAxis;

@@ -30,7 +30,8 @@ int SquareSide(int half, double ratio);
 std::int32_t SquareStart(double centreDevice, int side);
 
 // Fitting the ranges (TAxisPlacement.cpp): for each axis, a range with Low < High holding every
-// finite coordinate of the points.
+// finite coordinate of the points. Fitted ranges are inset by the margins that keep the extreme
+// squares whole; ranges of a view set by hand (not Fitted) span the plot from edge to edge.
 struct TRange {
     long double Low;
     long double High;
@@ -38,6 +39,7 @@ struct TRange {
 struct TDataRanges {
     TRange X;
     TRange Y;
+    bool Fitted = true;
 };
 TDataRanges FitRanges(const TChart& chart);
 

@@ -72,7 +72,10 @@ int SquareSide(int half, double ratio) {
 }
 
 std::int32_t SquareStart(double centreDevice, int side) {
-    return static_cast<std::int32_t>(std::floor(centreDevice - side / 2.0 + 0.5));
+    // Points far outside a zoomed view map anywhere up to infinity; their squares stay far
+    // outside the plot (and are culled) without leaving the 32-bit range.
+    constexpr double far = 1e9;
+    return static_cast<std::int32_t>(std::floor(std::clamp(centreDevice, -far, far) - side / 2.0 + 0.5));
 }
 
 void LayoutSquares(const TChart& chart, TChartLayout& layout) {

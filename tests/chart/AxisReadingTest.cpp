@@ -44,7 +44,7 @@ protected:
 
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
-        LayoutChart(chart, width, height, ratio, TFixedMetrics(), layout);
+        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), layout);
         return layout;
     }
     static std::vector<std::string> Texts(const std::vector<TPlacedText>& labels) {

@@ -32,7 +32,7 @@ struct TForm1Chart {
 
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
-        LayoutChart(chart, width, height, ratio, TFixedMetrics(), layout);
+        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), layout);
         return layout;
     }
 };
@@ -334,7 +334,7 @@ TEST(ChartLayout, LegendNamesEachSeriesWithItsOwnColourBesideThePlot) {
     TChart single;
     TPointSeries only;
     single.AddSeries(&only);
-    LayoutChart(single, 400, 250, 1, TFixedMetrics(), layout);
+    LayoutChart(single, 400, 250, 1, TFixedTextMetrics(), layout);
     EXPECT_FALSE(layout.ShowLegend) << "the automatic legend names series only when there are two";
 }
 

@@ -53,7 +53,7 @@ TEST(ScaleCaption, WritesThePowerAndTheOffsetAsAReaderWould) {
     };
     for (const TCaptionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const TScaleCaption caption = MakeScaleCaption(c.scale, 20, 30, TFixedMetrics());
+        const TScaleCaption caption = MakeScaleCaption(c.scale, 20, 30, TFixedTextMetrics());
         std::vector<TRunText> runs;
         for (const TCaptionRun& run : caption.Runs) runs.push_back({run.Kind, run.Text.Bytes()});
         EXPECT_EQ(runs, c.runs);
@@ -107,7 +107,7 @@ TEST(ScaleCaption, LiesInTheMarginClearOfEverythingAtEveryRatio) {
                 series1.AddXY(c.x1, c.y1, {}, clRed);
                 series2.AddXY(c.x2, c.y2, {}, clBlue);
                 TChartLayout layout;
-                LayoutChart(chart, size.first, size.second, ratio, TFixedMetrics(), layout);
+                LayoutChart(chart, size.first, size.second, ratio, TFixedTextMetrics(), layout);
                 ASSERT_EQ(!layout.LeftAxis.Caption.Empty(), c.left);
                 ASSERT_EQ(!layout.BottomAxis.Caption.Empty(), c.bottom);
                 ASSERT_TRUE(layout.ShowLegend);

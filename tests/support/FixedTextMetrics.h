@@ -3,7 +3,7 @@
 #include "chart/TChartCanvas.h"
 
 // Every character 7 units wide: enough to tell where texts go and whether they overlap.
-class TFixedMetrics final : public chart::TTextMetrics {
+class TFixedTextMetrics final : public chart::TTextMetrics {
 public:
     double TextWidth(const rtl::AnsiString& text, chart::TFontRole) const override {
         return 7.0 * static_cast<double>(text.Length());
