@@ -145,19 +145,38 @@ struct TLabelCandidate {
 };
 
 // The first labelled point of each logical pixel column of the plot, so that the cost of
-// placing the labels does not grow with their widths.
+// placing the labels does not grow with their widths. Points in ascending X are not read one by
+// one: after the first labelled point of a column, a binary search skips the rest of it.
 std::vector<TLabelCandidate> PointLabelCandidates(const TAxisLayout& axis, const TChart& chart, const TRectF& plot) {
     const std::size_t columns = static_cast<std::size_t>(std::max(1.0, std::ceil(plot.Width()) + 1));
     std::vector<TLabelCandidate> byColumn(columns, TLabelCandidate{0, nullptr, 0});
+    auto columnOf = [&](double position) {
+        return static_cast<std::size_t>(
+            std::clamp(std::floor(position - plot.Left), 0.0, static_cast<double>(columns - 1)));
+    };
     for (const TChartSeries* series : chart.SeriesList()) {
         if (!series->HasLabels()) continue;
-        series->Points().ForEach([&](const TStoredPoint& point) {
-            if (point.Label == 0 || !std::isfinite(point.X)) return;
+        const TPointStore& points = series->Points();
+        auto consider = [&](const TStoredPoint& point) {
+            if (point.Label == 0 || !std::isfinite(point.X)) return false;
             const double position = axis.PointPosition(point.X);
-            const double column = std::clamp(std::floor(position - plot.Left), 0.0, static_cast<double>(columns - 1));
-            TLabelCandidate& slot = byColumn[static_cast<std::size_t>(column)];
+            TLabelCandidate& slot = byColumn[columnOf(position)];
             if (slot.Series == nullptr) slot = {position, series, point.Label};
-        });
+            return true;
+        };
+        if (!points.IsAscendingX()) {
+            points.ForEach(consider);
+            continue;
+        }
+        for (std::size_t i = 0; i < points.Count();) {
+            const TStoredPoint point = points[i];
+            if (!consider(point)) {
+                ++i;
+                continue;
+            }
+            const std::size_t column = columnOf(axis.PointPosition(point.X));
+            i = std::max(i + 1, points.PartitionPointX([&](double x) { return columnOf(axis.PointPosition(x)) <= column; }));
+        }
     }
     return byColumn;
 }

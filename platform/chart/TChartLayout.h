@@ -7,6 +7,7 @@
 #include "TAxisTicks.h"
 #include "TChart.h"
 #include "TChartCanvas.h"
+#include "TCoverageMap.h"
 
 namespace chart {
 
@@ -104,8 +105,9 @@ struct TChartLayout {
     // The caption boxes of the series whose Marks are visible, in drawing order, none
     // overlapping another.
     std::vector<TMarkLayout> Marks;
-    // Scratch storage for finding hidden squares, kept to spare an allocation per layout.
-    std::vector<std::uint64_t> Coverage;
+    // Scratch storage for finding hidden squares (a bit per device pixel of the plot), kept to
+    // spare an allocation per layout.
+    TCoverageMap Coverage;
 
     // The device square that a point of the series at the given position in the chart gets.
     TDeviceRect PointSquare(std::size_t series, double x, double y) const;

@@ -3,65 +3,65 @@
 
 #include "TChartColors.h"
 #include "TChartLayoutStages.h"
+#include "TCoverageMap.h"
 #include "TPointSeries.h"
 
 namespace chart {
 namespace {
 
-// The bits [from, to) of one 64-bit word, 0 <= from < to <= 64.
-std::uint64_t WordMask(std::int32_t from, std::int32_t to) {
-    const std::uint64_t upTo = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
-    return upTo & ~((std::uint64_t{1} << from) - 1);
-}
+// The first device pixel of a square as a double, for any position (infinite ones included).
+double SquareStartValue(double centreDevice, int side) { return std::floor(centreDevice - side / 2.0 + 0.5); }
 
-// The bits [from, to) of a row of the coverage map, as (word, mask) pairs: two for a square
-// narrower than 64 pixels, so that testing a row costs two loads.
-struct TRowMasks {
-    std::int32_t First;
-    std::int32_t Count;
-    std::uint64_t Masks[8];
+// The points [first, last) of a series whose squares may reach into the plot horizontally: for
+// points in ascending X, the run between the first square that ends right of the plot's left
+// edge and the first that starts at or right of its right edge, found by binary search; the
+// other points' squares all lie beside the plot. Points in any other order: all of them.
+struct TPointRun {
+    std::size_t First;
+    std::size_t Last;
 };
 
-TRowMasks RowMasks(std::int32_t from, std::int32_t to) {
-    TRowMasks row{from / 64, 0, {}};
-    for (std::int32_t bit = from; bit < to;) {
-        const std::int32_t end = std::min(to, (bit / 64 + 1) * 64);
-        row.Masks[row.Count++] = WordMask(bit % 64, end - (bit / 64) * 64);
-        bit = end;
-    }
-    return row;
+TPointRun VisibleRun(const TPointStore& points, const TAxisLayout& axis, double ratio, int width,
+                     const TDeviceRect& plot) {
+    if (!points.IsAscendingX()) return {0, points.Count()};
+    auto start = [&](double x) { return SquareStartValue(axis.PointPosition(x) * ratio, width); };
+    const std::size_t first = points.PartitionPointX([&](double x) { return start(x) + width <= plot.Left; });
+    const std::size_t last = points.PartitionPointX([&](double x) { return start(x) < plot.Right; });
+    return {first, std::max(first, last)};
 }
 
-// Whether rows [y0, y1) of the coverage map (rowWords words a row, first pointing at the
-// masks' first word in row 0) have every bit of the masks set.
-bool Covered(const std::uint64_t* first, std::size_t rowWords, const TRowMasks& masks, std::int32_t y0,
-             std::int32_t y1) {
-    if (masks.Count <= 2) {
-        // Most squares are hidden and need every row looked at: no branch per row. The second
-        // word may be the one past the row (mask 0), hence the padding word.
-        const std::uint64_t m0 = masks.Masks[0];
-        const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
-        std::uint64_t missing = 0;
-        for (std::int32_t y = y0; y < y1; ++y) {
-            const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
-            missing |= (~row[0] & m0) | (~row[1] & m1);
+// Places one series' squares that would show, walking its points from the last drawn to the
+// first over the coverage of the squares drawn after them, then puts them in drawing order.
+void PlaceSeriesSquares(const TChartSeries& series, const TChartLayout& layout, TCoverageMap& coverage,
+                        TSeriesSquares& out) {
+    const double ratio = layout.PixelRatio;
+    const TDeviceRect& plot = layout.PlotDevice;
+    const std::int32_t plotWidth = std::max(0, plot.Right - plot.Left);
+    const std::int32_t plotHeight = std::max(0, plot.Bottom - plot.Top);
+    const int width = out.Width;
+    const int height = out.Height;
+    const TAxisLayout& xAxis = layout.BottomAxis;
+    const TAxisLayout& yAxis = layout.LeftAxis;
+    const TPointStore& points = series.Points();
+    const TColor seriesColor = RgbOf(series.SeriesColor);
+    const TPointRun run = VisibleRun(points, xAxis, ratio, width, plot);
+    points.ForEachBackward(run.First, run.Last, [&](double x, double y, std::uint32_t look) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        const std::int32_t left = SquareStart(xAxis.PointPosition(x) * ratio, width) - plot.Left;
+        const std::int32_t top = SquareStart(yAxis.PointPosition(y) * ratio, height) - plot.Top;
+        const std::int32_t x0 = std::max(left, 0);
+        const std::int32_t x1 = std::min(left + width, plotWidth);
+        const std::int32_t y0 = std::max(top, 0);
+        const std::int32_t y1 = std::min(top + height, plotHeight);
+        if (x0 >= x1 || y0 >= y1) return; // wholly outside the plot: nothing would show
+        if (x1 - x0 <= TCoverageMap::MaxSpan) { // wider ones are always drawn
+            if (coverage.IsCovered(x0, x1, y0, y1)) return;
+            coverage.Cover(x0, x1, y0, y1);
         }
-        return missing == 0;
-    }
-    bool hidden = true;
-    for (std::int32_t y = y0; y < y1 && hidden; ++y) {
-        const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
-        for (std::int32_t i = 0; i < masks.Count; ++i) hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
-    }
-    return hidden;
-}
-
-// Sets the bits of the masks in rows [y0, y1) of the coverage map.
-void Cover(std::uint64_t* first, std::size_t rowWords, const TRowMasks& masks, std::int32_t y0, std::int32_t y1) {
-    for (std::int32_t y = y0; y < y1; ++y) {
-        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
-        for (std::int32_t i = 0; i < masks.Count; ++i) row[i] |= masks.Masks[i];
-    }
+        const TColor color = points.Look(look).Color;
+        out.Squares.push_back({left + plot.Left, top + plot.Top, color == clTeeColor ? seriesColor : RgbOf(color)});
+    });
+    std::reverse(out.Squares.begin(), out.Squares.end());
 }
 
 } // namespace
@@ -72,14 +72,25 @@ int SquareSide(int half, double ratio) {
 }
 
 std::int32_t SquareStart(double centreDevice, int side) {
-    return static_cast<std::int32_t>(std::floor(centreDevice - side / 2.0 + 0.5));
+    // Far outside any plot for positions beyond the device's range, which a view set by hand
+    // gives the points far from it.
+    constexpr double Far = 1 << 30;
+    return static_cast<std::int32_t>(std::clamp(SquareStartValue(centreDevice, side), -Far, Far));
 }
 
-void LayoutSquares(const TChart& chart, TChartLayout& layout) {
+// Only the squares that show are kept, however many points there are: walking the points
+// backwards over a one-bit-per-pixel map of what is already covered, a square all of whose
+// pixels inside the plot are covered by squares drawn after it is dropped. Squares are opaque,
+// so the ones kept paint exactly the same image, and the layout holds at most about one square
+// per pixel of the plot rather than one per point.
+void LayoutSquares(const TChart& chart, TChartLayout& layout, TCoverageMap& coverage) {
     const double ratio = layout.PixelRatio;
-    layout.Series.resize(chart.SeriesList().size());
-    for (std::size_t i = 0; i < chart.SeriesList().size(); ++i) {
-        const TChartSeries* series = chart.SeriesList()[i];
+    const std::vector<TChartSeries*>& seriesList = chart.SeriesList();
+    layout.Series.resize(seriesList.size());
+    const TDeviceRect& plot = layout.PlotDevice;
+    coverage.Reset(plot.Right - plot.Left, plot.Bottom - plot.Top);
+    for (std::size_t i = seriesList.size(); i-- > 0;) {
+        const TChartSeries* series = seriesList[i];
         TSeriesSquares& out = layout.Series[i];
         out.Series = series;
         out.Squares.clear();
@@ -88,54 +99,9 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout) {
             out.Width = out.Height = 0;
             continue;
         }
-        const int width = SquareSide(points->Pointer.HorizSize, ratio);
-        const int height = SquareSide(points->Pointer.VertSize, ratio);
-        out.Width = width;
-        out.Height = height;
-        out.Squares.reserve(series->Count());
-        const TAxisLayout& xAxis = layout.BottomAxis;
-        const TAxisLayout& yAxis = layout.LeftAxis;
-        const TColor seriesColor = RgbOf(series->SeriesColor);
-        series->Points().ForEach([&](const TStoredPoint& point) {
-            if (!std::isfinite(point.X) || !std::isfinite(point.Y)) return;
-            const TColor color = point.Color == clTeeColor ? seriesColor : RgbOf(point.Color);
-            out.Squares.push_back({SquareStart(xAxis.PointPosition(point.X) * ratio, width),
-                                   SquareStart(yAxis.PointPosition(point.Y) * ratio, height), color});
-        });
-    }
-}
-
-// Drops every square whose pixels inside the plot are all covered by squares drawn after it:
-// walking the squares backwards over a one-bit-per-pixel map of what is already covered, so
-// painting costs at most the plot's pixels a few times over, however many points there are.
-// Squares are opaque, so what is left paints exactly the same image.
-void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverage) {
-    const TDeviceRect& area = layout.PlotDevice;
-    const std::int32_t width = std::max(0, area.Right - area.Left);
-    const std::int32_t height = std::max(0, area.Bottom - area.Top);
-    const std::size_t rowWords = static_cast<std::size_t>((width + 63) / 64);
-    coverage.assign(rowWords * static_cast<std::size_t>(height) + 1, 0);
-    for (auto series = layout.Series.rbegin(); series != layout.Series.rend(); ++series) {
-        std::vector<TDeviceSquare>& squares = series->Squares;
-        std::size_t write = squares.size();
-        for (std::size_t read = squares.size(); read-- > 0;) {
-            const TDeviceSquare& square = squares[read];
-            const std::int32_t x0 = std::max(square.X - area.Left, 0);
-            const std::int32_t x1 = std::min(square.X - area.Left + series->Width, width);
-            const std::int32_t y0 = std::max(square.Y - area.Top, 0);
-            const std::int32_t y1 = std::min(square.Y - area.Top + series->Height, height);
-            if (x0 >= x1 || y0 >= y1) continue; // wholly outside the plot: nothing would show
-            if (x1 - x0 > 7 * 64) { // wider than the masks hold: always drawn
-                squares[--write] = square;
-                continue;
-            }
-            const TRowMasks masks = RowMasks(x0, x1);
-            std::uint64_t* first = coverage.data() + static_cast<std::size_t>(masks.First);
-            if (Covered(first, rowWords, masks, y0, y1)) continue;
-            Cover(first, rowWords, masks, y0, y1);
-            squares[--write] = square;
-        }
-        squares.erase(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(write));
+        out.Width = SquareSide(points->Pointer.HorizSize, ratio);
+        out.Height = SquareSide(points->Pointer.VertSize, ratio);
+        PlaceSeriesSquares(*series, layout, coverage, out);
     }
 }
 
