@@ -11,9 +11,19 @@ std::uint64_t WordMask(std::int32_t from, std::int32_t to) {
     return upTo & ~((std::uint64_t{1} << from) - 1);
 }
 
-// Tests in one column after which its rows are worth summing up: building them reads every row
-// once, a test reads the square's rows.
-constexpr int TestsBeforeColumnRows = 16;
+// Tests in one column after which its rows are worth summing up: that reads every row of the
+// column once, a test reads the square's rows.
+constexpr std::size_t TestsBeforeColumnRows = 16;
+
+// Calls visit(word, mask) for the words and masks of the bits [from, to) of a bit row.
+template <typename Visit>
+void ForEachWord(std::int32_t from, std::int32_t to, Visit&& visit) {
+    for (std::int32_t word = from / 64; word * 64 < to; ++word) {
+        const std::int32_t low = std::max(from, word * 64) - word * 64;
+        const std::int32_t high = std::min(to, word * 64 + 64) - word * 64;
+        visit(static_cast<std::size_t>(word), WordMask(low, high));
+    }
+}
 
 } // namespace
 
@@ -21,7 +31,7 @@ void TCoverageMap::Reset(std::int32_t width, std::int32_t height) {
     rowWords_ = static_cast<std::size_t>((std::max(width, 0) + 63) / 64);
     height_ = std::max(height, 0);
     bits_.assign(rowWords_ * static_cast<std::size_t>(height_) + 1, 0);
-    columnRows_.assign(static_cast<std::size_t>(height_ + 63) / 64, 0);
+    columnRows_.assign(static_cast<std::size_t>(height_ + 63) / 64 + 1, 0);
     columnX0_ = columnX1_ = -1;
     testsInColumn_ = 0;
     hasColumnRows_ = false;
@@ -38,16 +48,16 @@ TCoverageMap::TRowMasks TCoverageMap::RowMasks(std::int32_t from, std::int32_t t
     return row;
 }
 
-void TCoverageMap::SelectColumn(std::int32_t x0, std::int32_t x1) {
-    if (x0 == columnX0_ && x1 == columnX1_) {
-        ++testsInColumn_;
-        return;
+void TCoverageMap::SelectColumn(std::int32_t x0, std::int32_t x1, std::size_t expected) {
+    if (x0 != columnX0_ || x1 != columnX1_) {
+        columnX0_ = x0;
+        columnX1_ = x1;
+        columnMasks_ = RowMasks(x0, x1);
+        testsInColumn_ = 0;
+        hasColumnRows_ = false;
     }
-    columnX0_ = x0;
-    columnX1_ = x1;
-    columnMasks_ = RowMasks(x0, x1);
-    testsInColumn_ = 1;
-    hasColumnRows_ = false;
+    testsInColumn_ += expected;
+    if (!hasColumnRows_ && testsInColumn_ >= TestsBeforeColumnRows) SumUpColumnRows();
 }
 
 bool TCoverageMap::RowsCovered(std::int32_t y0, std::int32_t y1) const {
@@ -74,7 +84,7 @@ bool TCoverageMap::RowsCovered(std::int32_t y0, std::int32_t y1) const {
     return true;
 }
 
-void TCoverageMap::BuildColumnRows() {
+void TCoverageMap::SumUpColumnRows() {
     std::fill(columnRows_.begin(), columnRows_.end(), 0);
     for (std::int32_t y = 0; y < height_; ++y) {
         if (RowsCovered(y, y + 1)) columnRows_[static_cast<std::size_t>(y / 64)] |= std::uint64_t{1} << (y % 64);
@@ -82,37 +92,26 @@ void TCoverageMap::BuildColumnRows() {
     hasColumnRows_ = true;
 }
 
-bool TCoverageMap::ColumnRowsCovered(std::int32_t y0, std::int32_t y1) const {
-    for (std::int32_t word = y0 / 64; word * 64 < y1; ++word) {
-        const std::int32_t from = std::max(y0, word * 64) - word * 64;
-        const std::int32_t to = std::min(y1, word * 64 + 64) - word * 64;
-        const std::uint64_t mask = WordMask(from, to);
-        if ((columnRows_[static_cast<std::size_t>(word)] & mask) != mask) return false;
-    }
-    return true;
+bool TCoverageMap::IsCoveredAnyhow(std::int32_t y0, std::int32_t y1) const {
+    if (!hasColumnRows_) return RowsCovered(y0, y1);
+    bool covered = true;
+    ForEachWord(y0, y1, [&](std::size_t word, std::uint64_t mask) { covered = covered && (columnRows_[word] & mask) == mask; });
+    return covered;
 }
 
-bool TCoverageMap::IsCovered(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
-    SelectColumn(x0, x1);
-    if (!hasColumnRows_ && testsInColumn_ >= TestsBeforeColumnRows) BuildColumnRows();
-    return hasColumnRows_ ? ColumnRowsCovered(y0, y1) : RowsCovered(y0, y1);
+bool TCoverageMap::IsColumnCovered(std::int32_t y0, std::int32_t y1) const {
+    return hasColumnRows_ && (y0 >= y1 || IsCoveredAnyhow(y0, y1));
 }
 
-void TCoverageMap::Cover(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
-    SelectColumn(x0, x1);
+void TCoverageMap::Cover(std::int32_t y0, std::int32_t y1) {
     const TRowMasks& masks = columnMasks_;
     std::uint64_t* first = bits_.data() + static_cast<std::size_t>(masks.First);
     for (std::int32_t y = y0; y < y1; ++y) {
         std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
         for (std::int32_t i = 0; i < masks.Count; ++i) row[i] |= masks.Masks[i];
     }
-    if (!hasColumnRows_) return;
     // The column's rows [y0, y1) are now covered across its width.
-    for (std::int32_t word = y0 / 64; word * 64 < y1; ++word) {
-        const std::int32_t from = std::max(y0, word * 64) - word * 64;
-        const std::int32_t to = std::min(y1, word * 64 + 64) - word * 64;
-        columnRows_[static_cast<std::size_t>(word)] |= WordMask(from, to);
-    }
+    if (hasColumnRows_) ForEachWord(y0, y1, [&](std::size_t word, std::uint64_t mask) { columnRows_[word] |= mask; });
 }
 
 } // namespace chart

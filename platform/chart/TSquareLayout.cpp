@@ -30,39 +30,101 @@ TPointRun VisibleRun(const TPointStore& points, const TAxisLayout& axis, double 
     return {first, std::max(first, last)};
 }
 
-// Places one series' squares that would show, walking its points from the last drawn to the
-// first over the coverage of the squares drawn after them, then puts them in drawing order.
-void PlaceSeriesSquares(const TChartSeries& series, const TChartLayout& layout, TCoverageMap& coverage,
-                        TSeriesSquares& out) {
-    const double ratio = layout.PixelRatio;
-    const TDeviceRect& plot = layout.PlotDevice;
-    const std::int32_t plotWidth = std::max(0, plot.Right - plot.Left);
-    const std::int32_t plotHeight = std::max(0, plot.Bottom - plot.Top);
-    const int width = out.Width;
-    const int height = out.Height;
-    const TAxisLayout& xAxis = layout.BottomAxis;
-    const TAxisLayout& yAxis = layout.LeftAxis;
-    const TPointStore& points = series.Points();
-    const TColor seriesColor = RgbOf(series.SeriesColor);
-    const TPointRun run = VisibleRun(points, xAxis, ratio, width, plot);
-    points.ForEachBackward(run.First, run.Last, [&](double x, double y, std::uint32_t look) {
-        if (!std::isfinite(x) || !std::isfinite(y)) return;
-        const std::int32_t left = SquareStart(xAxis.PointPosition(x) * ratio, width) - plot.Left;
-        const std::int32_t top = SquareStart(yAxis.PointPosition(y) * ratio, height) - plot.Top;
-        const std::int32_t x0 = std::max(left, 0);
-        const std::int32_t x1 = std::min(left + width, plotWidth);
+// What placing one series' squares works from.
+struct TSquarePlacer {
+    const TChartLayout& Layout;
+    const TPointStore& Points;
+    TColor SeriesColor;
+    TCoverageMap& Coverage;
+    TSeriesSquares& Out;
+
+    std::int32_t PlotWidth() const { return std::max(0, Layout.PlotDevice.Right - Layout.PlotDevice.Left); }
+    std::int32_t PlotHeight() const { return std::max(0, Layout.PlotDevice.Bottom - Layout.PlotDevice.Top); }
+    std::int32_t Left(double x) const {
+        return SquareStart(Layout.BottomAxis.PointPosition(x) * Layout.PixelRatio, Out.Width) - Layout.PlotDevice.Left;
+    }
+    std::int32_t Top(double y) const {
+        return SquareStart(Layout.LeftAxis.PointPosition(y) * Layout.PixelRatio, Out.Height) - Layout.PlotDevice.Top;
+    }
+
+    // Keeps a square that shows, at left, top (plot pixels).
+    [[gnu::noinline]] void Keep(std::int32_t left, std::int32_t top, std::uint32_t look) {
+        const TColor color = Points.Look(look).Color;
+        Out.Squares.push_back({left + Layout.PlotDevice.Left, top + Layout.PlotDevice.Top,
+                               color == clTeeColor ? SeriesColor : RgbOf(color)});
+    }
+
+    // Tests the square at left, top (plot pixels) in the column selected, whose columns [x0, x1)
+    // are inside the plot (tested: no wider than the map tests), and keeps it if it shows.
+    [[gnu::always_inline]] void Place(std::int32_t left, bool tested, std::int32_t top, std::int32_t plotHeight, std::uint32_t look) {
         const std::int32_t y0 = std::max(top, 0);
-        const std::int32_t y1 = std::min(top + height, plotHeight);
-        if (x0 >= x1 || y0 >= y1) return; // wholly outside the plot: nothing would show
-        if (x1 - x0 <= TCoverageMap::MaxSpan) { // wider ones are always drawn
-            if (coverage.IsCovered(x0, x1, y0, y1)) return;
-            coverage.Cover(x0, x1, y0, y1);
+        const std::int32_t y1 = std::min(top + Out.Height, plotHeight);
+        if (y0 >= y1) return; // above or below the plot: nothing would show
+        if (tested) {
+            if (Coverage.IsCovered(y0, y1)) return;
+            Coverage.Cover(y0, y1);
         }
-        const TColor color = points.Look(look).Color;
-        out.Squares.push_back({left + plot.Left, top + plot.Top, color == clTeeColor ? seriesColor : RgbOf(color)});
-    });
-    std::reverse(out.Squares.begin(), out.Squares.end());
-}
+        Keep(left, top, look);
+    }
+
+    // Points in any order, one by one.
+    void PlaceEach(TPointRun run) {
+        Points.ForEachBackward(run.First, run.Last, [&](double x, double y, std::uint32_t look) {
+            if (!std::isfinite(x) || !std::isfinite(y)) return;
+            const std::int32_t left = Left(x);
+            const std::int32_t x0 = std::max(left, 0);
+            const std::int32_t x1 = std::min(left + Out.Width, PlotWidth());
+            if (x0 >= x1) return; // beside the plot
+            const bool tested = x1 - x0 <= TCoverageMap::MaxSpan;
+            if (tested) Coverage.SelectColumn(x0, x1, 1);
+            Place(left, tested, Top(y), PlotHeight(), look);
+        });
+    }
+
+    // Points in ascending X, a column at a time: the points whose squares start in one device
+    // column are found by binary search, and once the column is covered from top to bottom the
+    // rest of its points are skipped unread.
+    void PlaceByColumns(TPointRun run) {
+        const double ratio = Layout.PixelRatio;
+        const TAxisLayout& xAxis = Layout.BottomAxis;
+        // The rows the series' squares can reach: those of its lowest and highest Y when both
+        // are known, else all.
+        std::int32_t rowsFrom = 0;
+        const std::int32_t plotHeight = PlotHeight();
+        std::int32_t rowsTo = plotHeight;
+        const TChartSeries& series = *Out.Series;
+        if (std::isfinite(series.YValues.MinValue()) && std::isfinite(series.YValues.MaxValue())) {
+            const std::int32_t lowTop = Top(series.YValues.MinValue());
+            const std::int32_t highTop = Top(series.YValues.MaxValue());
+            rowsFrom = std::clamp(std::min(lowTop, highTop), 0, rowsTo);
+            rowsTo = std::clamp(std::max(lowTop, highTop) + Out.Height, rowsFrom, rowsTo);
+        }
+        std::size_t end = run.Last;
+        while (end > run.First) {
+            const std::int32_t left = Left(Points.X(end - 1));
+            const double start = left + Layout.PlotDevice.Left;
+            const std::size_t begin = std::max(run.First, Points.PartitionPointX([&](double x) {
+                return SquareStartValue(xAxis.PointPosition(x) * ratio, Out.Width) < start;
+            }));
+            const std::int32_t x0 = std::max(left, 0);
+            const std::int32_t x1 = std::min(left + Out.Width, PlotWidth());
+            if (x0 < x1) {
+                const bool tested = x1 - x0 <= TCoverageMap::MaxSpan;
+                if (tested) Coverage.SelectColumn(x0, x1, end - begin);
+                std::size_t last = end;
+                // A slice at a time, so that a column covered early is left early.
+                while (last > begin && !(tested && Coverage.IsColumnCovered(rowsFrom, rowsTo))) {
+                    const std::size_t first = last - std::min<std::size_t>(last - begin, 64);
+                    Points.ForEachBackward(first, last, [&](double, double y, std::uint32_t look) {
+                        if (std::isfinite(y)) Place(left, tested, Top(y), plotHeight, look);
+                    });
+                    last = first;
+                }
+            }
+            end = std::min(begin, end - 1);
+        }
+    }
+};
 
 } // namespace
 
@@ -75,7 +137,12 @@ std::int32_t SquareStart(double centreDevice, int side) {
     // Far outside any plot for positions beyond the device's range, which a view set by hand
     // gives the points far from it.
     constexpr double Far = 1 << 30;
-    return static_cast<std::int32_t>(std::clamp(SquareStartValue(centreDevice, side), -Far, Far));
+    double start = centreDevice - side / 2.0 + 0.5;
+    start = start > -Far ? start : -Far;
+    start = start < Far ? start : Far;
+    // The floor, without the library call: truncated, less one below zero.
+    const auto truncated = static_cast<std::int32_t>(start);
+    return truncated - (static_cast<double>(truncated) > start ? 1 : 0);
 }
 
 // Only the squares that show are kept, however many points there are: walking the points
@@ -101,7 +168,15 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout, TCoverageMap& cove
         }
         out.Width = SquareSide(points->Pointer.HorizSize, ratio);
         out.Height = SquareSide(points->Pointer.VertSize, ratio);
-        PlaceSeriesSquares(*series, layout, coverage, out);
+        TSquarePlacer placer{layout, series->Points(), RgbOf(series->SeriesColor), coverage, out};
+        const TPointRun run = VisibleRun(series->Points(), layout.BottomAxis, ratio, out.Width, plot);
+        if (series->Points().IsAscendingX()) {
+            placer.PlaceByColumns(run);
+        } else {
+            placer.PlaceEach(run);
+        }
+        // Placed from the last drawn to the first: put in drawing order.
+        std::reverse(out.Squares.begin(), out.Squares.end());
     }
 }
 
