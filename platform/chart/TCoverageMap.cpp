@@ -1,6 +1,7 @@
 #include "TCoverageMap.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace chart {
 namespace {
@@ -103,15 +104,39 @@ bool TCoverageMap::IsColumnCovered(std::int32_t y0, std::int32_t y1) const {
     return hasColumnRows_ && (y0 >= y1 || IsCoveredAnyhow(y0, y1));
 }
 
-void TCoverageMap::Cover(std::int32_t y0, std::int32_t y1) {
+TCoverageMap::TBounds TCoverageMap::Cover(std::int32_t y0, std::int32_t y1) {
     const TRowMasks& masks = columnMasks_;
     std::uint64_t* first = bits_.data() + static_cast<std::size_t>(masks.First);
+    // The rows with new pixels, and the new pixels of all rows together, word by word.
+    std::uint64_t fresh[8] = {};
+    TBounds bounds{0, y1, 0, y0};
     for (std::int32_t y = y0; y < y1; ++y) {
         std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
-        for (std::int32_t i = 0; i < masks.Count; ++i) row[i] |= masks.Masks[i];
+        std::uint64_t any = 0;
+        for (std::int32_t i = 0; i < masks.Count; ++i) {
+            const std::uint64_t bits = masks.Masks[i] & ~row[i];
+            fresh[i] |= bits;
+            any |= bits;
+            row[i] |= masks.Masks[i];
+        }
+        if (any != 0) {
+            bounds.Y0 = std::min(bounds.Y0, y);
+            bounds.Y1 = y + 1;
+        }
+    }
+    std::int32_t low = 0;
+    while (low < masks.Count && fresh[low] == 0) ++low;
+    std::int32_t high = masks.Count - 1;
+    while (high >= 0 && fresh[high] == 0) --high;
+    if (low <= high) {
+        bounds.X0 = (masks.First + low) * 64 + std::countr_zero(fresh[low]);
+        bounds.X1 = (masks.First + high) * 64 + 64 - std::countl_zero(fresh[high]);
+    } else {
+        bounds = {0, 0, 0, 0};
     }
     // The column's rows [y0, y1) are now covered across its width.
     if (hasColumnRows_) ForEachWord(y0, y1, [&](std::size_t word, std::uint64_t mask) { columnRows_[word] |= mask; });
+    return bounds;
 }
 
 } // namespace chart

@@ -36,8 +36,16 @@ public:
         }
         return IsCoveredAnyhow(y0, y1);
     }
-    // Covers the column's rows [y0, y1).
-    void Cover(std::int32_t y0, std::int32_t y1);
+    // The pixels of the column's rows [y0, y1) not yet covered, bounded: a rectangle in map pixels.
+    struct TBounds {
+        std::int32_t X0;
+        std::int32_t Y0;
+        std::int32_t X1;
+        std::int32_t Y1;
+    };
+    // Covers the column's rows [y0, y1) and returns the bounds of the pixels that were not
+    // covered before.
+    TBounds Cover(std::int32_t y0, std::int32_t y1);
     // Whether the column's rows [y0, y1) are all covered, so that no square within them shows
     // any more. Known only once the column's rows are summed up: false before.
     bool IsColumnCovered(std::int32_t y0, std::int32_t y1) const;

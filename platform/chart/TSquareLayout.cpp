@@ -47,11 +47,18 @@ struct TSquarePlacer {
         return SquareStart(Layout.LeftAxis.PointPosition(y) * Layout.PixelRatio, Out.Height) - Layout.PlotDevice.Top;
     }
 
-    // Keeps a square that shows, at left, top (plot pixels).
-    [[gnu::noinline]] void Keep(std::int32_t left, std::int32_t top, std::uint32_t look) {
+    // Keeps a square that shows, at left, top (plot pixels), with shown the bounds of its pixels
+    // that show (plot pixels; the whole square for one drawn untested).
+    [[gnu::noinline]] void Keep(std::int32_t left, std::int32_t top, std::uint32_t look,
+                                const TCoverageMap::TBounds& shown) {
         const TColor color = Points.Look(look).Color;
+        auto inset = [](std::int32_t pixels) {
+            return static_cast<std::uint16_t>(std::clamp<std::int32_t>(pixels, 0, 0xFFFF));
+        };
         Out.Squares.push_back({left + Layout.PlotDevice.Left, top + Layout.PlotDevice.Top,
-                               color == clTeeColor ? SeriesColor : RgbOf(color)});
+                               color == clTeeColor ? SeriesColor : RgbOf(color), inset(shown.X0 - left),
+                               inset(shown.Y0 - top), inset(left + Out.Width - shown.X1),
+                               inset(top + Out.Height - shown.Y1)});
     }
 
     // Tests the square at left, top (plot pixels) in the column selected, whose columns [x0, x1)
@@ -60,11 +67,12 @@ struct TSquarePlacer {
         const std::int32_t y0 = std::max(top, 0);
         const std::int32_t y1 = std::min(top + Out.Height, plotHeight);
         if (y0 >= y1) return; // above or below the plot: nothing would show
-        if (tested) {
-            if (Coverage.IsCovered(y0, y1)) return;
-            Coverage.Cover(y0, y1);
+        if (!tested) {
+            Keep(left, top, look, {left, top, left + Out.Width, top + Out.Height});
+            return;
         }
-        Keep(left, top, look);
+        if (Coverage.IsCovered(y0, y1)) return;
+        Keep(left, top, look, Coverage.Cover(y0, y1));
     }
 
     // Points in any order, one by one.

@@ -83,7 +83,11 @@ void TQtCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int w
         QRectF(clip.Left * unit, clip.Top * unit, (clip.Right - clip.Left) * unit, (clip.Bottom - clip.Top) * unit),
         Qt::IntersectClip);
     for (const chart::TDeviceSquare& square : squares) {
-        painter_.fillRect(QRectF(square.X * unit, square.Y * unit, width * unit, height * unit),
+        const int shownWidth = width - square.InsetLeft - square.InsetRight;
+        const int shownHeight = height - square.InsetTop - square.InsetBottom;
+        if (shownWidth <= 0 || shownHeight <= 0) continue;
+        painter_.fillRect(QRectF((square.X + square.InsetLeft) * unit, (square.Y + square.InsetTop) * unit,
+                                 shownWidth * unit, shownHeight * unit),
                           ToQColor(square.Color, palette_));
     }
     painter_.restore();
