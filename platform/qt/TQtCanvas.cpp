@@ -39,7 +39,11 @@ const QFontMetricsF& TQtCanvas::Metrics(chart::TFontRole role) const {
 }
 
 double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {
-    return std::ceil(Metrics(role).horizontalAdvance(ToQString(text)));
+    auto& widths = widths_[role == chart::TFontRole::Title ? 0 : 1];
+    if (auto it = widths.find(text.Bytes()); it != widths.end()) return it->second;
+    const double width = std::ceil(Metrics(role).horizontalAdvance(ToQString(text)));
+    widths.emplace(text.Bytes(), width);
+    return width;
 }
 
 double TQtCanvas::LineHeight(chart::TFontRole role) const { return std::ceil(Metrics(role).height()); }

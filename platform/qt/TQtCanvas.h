@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <QPalette>
 
+#include <string>
+#include <unordered_map>
+
 #include "chart/TChartCanvas.h"
 
 class QPainter;
@@ -42,6 +45,9 @@ private:
     QFont textFont_;
     QFontMetricsF titleMetrics_;
     QFontMetricsF textMetrics_;
+    // The widths measured so far, by font (title, other): a layout measures the same labels
+    // again and again, and shaping a text costs far more than looking it up.
+    mutable std::unordered_map<std::string, double> widths_[2];
 };
 
 } // namespace qt
