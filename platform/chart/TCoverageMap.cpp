@@ -87,8 +87,21 @@ bool TCoverageMap::RowsCovered(std::int32_t y0, std::int32_t y1) const {
 
 void TCoverageMap::SumUpColumnRows() {
     std::fill(columnRows_.begin(), columnRows_.end(), 0);
-    for (std::int32_t y = 0; y < height_; ++y) {
-        if (RowsCovered(y, y + 1)) columnRows_[static_cast<std::size_t>(y / 64)] |= std::uint64_t{1} << (y % 64);
+    const TRowMasks& masks = columnMasks_;
+    const std::uint64_t* first = bits_.data() + static_cast<std::size_t>(masks.First);
+    if (masks.Count <= 2) {
+        // As in RowsCovered, two words a row whatever the column, the second maybe the spare.
+        const std::uint64_t m0 = masks.Masks[0];
+        const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
+        for (std::int32_t y = 0; y < height_; ++y) {
+            const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
+            const bool covered = ((~row[0] & m0) | (~row[1] & m1)) == 0;
+            columnRows_[static_cast<std::size_t>(y / 64)] |= std::uint64_t{covered} << (y % 64);
+        }
+    } else {
+        for (std::int32_t y = 0; y < height_; ++y) {
+            if (RowsCovered(y, y + 1)) columnRows_[static_cast<std::size_t>(y / 64)] |= std::uint64_t{1} << (y % 64);
+        }
     }
     hasColumnRows_ = true;
 }
@@ -110,7 +123,24 @@ TCoverageMap::TBounds TCoverageMap::Cover(std::int32_t y0, std::int32_t y1) {
     // The rows with new pixels, and the new pixels of all rows together, word by word.
     std::uint64_t fresh[8] = {};
     TBounds bounds{0, y1, 0, y0};
-    for (std::int32_t y = y0; y < y1; ++y) {
+    if (masks.Count <= 2) {
+        const std::uint64_t m0 = masks.Masks[0];
+        const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
+        for (std::int32_t y = y0; y < y1; ++y) {
+            std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
+            const std::uint64_t bits0 = m0 & ~row[0];
+            const std::uint64_t bits1 = m1 & ~row[1];
+            fresh[0] |= bits0;
+            fresh[1] |= bits1;
+            row[0] |= m0;
+            row[1] |= m1;
+            if ((bits0 | bits1) != 0) {
+                bounds.Y0 = std::min(bounds.Y0, y);
+                bounds.Y1 = y + 1;
+            }
+        }
+    }
+    for (std::int32_t y = masks.Count <= 2 ? y1 : y0; y < y1; ++y) {
         std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
         std::uint64_t any = 0;
         for (std::int32_t i = 0; i < masks.Count; ++i) {
