@@ -34,9 +34,14 @@ bool FiniteRange(const TChart& chart, bool horizontal, long double& low, long do
     return found;
 }
 
-// A range with Low < High for any data: an empty axis shows 0 to 1, a single value v the decade
-// of v on either side of it (kept within the doubles), zero -1 to 1.
+// The axis' own range when set by hand; else a range with Low < High for any data: an empty
+// axis shows 0 to 1, a single value v the decade of v on either side of it (kept within the
+// doubles), zero -1 to 1.
 TRange FitRange(const TChart& chart, bool horizontal) {
+    const TChartAxis& axis = horizontal ? chart.BottomAxis : chart.LeftAxis;
+    if (!axis.Automatic && std::isfinite(axis.Minimum) && std::isfinite(axis.Maximum) && axis.Minimum < axis.Maximum) {
+        return {axis.Minimum, axis.Maximum};
+    }
     long double low = 0;
     long double high = 0;
     if (!FiniteRange(chart, horizontal, low, high)) return {0, 1};

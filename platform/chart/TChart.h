@@ -31,6 +31,14 @@ struct TChartLegend {
     bool Visible = true;
 };
 
+// An axis' range: fitted to the points while Automatic, else Minimum to Maximum (when both are
+// finite and Minimum < Maximum; other values fit as Automatic does).
+struct TChartAxis {
+    bool Automatic = true;
+    double Minimum = 0;
+    double Maximum = 0;
+};
+
 class TChart;
 
 // Told when the chart needs repainting: after any change of its series' points. Many changes in
@@ -58,6 +66,8 @@ public:
     TChartTitle Title;
     TChartWall BackWall;
     TChartLegend Legend;
+    TChartAxis LeftAxis;
+    TChartAxis BottomAxis;
     bool View3D = true;
 
     // Draws the series after those already added, and repaints when its points change.
