@@ -42,6 +42,8 @@ public:
         if (doubleMapping_) return LowPosition + (value - lowDouble_) * scaleDouble_;
         return Position(value);
     }
+    // The value at a logical position: the inverse of Position, up to rounding.
+    long double Value(double position) const { return Low + (position - LowPosition) / scale_; }
     void SetMapping(long double low, long double high, double lowPosition, double highPosition);
 
 private:

@@ -113,6 +113,40 @@ bool TCoverageMap::IsCoveredAnyhow(std::int32_t y0, std::int32_t y1) const {
     return covered;
 }
 
+TCoverageMap::TRows TCoverageMap::LongestCoveredRows() const {
+    TRows longest;
+    if (!hasColumnRows_) return longest;
+    // Runs of set bits, a word at a time.
+    std::int32_t y = 0;
+    while (y < height_) {
+        const std::uint64_t word = columnRows_[static_cast<std::size_t>(y / 64)] >> (y % 64);
+        const std::int32_t left = 64 - y % 64;
+        if (word == 0) {
+            y += left;
+            continue;
+        }
+        const std::int32_t zeros = std::countr_zero(word);
+        if (zeros > 0) {
+            y += zeros;
+            continue;
+        }
+        // A run starts at y: extend it over whole words.
+        const std::int32_t from = y;
+        const std::int32_t ones = std::countr_one(word);
+        y += ones;
+        if (ones == left) {
+            while (y < height_) {
+                const std::int32_t more = std::countr_one(columnRows_[static_cast<std::size_t>(y / 64)]);
+                y += more;
+                if (more < 64) break;
+            }
+        }
+        y = std::min(y, height_);
+        if (y - from > longest.To - longest.From) longest = {from, y};
+    }
+    return longest;
+}
+
 bool TCoverageMap::IsColumnCovered(std::int32_t y0, std::int32_t y1) const {
     return hasColumnRows_ && (y0 >= y1 || IsCoveredAnyhow(y0, y1));
 }

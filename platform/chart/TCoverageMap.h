@@ -50,6 +50,14 @@ public:
     // any more. Known only once the column's rows are summed up: false before.
     bool IsColumnCovered(std::int32_t y0, std::int32_t y1) const;
 
+    // The longest run of rows [From, To) covered across the column (empty if none, or if the
+    // column's rows are not summed up).
+    struct TRows {
+        std::int32_t From = 0;
+        std::int32_t To = 0;
+    };
+    TRows LongestCoveredRows() const;
+
 private:
     // The bits [from, to) of a row, as (word, mask) pairs.
     struct TRowMasks {

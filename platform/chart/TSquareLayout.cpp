@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "TChartColors.h"
 #include "TChartLayoutStages.h"
@@ -89,6 +90,40 @@ struct TSquarePlacer {
         });
     }
 
+    // Y values [Low, High] whose squares lie wholly in covered rows of the column selected, so
+    // that a point there is hidden without more ado; empty (Low > High) when none are known.
+    struct THiddenYs {
+        double Low = 1;
+        double High = 0;
+    };
+    THiddenYs HiddenYs(std::int32_t plotHeight) const {
+        const TCoverageMap::TRows rows = Coverage.LongestCoveredRows();
+        // The tops of the squares inside those rows; rows beyond the plot's edge count as
+        // covered, since nothing shows there.
+        constexpr double Unbounded = std::numeric_limits<double>::infinity();
+        const double topMin = rows.From == 0 ? -Unbounded : rows.From;
+        const double topMax = rows.To == plotHeight ? Unbounded : rows.To - Out.Height;
+        if (rows.From >= rows.To || topMin > topMax) return {};
+        // A Y whose square's top is the given one, or one pixel nearer the middle of the rows.
+        const TAxisLayout& yAxis = Layout.LeftAxis;
+        auto yForTop = [&](double top, double inwards) -> double {
+            if (std::isinf(top)) return top > 0 ? -Unbounded : Unbounded; // the axis runs upwards
+            const double centre = top + inwards + Out.Height / 2.0 + Layout.PlotDevice.Top;
+            return static_cast<double>(yAxis.Value(centre / Layout.PixelRatio));
+        };
+        auto inside = [&](double y) {
+            if (std::isinf(y)) return true;
+            const double top = Top(y);
+            return top >= topMin && top <= topMax;
+        };
+        // Low Y are low on the plot: their tops are the largest.
+        const double low = yForTop(topMax, -1);
+        const double high = yForTop(topMin, 1);
+        if (!(low <= high) || !inside(low) || !inside(high)) return {};
+        // Tops only fall as Y rises, so every Y between the two has its top between theirs.
+        return {low, high};
+    }
+
     // Points in ascending X, a column at a time: the points whose squares start in one device
     // column are found by binary search, and once the column is covered from top to bottom the
     // rest of its points are skipped unread.
@@ -123,7 +158,9 @@ struct TSquarePlacer {
                 // A slice at a time, so that a column covered early is left early.
                 while (last > begin && !(tested && Coverage.IsColumnCovered(rowsFrom, rowsTo))) {
                     const std::size_t first = last - std::min<std::size_t>(last - begin, 64);
+                    const THiddenYs hidden = tested ? HiddenYs(plotHeight) : THiddenYs{};
                     Points.ForEachBackward(first, last, [&](double, double y, std::uint32_t look) {
+                        if (y >= hidden.Low && y <= hidden.High) return;
                         if (std::isfinite(y)) Place(left, tested, Top(y), plotHeight, look);
                     });
                     last = first;
