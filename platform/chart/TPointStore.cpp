@@ -76,9 +76,10 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     auto chunk = static_cast<std::size_t>(std::partition_point(lastXs_.begin(), lastXs_.end(), notAfterNew) -
                                           lastXs_.begin());
     const double* xs = chunks_[chunk].Xs();
-    // The chunk is most likely out of the cache: ask for all of it at once rather than waiting
-    // for each step of the search and then for each array moved in turn.
-    chunks_[chunk].Prefetch();
+    // A chunk other than the last one inserted into is most likely out of the cache: ask for
+    // all of it at once rather than waiting for each step of the search and then for each array
+    // moved in turn.
+    if (chunk != lastChunk_) chunks_[chunk].Prefetch();
     auto place = static_cast<std::size_t>(std::partition_point(xs, xs + chunks_[chunk].Count(), notAfterNew) - xs);
     bool recount = false;
     if (place == 0 && chunk > 0 && !chunks_[chunk - 1].IsFull()) {
@@ -111,6 +112,7 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     lastXs_[chunk] = target.LastX();
     ++count_;
     if (chunk + 1 < chunks_.size()) counts_.Add(chunk, 1);
+    lastChunk_ = chunk;
     ascendingX_ = ascendingX_ && FitsBetweenNeighbours(chunk, place);
     return FirstIndex(chunk) + place;
 }
@@ -121,6 +123,7 @@ void TPointStore::Clear() {
     counts_.Clear();
     looks_.Clear();
     count_ = 0;
+    lastChunk_ = 0;
     ascendingX_ = true;
 }
 
