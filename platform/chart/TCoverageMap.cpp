@@ -93,10 +93,16 @@ void TCoverageMap::SumUpColumnRows() {
         // As in RowsCovered, two words a row whatever the column, the second maybe the spare.
         const std::uint64_t m0 = masks.Masks[0];
         const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
-        for (std::int32_t y = 0; y < height_; ++y) {
-            const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
-            const bool covered = ((~row[0] & m0) | (~row[1] & m1)) == 0;
-            columnRows_[static_cast<std::size_t>(y / 64)] |= std::uint64_t{covered} << (y % 64);
+        // A word of rows at a time, kept in a register.
+        for (std::int32_t word = 0; word * 64 < height_; ++word) {
+            std::uint64_t rows = 0;
+            const std::int32_t end = std::min(height_, word * 64 + 64);
+            for (std::int32_t y = word * 64; y < end; ++y) {
+                const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
+                const bool covered = ((~row[0] & m0) | (~row[1] & m1)) == 0;
+                rows |= std::uint64_t{covered} << (y % 64);
+            }
+            columnRows_[static_cast<std::size_t>(word)] = rows;
         }
     } else {
         for (std::int32_t y = 0; y < height_; ++y) {
