@@ -35,13 +35,13 @@ enum TXOrder { Ascending, Descending, Random };
 
 // The X of point i of n in the given order of adding.
 std::vector<double> Xs(std::int64_t points, TXOrder order) {
-    std::vector<double> xs(static_cast<std::size_t>(points));
+    std::vector<double> xs;
     std::mt19937_64 random(1);
     for (std::int64_t i = 0; i < points; ++i) {
         switch (order) {
-        case Ascending: xs[static_cast<std::size_t>(i)] = static_cast<double>(i); break;
-        case Descending: xs[static_cast<std::size_t>(i)] = static_cast<double>(points - 1 - i); break;
-        case Random: xs[static_cast<std::size_t>(i)] = static_cast<double>(random() % static_cast<std::uint64_t>(points)); break;
+        case Ascending: xs.push_back(static_cast<double>(i)); break;
+        case Descending: xs.push_back(static_cast<double>(points - 1 - i)); break;
+        case Random: xs.push_back(static_cast<double>(random() % static_cast<std::uint64_t>(points))); break;
         }
     }
     return xs;
@@ -158,7 +158,8 @@ void Drag(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             bench.ShowX(low, low + span);
             image.Paint(bench.chart);
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            const std::chrono::duration<double, std::milli> frame = std::chrono::steady_clock::now() - start;
+            frames.push_back(frame.count());
         }
     }
     std::sort(frames.begin(), frames.end());

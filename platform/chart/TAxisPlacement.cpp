@@ -180,7 +180,9 @@ std::vector<TLabelCandidate> PointLabelCandidates(const TAxisLayout& axis, const
                 continue;
             }
             const std::size_t column = columnOf(axis.PointPosition(point.X));
-            i = std::max(i + 1, points.PartitionPointX([&](double x) { return columnOf(axis.PointPosition(x)) <= column; }));
+            const std::size_t next =
+                points.PartitionPointX([&](double x) { return columnOf(axis.PointPosition(x)) <= column; });
+            i = std::max(i + 1, next);
         }
     }
     return byColumn;

@@ -115,7 +115,9 @@ void TCoverageMap::SumUpColumnRows() {
 bool TCoverageMap::IsCoveredAnyhow(std::int32_t y0, std::int32_t y1) const {
     if (!hasColumnRows_) return RowsCovered(y0, y1);
     bool covered = true;
-    ForEachWord(y0, y1, [&](std::size_t word, std::uint64_t mask) { covered = covered && (columnRows_[word] & mask) == mask; });
+    ForEachWord(y0, y1, [&](std::size_t word, std::uint64_t mask) {
+        covered = covered && (columnRows_[word] & mask) == mask;
+    });
     return covered;
 }
 

@@ -92,7 +92,8 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
             // In front of a full chunk (X descending into an ascending series): a new chunk
             // there, filled from its back, so that full chunks stay full as they do when
             // appending.
-            chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk), TPointChunk(TPointChunk::MaxCapacity, true));
+            chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk),
+                           TPointChunk(TPointChunk::MaxCapacity, true));
             lastXs_.insert(lastXs_.begin() + static_cast<std::ptrdiff_t>(chunk), x);
         } else {
             TPointChunk upper = chunks_[chunk].SplitOff(static_cast<std::uint32_t>(chunks_[chunk].Count() / 2));

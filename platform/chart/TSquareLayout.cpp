@@ -64,7 +64,8 @@ struct TSquarePlacer {
 
     // Tests the square at left, top (plot pixels) in the column selected, whose columns [x0, x1)
     // are inside the plot (tested: no wider than the map tests), and keeps it if it shows.
-    [[gnu::always_inline]] void Place(std::int32_t left, bool tested, std::int32_t top, std::int32_t plotHeight, std::uint32_t look) {
+    [[gnu::always_inline]] void Place(std::int32_t left, bool tested, std::int32_t top, std::int32_t plotHeight,
+                                      std::uint32_t look) {
         const std::int32_t y0 = std::max(top, 0);
         const std::int32_t y1 = std::min(top + Out.Height, plotHeight);
         if (y0 >= y1) return; // above or below the plot: nothing would show
@@ -125,8 +126,9 @@ struct TSquarePlacer {
     }
 
     // Points in ascending X, a column at a time: the points whose squares start in one device
-    // column are found by binary search, and once the column is covered from top to bottom the
-    // rest of its points are skipped unread.
+    // column are found by binary search; a point whose Y puts its square in rows the column has
+    // covered already is dropped by comparing its Y, and once every row the series' squares can
+    // reach is covered, the rest of the column's points are skipped unread.
     void PlaceByColumns(TPointRun run) {
         const double ratio = Layout.PixelRatio;
         const TAxisLayout& xAxis = Layout.BottomAxis;

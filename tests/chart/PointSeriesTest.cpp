@@ -195,7 +195,8 @@ TEST(PointSeries, InsertionPatternsMatchAStableSort) {
                 ASSERT_EQ(series.XLabel(i), labels[(added / 3) % 4]);
                 ASSERT_EQ(series.ValueColor(i), static_cast<TColor>(added % 5));
             }
-            EXPECT_EQ(series.Points().IsAscendingX(), order == loAscending || series.XValues.MinValue() == series.XValues.MaxValue());
+            EXPECT_EQ(series.Points().IsAscendingX(),
+                      order == loAscending || series.XValues.MinValue() == series.XValues.MaxValue());
         }
     }
 }
@@ -209,7 +210,8 @@ TEST(PointStore, SearchesAndWalksPointsInXOrder) {
     for (int i = 0; i < count; ++i) store.Insert({i / 2.0, -i * 1.0, clRed, 0}, TInsertOrder::Append);
     ASSERT_TRUE(store.IsAscendingX());
     for (double x : {-1.0, 0.0, 0.25, 100.0, count / 2.0 - 0.5, 1e9}) {
-        const std::size_t expected = x < 0 ? 0 : std::min<std::size_t>(count, static_cast<std::size_t>(std::ceil(x * 2)));
+        const std::size_t expected =
+            x < 0 ? 0 : std::min<std::size_t>(count, static_cast<std::size_t>(std::ceil(x * 2)));
         EXPECT_EQ(store.PartitionPointX([&](double stored) { return stored < x; }), expected) << x;
     }
     for (auto [first, last] : {std::pair<std::size_t, std::size_t>{0, 0}, {5, 6}, {0, 300}, {250, 700},

@@ -118,7 +118,8 @@ TEST_P(SquareCulling, KeptSquaresLessTheirInsetsPaintThePictureOfAll) {
         for (std::size_t i = 0; i < series.Count(); ++i) {
             const double x = series.XValues[i];
             const double y = series.YValues[i];
-            if (std::isfinite(x) && std::isfinite(y)) all.Paint(layout.PointSquare(s, x, y), RgbOf(series.ValueColor(i)));
+            if (!std::isfinite(x) || !std::isfinite(y)) continue;
+            all.Paint(layout.PointSquare(s, x, y), RgbOf(series.ValueColor(i)));
         }
         const TSeriesSquares& squares = layout.Series[s];
         for (const TDeviceSquare& q : squares.Squares) {
