@@ -179,4 +179,56 @@ INSTANTIATE_TEST_SUITE_P(
                     TCullCase{"BandedInOrderRatio2", 30000, true, false, 2, 4, true}),
     [](const testing::TestParamInfo<TCullCase>& info) { return std::string(info.param.Name); });
 
+// Views set by hand anywhere over the doubles, data in X order and not: the squares kept lie in
+// the plot (cut to it), paint the picture of all squares, and the points far outside the view
+// map without overflow.
+TEST(SquareCullingViews, ViewsAnywhereKeepOnlySquaresInThePlot) {
+    struct TView {
+        const char* Name;
+        double XLow, XHigh, YLow, YHigh;
+    };
+    const TView views[] = {
+        {"FarLeft", -1e300, -1e299, 0, 1000},      {"FarRight", 1e300, 1e301, 0, 1000},
+        {"AllDoubles", -1.7e308, 1.7e308, -1.7e308, 1.7e308},
+        {"TinyAroundAPoint", 5000 - 1e-9, 5000 + 1e-9, 0, 1000},
+        {"EdgeOfTheData", 9990, 10010, 990, 1010}, {"BelowTheData", 0, 10000, -3000, -2000},
+    };
+    for (bool inOrder : {true, false}) {
+        for (const TView& view : views) {
+            SCOPED_TRACE(view.Name);
+            SCOPED_TRACE(inOrder ? "in X order" : "in any order");
+            TCullChart form({"View", 0, inOrder, false, 2, 4}, false);
+            std::mt19937 random(5);
+            for (int i = 0; i < 20000; ++i) {
+                const double x = inOrder ? i / 2.0 : static_cast<double>(random() % 10001);
+                const double y = static_cast<double>(random() % 1001);
+                (i % 2 ? form.series1 : form.series2).AddXY(x, y, {}, static_cast<TColor>(random() & 0xFFFFFF));
+            }
+            form.chart.BottomAxis = {false, view.XLow, view.XHigh};
+            form.chart.LeftAxis = {false, view.YLow, view.YHigh};
+            const TChartLayout layout = form.Layout(2);
+            TPlotPixels all(layout.PlotDevice);
+            TPlotPixels kept(layout.PlotDevice);
+            for (std::size_t s = 0; s < 2; ++s) {
+                const TChartSeries& series = s == 0 ? static_cast<const TChartSeries&>(form.series1) : form.series2;
+                for (std::size_t i = 0; i < series.Count(); ++i) {
+                    all.Paint(layout.PointSquare(s, series.XValues[i], series.YValues[i]), series.ValueColor(i));
+                }
+                const TSeriesSquares& squares = layout.Series[s];
+                for (const TDeviceSquare& q : squares.Squares) {
+                    const TDeviceRect whole{q.X, q.Y, q.X + squares.Width, q.Y + squares.Height};
+                    EXPECT_LT(whole.Left, layout.PlotDevice.Right);
+                    EXPECT_GT(whole.Right, layout.PlotDevice.Left);
+                    EXPECT_LT(whole.Top, layout.PlotDevice.Bottom);
+                    EXPECT_GT(whole.Bottom, layout.PlotDevice.Top);
+                    kept.Paint({whole.Left + q.InsetLeft, whole.Top + q.InsetTop, whole.Right - q.InsetRight,
+                                whole.Bottom - q.InsetBottom},
+                               q.Color);
+                }
+            }
+            EXPECT_TRUE(all == kept);
+        }
+    }
+}
+
 } // namespace
