@@ -165,9 +165,12 @@ TCoverageMap::TBounds TCoverageMap::Cover(std::int32_t y0, std::int32_t y1) {
     // The rows with new pixels, and the new pixels of all rows together, word by word.
     std::uint64_t fresh[8] = {};
     TBounds bounds{0, y1, 0, y0};
-    if (masks.Count <= 2) {
+    const bool fast = masks.Count <= 2 && y1 - y0 <= 64;
+    if (fast) {
+        // Without a branch per row: the rows with new pixels as bits of one word.
         const std::uint64_t m0 = masks.Masks[0];
         const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
+        std::uint64_t freshRows = 0;
         for (std::int32_t y = y0; y < y1; ++y) {
             std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
             const std::uint64_t bits0 = m0 & ~row[0];
@@ -176,13 +179,14 @@ TCoverageMap::TBounds TCoverageMap::Cover(std::int32_t y0, std::int32_t y1) {
             fresh[1] |= bits1;
             row[0] |= m0;
             row[1] |= m1;
-            if ((bits0 | bits1) != 0) {
-                bounds.Y0 = std::min(bounds.Y0, y);
-                bounds.Y1 = y + 1;
-            }
+            freshRows |= std::uint64_t{(bits0 | bits1) != 0} << (y - y0);
+        }
+        if (freshRows != 0) {
+            bounds.Y0 = y0 + std::countr_zero(freshRows);
+            bounds.Y1 = y0 + 64 - std::countl_zero(freshRows);
         }
     }
-    for (std::int32_t y = masks.Count <= 2 ? y1 : y0; y < y1; ++y) {
+    for (std::int32_t y = fast ? y1 : y0; y < y1; ++y) {
         std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
         std::uint64_t any = 0;
         for (std::int32_t i = 0; i < masks.Count; ++i) {
