@@ -152,23 +152,48 @@ struct TLabelCandidate {
 };
 
 // The first labelled point of each logical pixel column of the axis in front, so that the cost
-// of placing the labels does not grow with their widths.
+// of placing the labels does not grow with their widths. Points outside a view set by hand have
+// no label under the axis. Points in ascending X are not read one by one: the run in view is
+// found by binary search, and after the first labelled point of a column a binary search skips
+// the rest of it.
 std::vector<TLabelCandidate> PointLabelCandidates(const TAxisLayout& axis, const TChart& chart, const TRectF& plot,
                                                   double depth) {
     const double left = plot.Left - depth;
+    const double lowest = plot.Left - 0.5;
+    const double highest = plot.Right - depth + 0.5;
     const std::size_t columns = static_cast<std::size_t>(std::max(1.0, std::ceil(plot.Width()) + 1));
     std::vector<TLabelCandidate> byColumn(columns, TLabelCandidate{0, nullptr, 0});
+    auto columnOf = [&](double position) {
+        return static_cast<std::size_t>(std::clamp(std::floor(position - left), 0.0, static_cast<double>(columns - 1)));
+    };
     for (const TChartSeries* series : chart.SeriesList()) {
         if (!series->HasLabels()) continue;
-        series->Points().ForEach([&](const TStoredPoint& point) {
-            if (point.Label == 0 || !std::isfinite(point.X)) return;
+        const TPointStore& points = series->Points();
+        auto consider = [&](const TStoredPoint& point) {
+            if (point.Label == 0 || !std::isfinite(point.X)) return false;
             const double position = axis.PointPosition(point.X);
-            // Points outside a view set by hand have no label under the axis.
-            if (position < plot.Left - 0.5 || position > plot.Right - depth + 0.5) return;
-            const double column = std::clamp(std::floor(position - left), 0.0, static_cast<double>(columns - 1));
-            TLabelCandidate& slot = byColumn[static_cast<std::size_t>(column)];
+            if (!(position >= lowest && position <= highest)) return false;
+            TLabelCandidate& slot = byColumn[columnOf(position)];
             if (slot.Series == nullptr) slot = {position, series, point.Label};
-        });
+            return true;
+        };
+        if (!points.IsAscendingX()) {
+            points.ForEach(consider);
+            continue;
+        }
+        std::size_t i = points.PartitionPointX([&](double x) { return axis.PointPosition(x) < lowest; });
+        while (i < points.Count()) {
+            const TStoredPoint point = points[i];
+            if (axis.PointPosition(point.X) > highest) break;
+            if (!consider(point)) {
+                ++i;
+                continue;
+            }
+            const std::size_t column = columnOf(axis.PointPosition(point.X));
+            const std::size_t next =
+                points.PartitionPointX([&](double x) { return columnOf(axis.PointPosition(x)) <= column; });
+            i = std::max(i + 1, next);
+        }
     }
     return byColumn;
 }

@@ -152,9 +152,8 @@ void LayoutChart(const TChart& chart, double width, double height, double pixelR
     PlaceAxisTexts(metrics, layout);
     PlaceWalls(layout);
     PlaceLegend(legendWidth, titleBottom, metrics, layout);
-    LayoutSquares(chart, layout);
+    LayoutSquares(chart, layout, layout.Coverage);
     LayoutMarks(chart, metrics, layout);
-    CullHiddenSquares(layout, layout.Coverage);
 }
 
 } // namespace chart

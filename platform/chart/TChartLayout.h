@@ -8,6 +8,7 @@
 #include "TChart.h"
 #include "TChartCanvas.h"
 #include "TScaleCaption.h"
+#include "TCoverageMap.h"
 
 namespace chart {
 
@@ -48,7 +49,7 @@ public:
         if (doubleMapping_) return LowPosition + (value - lowDouble_) * scaleDouble_;
         return Position(value);
     }
-    // The value at a logical position: the inverse of Position.
+    // The value at a logical position: the inverse of Position, up to rounding.
     long double Value(double position) const { return Low + (position - LowPosition) / scale_; }
     void SetMapping(long double low, long double high, double lowPosition, double highPosition);
 
@@ -117,8 +118,9 @@ struct TChartLayout {
     // The caption boxes of the series whose Marks are visible, in drawing order, none
     // overlapping another.
     std::vector<TMarkLayout> Marks;
-    // Scratch storage for finding hidden squares, kept to spare an allocation per layout.
-    std::vector<std::uint64_t> Coverage;
+    // Scratch storage for finding hidden squares (a bit per device pixel of the plot), kept to
+    // spare an allocation per layout.
+    TCoverageMap Coverage;
 
     // The device square that a point of the series at the given position in the chart gets.
     TDeviceRect PointSquare(std::size_t series, double x, double y) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TChartLayout.h"
+#include "TCoverageMap.h"
 
 namespace chart {
 
@@ -51,10 +52,9 @@ void SettleAxes(const TChart& chart, const TDataRanges& ranges, double titleBott
                 const TTextMetrics& metrics, TChartLayout& layout);
 void PlaceAxisTexts(const TTextMetrics& metrics, TChartLayout& layout);
 
-// Laying out the squares (TSquareLayout.cpp): every drawable point's square in device pixels;
-// then culling the ones later squares hide.
-void LayoutSquares(const TChart& chart, TChartLayout& layout);
-void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverage);
+// Laying out the squares (TSquareLayout.cpp): the squares in device pixels of the points that
+// show, those that later squares hide left out, with coverage as the scratch map.
+void LayoutSquares(const TChart& chart, TChartLayout& layout, TCoverageMap& coverage);
 
 // The marks' caption boxes (TMarkPlacement.cpp), after the squares they point at.
 void LayoutMarks(const TChart& chart, const TTextMetrics& metrics, TChartLayout& layout);

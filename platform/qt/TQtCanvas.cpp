@@ -41,7 +41,12 @@ const QFontMetricsF& TQtCanvas::Metrics(chart::TFontRole role) const {
 }
 
 double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {
-    return std::ceil(Metrics(role).horizontalAdvance(ToQString(text)));
+    // One table per font: the axis and the legend share the text font.
+    auto& widths = widths_[role == chart::TFontRole::Title ? 0 : role == chart::TFontRole::Exponent ? 2 : 1];
+    if (auto it = widths.find(text.Bytes()); it != widths.end()) return it->second;
+    const double width = std::ceil(Metrics(role).horizontalAdvance(ToQString(text)));
+    widths.emplace(text.Bytes(), width);
+    return width;
 }
 
 double TQtCanvas::LineHeight(chart::TFontRole role) const { return std::ceil(Metrics(role).height()); }
@@ -85,7 +90,11 @@ void TQtCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int w
         QRectF(clip.Left * unit, clip.Top * unit, (clip.Right - clip.Left) * unit, (clip.Bottom - clip.Top) * unit),
         Qt::IntersectClip);
     for (const chart::TDeviceSquare& square : squares) {
-        painter_.fillRect(QRectF(square.X * unit, square.Y * unit, width * unit, height * unit),
+        const int shownWidth = width - square.InsetLeft - square.InsetRight;
+        const int shownHeight = height - square.InsetTop - square.InsetBottom;
+        if (shownWidth <= 0 || shownHeight <= 0) continue;
+        painter_.fillRect(QRectF((square.X + square.InsetLeft) * unit, (square.Y + square.InsetTop) * unit,
+                                 shownWidth * unit, shownHeight * unit),
                           ToQColor(square.Color, palette_));
     }
     painter_.restore();
