@@ -139,31 +139,44 @@ void LayoutOnly(benchmark::State& state) {
 }
 BENCHMARK(LayoutOnly)->Arg(100000)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
 
-// A drag: 60 frames, each laid out and painted with the bottom axis moved on by 1/120 of the
-// view, which shows a tenth of the range (zoomed: 1 %) at the start. Reports each frame's median
-// and worst time.
+// A drag as the chart widget sees it: a right-button pan of 60 pointer moves through the view
+// (left and back, a little up and down: the path of a hand exploring the data), each followed by
+// the layout and paint of a frame, and a second one when the view follows moved plot edges, as
+// the widget does. In the automatic view and in a view zoomed to 1 % of the range. Reports the
+// median and the worst frame.
 void Drag(benchmark::State& state) {
+    constexpr int steps = 60;
     const std::int64_t points = state.range(0);
     TBenchChart bench(points);
     TBenchImage image(static_cast<double>(state.range(1)));
-    const double span = static_cast<double>(points) * (state.range(2) == 1 ? 0.01 : 0.1);
+    image.Paint(bench.chart);
+    TChartView& view = bench.chart.View;
+    const auto n = static_cast<long double>(points);
+    if (state.range(2) == 1) view.SetRanges({0.495L * n, 0.505L * n}, {0, 1000}, 400, 250);
     std::vector<double> frames;
     for (auto _ : state) {
-        for (int step = 0; step < 60; ++step) {
-            const double low = static_cast<double>(points) * 0.3 + span * step / 120;
-            const auto start = std::chrono::steady_clock::now();
-            bench.ShowX(low, low + span);
+        image.Paint(bench.chart);
+        const TRectF plot = image.renderer.Layout().PlotArea;
+        const TPointF start{(plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2};
+        view.Press(TPointerButton::Right, start, image.renderer.Layout());
+        for (int step = 1; step <= steps; ++step) {
+            const auto begin = std::chrono::steady_clock::now();
+            const double along = step <= steps / 2 ? step : steps - step;
+            view.Move({start.X - 3 * along, start.Y + (step % 10) - 5}, image.renderer.Layout());
             image.Paint(bench.chart);
-            const std::chrono::duration<double, std::milli> frame = std::chrono::steady_clock::now() - start;
-            frames.push_back(frame.count());
+            if (view.Follow(image.renderer.Layout())) image.Paint(bench.chart);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
+            frames.push_back(took.count());
         }
+        view.Release(TPointerButton::Right, start, image.renderer.Layout());
     }
     std::sort(frames.begin(), frames.end());
     state.counters["median_frame_ms"] = frames[frames.size() / 2];
     state.counters["worst_frame_ms"] = frames.back();
+    state.SetItemsProcessed(state.iterations() * steps);
 }
 BENCHMARK(Drag)
-    ->ArgsProduct({{1000000}, {1, 2}, {0, 1}})
+    ->ArgsProduct({{100000, 1000000}, {1, 2}, {0, 1}})
     ->ArgNames({"points", "ratio", "zoomed"})
     ->Unit(benchmark::kMillisecond);
 
