@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Form1ChartSettings.h"
+#include "PaintCounter.h"
 #include "QtTestApplication.h"
 
 #include <QElapsedTimer>
@@ -215,14 +216,7 @@ TEST_F(ChartMouse, HoverShowsTheReadoutOfTheTopSquareAndNothingOverEmptySpace) {
 }
 
 TEST_F(ChartMouse, DragRepaintsAtMostOncePerFrame) {
-    class TPaintCounter final : public QObject {
-    public:
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-        int paints = 0;
-    } counter;
+    TPaintCounter counter;
     QTest::qWait(50); // a frame's time after the last paint
     widget->installEventFilter(&counter);
     QTest::mousePress(widget.get(), Qt::RightButton, {}, At(0.5, 0.5));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Form1ChartSettings.h"
+#include "PaintCounter.h"
 #include "QtTestApplication.h"
 
 #include <QAccessible>
@@ -259,14 +260,7 @@ TEST_F(Form1Chart, DirectImagePathMatchesPainterPath) {
 }
 
 TEST_F(Form1Chart, ManyChangesInOneTurnPaintOnce) {
-    class TPaintCounter final : public QObject {
-    public:
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-        int paints = 0;
-    } counter;
+    TPaintCounter counter;
     widget->show();
     QCoreApplication::processEvents();
     widget->installEventFilter(&counter);
