@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "chart/TPointSeries.h"
@@ -96,6 +97,7 @@ private:
 };
 
 class SquareCulling : public testing::TestWithParam<TCullCase> {};
+class SquareCullingInXOrder : public testing::TestWithParam<TCullCase> {};
 
 TEST_P(SquareCulling, KeptSquaresLessTheirInsetsPaintThePictureOfAll) {
     const TCullCase& c = GetParam();
@@ -133,9 +135,8 @@ TEST_P(SquareCulling, KeptSquaresLessTheirInsetsPaintThePictureOfAll) {
     }
 }
 
-TEST_P(SquareCulling, PointsInXOrderKeepTheSameSquaresAsInAnyOrder) {
+TEST_P(SquareCullingInXOrder, KeepTheSameSquaresAsInAnyOrder) {
     const TCullCase& c = GetParam();
-    if (!c.AscendingX) GTEST_SKIP() << "only points in X order have two ways";
     const TChartLayout byColumns = TCullChart(c, false).Layout(c.Ratio);
     const TChartLayout oneByOne = TCullChart(c, true).Layout(c.Ratio);
     ASSERT_EQ(byColumns.Series.size(), oneByOne.Series.size());
@@ -155,21 +156,35 @@ TEST_P(SquareCulling, PointsInXOrderKeepTheSameSquaresAsInAnyOrder) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SquareCulling,
-    testing::Values(TCullCase{"FewInOrder", 40, true, false, 1, 4}, TCullCase{"FewScattered", 40, false, false, 1, 4},
-                    TCullCase{"DenseInOrder", 30000, true, false, 1, 4},
-                    TCullCase{"DenseInOrderRatio2", 30000, true, false, 2, 4},
-                    TCullCase{"DenseInOrderRatio125", 30000, true, false, 1.25, 4},
-                    TCullCase{"DenseScattered", 30000, false, false, 1.5, 4},
-                    TCullCase{"DenseInOrderZoomed", 30000, true, true, 2, 4},
-                    TCullCase{"DenseScatteredZoomed", 30000, false, true, 1, 4},
-                    TCullCase{"SmallSquares", 30000, true, false, 1, 0},
-                    TCullCase{"WideSquares", 3000, true, false, 1, 40},
-                    TCullCase{"WiderThanTheMapTests", 300, true, false, 2, 120},
-                    TCullCase{"BandedInOrder", 30000, true, false, 1, 4, true},
-                    TCullCase{"BandedInOrderRatio2", 30000, true, false, 2, 4, true}),
-    [](const testing::TestParamInfo<TCullCase>& info) { return std::string(info.param.Name); });
+const TCullCase CullCases[] = {
+    TCullCase{"FewInOrder", 40, true, false, 1, 4},
+    TCullCase{"FewScattered", 40, false, false, 1, 4},
+    TCullCase{"DenseInOrder", 30000, true, false, 1, 4},
+    TCullCase{"DenseInOrderRatio2", 30000, true, false, 2, 4},
+    TCullCase{"DenseInOrderRatio125", 30000, true, false, 1.25, 4},
+    TCullCase{"DenseScattered", 30000, false, false, 1.5, 4},
+    TCullCase{"DenseInOrderZoomed", 30000, true, true, 2, 4},
+    TCullCase{"DenseScatteredZoomed", 30000, false, true, 1, 4},
+    TCullCase{"SmallSquares", 30000, true, false, 1, 0},
+    TCullCase{"WideSquares", 3000, true, false, 1, 40},
+    TCullCase{"WiderThanTheMapTests", 300, true, false, 2, 120},
+    TCullCase{"BandedInOrder", 30000, true, false, 1, 4, true},
+    TCullCase{"BandedInOrderRatio2", 30000, true, false, 2, 4, true},
+};
+
+std::string CaseName(const testing::TestParamInfo<TCullCase>& info) { return info.param.Name; }
+
+std::vector<TCullCase> CasesInXOrder() {
+    std::vector<TCullCase> cases;
+    for (const TCullCase& c : CullCases) {
+        if (c.AscendingX) cases.push_back(c);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SquareCulling, testing::ValuesIn(CullCases), CaseName);
+// Only points in X order have two ways of being culled.
+INSTANTIATE_TEST_SUITE_P(Cases, SquareCullingInXOrder, testing::ValuesIn(CasesInXOrder()), CaseName);
 
 // Views set by hand anywhere over the doubles, data in X order and not: the squares kept lie in
 // the plot (cut to it), paint the picture of all squares, and the points far outside the view
