@@ -1,0 +1,166 @@
+#include "TWin32FormPeer.h"
+
+#include "TWin32ControlPeers.h"
+#include "Win32AnsiText.h"
+#include "forms/TApplication.h"
+#include "forms/TButton.h"
+#include "rtl/AnsiCase.h"
+#include "rtl/Windows1251.h"
+
+namespace win32 {
+namespace {
+
+forms::TButton* ButtonWithAccessKey(forms::TControl& parent, char key) {
+    for (forms::TControl* control : parent.Controls()) {
+        if (auto* button = dynamic_cast<forms::TButton*>(control)) {
+            const char own = forms::AccessKeyOf(button->Caption());
+            if (own != 0 && rtl::AnsiLowerChar(own) == rtl::AnsiLowerChar(key)) return button;
+        }
+        if (forms::TButton* inner = ButtonWithAccessKey(*control, key)) return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TWin32FormPeer* FormPeerOf(HWND handle) {
+    const HWND root = handle != nullptr ? GetAncestor(handle, GA_ROOT) : nullptr;
+    return dynamic_cast<TWin32FormPeer*>(TWin32Window::FromHandle(root));
+}
+
+TWin32FormPeer::TWin32FormPeer(forms::TForm& form) : form_(form) {
+    CreateOwn(WS_EX_CONTROLPARENT, FormClassName, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr);
+    SetColor(form.Color());
+}
+
+void TWin32FormPeer::SetBounds(int left, int top, int width, int height) {
+    // The form's size is the outer frame's, which is what the system places.
+    applying_ = true;
+    MoveWindow(Handle(), left, top, width, height, TRUE);
+    applying_ = false;
+}
+
+void TWin32FormPeer::ReportBounds() {
+    if (applying_ || IsIconic(Handle()) || IsZoomed(Handle()) || !IsWindowVisible(Handle())) return;
+    RECT outer = {};
+    GetWindowRect(Handle(), &outer);
+    form_.PeerBoundsChanged(outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+}
+
+void TWin32FormPeer::SetText(const rtl::AnsiString& text) { SetWindowTextW(Handle(), WideFromAnsi(text).c_str()); }
+
+void TWin32FormPeer::SetFocus() { SetForegroundWindow(Handle()); }
+
+void TWin32FormPeer::SetColor(forms::TColor color) {
+    background_.Reset(CreateSolidBrush(ColorRefOf(color)));
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TWin32FormPeer::SetFont(const forms::TFont& font) {
+    font_.Reset(CreateFontOf(font));
+    // The controls made from here on ask the form for its font (WM_GETFONT); those made before
+    // take it now.
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
+}
+
+void TWin32FormPeer::SetTabOrder(const std::vector<forms::TControlPeer*>& order) {
+    // The dialog manager moves through the windows with WS_TABSTOP in their z-order.
+    HWND previous = HWND_TOP;
+    for (forms::TControlPeer* peer : order) {
+        auto* window = dynamic_cast<TWin32Window*>(peer);
+        if (window == nullptr) continue;
+        const HWND handle = window->Handle();
+        SetWindowLongPtrW(handle, GWL_STYLE, GetWindowLongPtrW(handle, GWL_STYLE) | WS_TABSTOP);
+        SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = handle;
+    }
+}
+
+void TWin32FormPeer::Show(forms::TWindowState state) {
+    switch (state) {
+    case forms::wsMaximized: ShowWindow(Handle(), SW_SHOWMAXIMIZED); break;
+    case forms::wsMinimized: ShowWindow(Handle(), SW_SHOWMINNOACTIVE); break;
+    case forms::wsNormal: ShowWindow(Handle(), SW_SHOWNORMAL); break;
+    }
+    if (state != forms::wsMinimized) SetForegroundWindow(Handle());
+    UpdateWindow(Handle());
+}
+
+void TWin32FormPeer::SetWindowState(forms::TWindowState state) { Show(state); }
+
+void TWin32FormPeer::Hide() { ShowWindow(Handle(), SW_HIDE); }
+
+bool TWin32FormPeer::AccessKey(wchar_t character) {
+    const auto key = rtl::Windows1251::FromUnicode(static_cast<char16_t>(character));
+    if (!key || *key < 0x20) return false;
+    forms::TButton* button = ButtonWithAccessKey(form_, static_cast<char>(*key));
+    if (button == nullptr) return false;
+    button->Click();
+    return true;
+}
+
+bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_GETFONT:
+        result = reinterpret_cast<LRESULT>(font_.Get());
+        return true;
+    case WM_ERASEBKGND: {
+        RECT client = {};
+        GetClientRect(Handle(), &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background_.Get());
+        result = 1;
+        return true;
+    }
+    case WM_CTLCOLORSTATIC: {
+        // Static text on the form's own background.
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, ColorRefOf(form_.Color()));
+        SetTextColor(dc, ColorRefOf(form_.Font.Color));
+        result = reinterpret_cast<LRESULT>(background_.Get());
+        return true;
+    }
+    case WM_COMMAND:
+        if (auto* child = dynamic_cast<TWin32ChildPeer*>(TWin32Window::FromHandle(reinterpret_cast<HWND>(lParam)))) {
+            child->Command(HIWORD(wParam));
+            result = 0;
+            return true;
+        }
+        return false;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            // Remembered for when the window is active again (after an error box, say).
+            const HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(Handle(), focus)) lastFocus_ = focus;
+            return false;
+        }
+        form_.PeerActivated();
+        if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) ::SetFocus(lastFocus_);
+        result = 0;
+        return true; // the window's own default would take the focus itself
+    case WM_SIZE:
+        form_.PeerWindowStateChanged(wParam == SIZE_MINIMIZED   ? forms::wsMinimized
+                                     : wParam == SIZE_MAXIMIZED ? forms::wsMaximized
+                                                                : forms::wsNormal);
+        ReportBounds();
+        return false;
+    case WM_MOVE:
+        ReportBounds();
+        return false;
+    case WM_CLOSE:
+        // The form owns the window: closing hides it, and the form decides what follows.
+        ShowWindow(Handle(), SW_HIDE);
+        form_.PeerClosed();
+        result = 0;
+        return true;
+    case WM_SETTINGCHANGE:
+        // New regional settings read in the user's (possibly new) default locale.
+        SetThreadLocale(LOCALE_USER_DEFAULT);
+        if (forms::Application != nullptr) forms::Application->SettingsChanged();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace win32

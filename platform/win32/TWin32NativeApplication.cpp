@@ -1,0 +1,68 @@
+#include "TWin32NativeApplication.h"
+
+#include "TWin32FormPeer.h"
+#include "Win32AnsiText.h"
+#include "Win32Api.h"
+#include "Win32Process.h"
+#include "forms/Dispatch.h"
+#include "forms/TApplication.h"
+
+namespace win32 {
+namespace {
+
+// Alt+key for a button of the form that has the focus: the button is clicked and the message is
+// done. Any other message goes on to the dialog manager.
+bool HandledAsAccessKey(const MSG& message) {
+    if (message.message != WM_SYSCHAR) return false;
+    TWin32FormPeer* form = FormPeerOf(message.hwnd);
+    if (form == nullptr) return false;
+    bool clicked = false;
+    forms::Dispatch([&] { clicked = form->AccessKey(static_cast<wchar_t>(message.wParam)); });
+    return clicked;
+}
+
+} // namespace
+
+TWin32NativeApplication::TWin32NativeApplication() { RegisterClasses(); }
+
+void TWin32NativeApplication::RunLoop() {
+    MSG message = {};
+    while (!quit_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            // WM_QUIT from outside (or a broken queue): the program ends as if its window closed.
+            forms::Dispatch([] {
+                if (forms::Application != nullptr) forms::Application->Terminate();
+            });
+            break;
+        }
+        if (HandledAsAccessKey(message)) continue;
+        // Tab and Shift+Tab through the tab stops; the dialog manager dispatches what it takes.
+        if (TWin32FormPeer* form = FormPeerOf(message.hwnd); form != nullptr && IsDialogMessageW(form->Handle(), &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    quit_ = false;
+}
+
+void TWin32NativeApplication::Quit() {
+    quit_ = true;
+    // Wakes a GetMessageW that is waiting.
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+}
+
+void TWin32NativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) {
+    // The text is shown as it is: MessageBoxW reads no format and no "&".
+    const std::wstring wideText = WideFromAnsi(text);
+    const std::wstring wideCaption = WideFromAnsi(caption);
+    MessageBoxW(GetActiveWindow(), wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void TWin32NativeApplication::ReleaseMouseCapture() { ReleaseCapture(); }
+
+std::optional<int> TWin32NativeApplication::StartupShowCommand() const { return win32::StartupShowCommand(); }
+
+std::string TWin32NativeApplication::ExecutablePath() const { return win32::ExecutablePath(); }
+
+} // namespace win32
