@@ -1,5 +1,6 @@
 #include "TWin32ControlPeers.h"
 
+#include "Win32AccessKey.h"
 #include "Win32AnsiText.h"
 #include "rtl/Exception.h"
 
@@ -41,7 +42,16 @@ TWin32ButtonPeer::TWin32ButtonPeer(forms::TButton& button, forms::TControlPeer& 
 }
 
 void TWin32ButtonPeer::Command(WORD code) {
-    if (code == BN_CLICKED) button_.Click();
+    if (code == BN_CLICKED && TakeClick()) button_.Click();
+}
+
+bool TWin32ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == BM_CLICK) {
+        if (TakeClick()) button_.Click();
+        result = 0;
+        return true;
+    }
+    return TWin32ChildPeer::HandleMessage(message, wParam, lParam, result);
 }
 
 TWin32EditPeer::TWin32EditPeer(forms::TEdit& edit, forms::TControlPeer& parent) : edit_(edit) {

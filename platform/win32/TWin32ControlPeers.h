@@ -33,13 +33,16 @@ protected:
 HWND HandleOf(forms::TControlPeer& parent);
 
 // A push button. "&" in the caption underlines the access key (the system's rule is the core's:
-// "&&" shows one "&"); the form's loop clicks it on Alt+key without moving the focus.
+// "&&" shows one "&"). On Alt+key the dialog manager sends the button BM_CLICK, which here
+// clicks it through OnClick without moving the focus (the system's own BM_CLICK would press the
+// button with the mouse, focusing it).
 class TWin32ButtonPeer final : public TWin32ChildPeer {
 public:
     TWin32ButtonPeer(forms::TButton& button, forms::TControlPeer& parent);
     void Command(WORD code) override;
 
 protected:
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     forms::TControl* FocusTarget() override { return &button_; }
 
 private:

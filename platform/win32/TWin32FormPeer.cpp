@@ -3,26 +3,8 @@
 #include "TWin32ControlPeers.h"
 #include "Win32AnsiText.h"
 #include "forms/TApplication.h"
-#include "forms/TButton.h"
-#include "rtl/AnsiCase.h"
-#include "rtl/Windows1251.h"
 
 namespace win32 {
-namespace {
-
-forms::TButton* ButtonWithAccessKey(forms::TControl& parent, char key) {
-    for (forms::TControl* control : parent.Controls()) {
-        if (auto* button = dynamic_cast<forms::TButton*>(control)) {
-            const char own = forms::AccessKeyOf(button->Caption());
-            if (own != 0 && rtl::AnsiLowerChar(own) == rtl::AnsiLowerChar(key)) return button;
-        }
-        if (forms::TButton* inner = ButtonWithAccessKey(*control, key)) return inner;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 TWin32FormPeer* FormPeerOf(HWND handle) {
     const HWND root = handle != nullptr ? GetAncestor(handle, GA_ROOT) : nullptr;
     return dynamic_cast<TWin32FormPeer*>(TWin32Window::FromHandle(root));
@@ -90,15 +72,6 @@ void TWin32FormPeer::Show(forms::TWindowState state) {
 void TWin32FormPeer::SetWindowState(forms::TWindowState state) { Show(state); }
 
 void TWin32FormPeer::Hide() { ShowWindow(Handle(), SW_HIDE); }
-
-bool TWin32FormPeer::AccessKey(wchar_t character) {
-    const auto key = rtl::Windows1251::FromUnicode(static_cast<char16_t>(character));
-    if (!key || *key < 0x20) return false;
-    forms::TButton* button = ButtonWithAccessKey(form_, static_cast<char>(*key));
-    if (button == nullptr) return false;
-    button->Click();
-    return true;
-}
 
 bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {

@@ -26,10 +26,6 @@ public:
     void SetWindowState(forms::TWindowState state) override;
     void Hide() override;
 
-    // Alt+character: clicks the button whose access key it is, without moving the focus. False
-    // when no button of the form has that key.
-    bool AccessKey(wchar_t character);
-
 protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

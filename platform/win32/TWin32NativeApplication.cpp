@@ -1,6 +1,7 @@
 #include "TWin32NativeApplication.h"
 
 #include "TWin32FormPeer.h"
+#include "Win32AccessKey.h"
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
 #include "Win32Process.h"
@@ -8,21 +9,6 @@
 #include "forms/TApplication.h"
 
 namespace win32 {
-namespace {
-
-// Alt+key for a button of the form that has the focus: the button is clicked and the message is
-// done. Any other message goes on to the dialog manager.
-bool HandledAsAccessKey(const MSG& message) {
-    if (message.message != WM_SYSCHAR) return false;
-    TWin32FormPeer* form = FormPeerOf(message.hwnd);
-    if (form == nullptr) return false;
-    bool clicked = false;
-    forms::Dispatch([&] { clicked = form->AccessKey(static_cast<wchar_t>(message.wParam)); });
-    return clicked;
-}
-
-} // namespace
-
 TWin32NativeApplication::TWin32NativeApplication() { RegisterClasses(); }
 
 void TWin32NativeApplication::RunLoop() {
@@ -36,10 +22,12 @@ void TWin32NativeApplication::RunLoop() {
             });
             break;
         }
-        if (HandledAsAccessKey(message)) continue;
-        // Tab and Shift+Tab through the tab stops; the dialog manager dispatches what it takes.
-        if (TWin32FormPeer* form = FormPeerOf(message.hwnd); form != nullptr && IsDialogMessageW(form->Handle(), &message))
-            continue;
+        // Tab and Shift+Tab through the tab stops, and the access keys (Alt+key sends the button
+        // BM_CLICK); the dialog manager dispatches what it takes.
+        if (TWin32FormPeer* form = FormPeerOf(message.hwnd); form != nullptr) {
+            const TAccessKeyPress press(message.message == WM_SYSCHAR);
+            if (IsDialogMessageW(form->Handle(), &message)) continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }

@@ -8,7 +8,7 @@
 namespace win32 {
 
 // The application object's native side on the Windows API: the message loop (with the dialog
-// manager's keyboard navigation: Tab, Shift+Tab, and the access keys of the buttons), the
+// manager's keyboard navigation: Tab, Shift+Tab, and the buttons' access keys), the
 // system's message box for errors, and the start-up show state and file name of the process.
 // This header includes no <windows.h>.
 class TWin32NativeApplication final : public forms::TNativeApplication {
