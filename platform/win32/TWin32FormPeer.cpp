@@ -101,16 +101,22 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         }
         return false;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            // Remembered for when the window is active again (after an error box, say).
-            const HWND focus = GetFocus();
-            if (focus != nullptr && IsChild(Handle(), focus)) lastFocus_ = focus;
-            return false;
-        }
+        if (LOWORD(wParam) == WA_INACTIVE) return false;
         form_.PeerActivated();
+        // Back to the control that had the focus before the window lost it (to an error box,
+        // say).
         if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) ::SetFocus(lastFocus_);
         result = 0;
         return true; // the window's own default would take the focus itself
+    case WM_SETFOCUS:
+        // The window itself given the focus (the system does so as a box owned by it closes):
+        // on to the control that had it.
+        if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) {
+            ::SetFocus(lastFocus_);
+            result = 0;
+            return true;
+        }
+        return false;
     case WM_SIZE:
         form_.PeerWindowStateChanged(wParam == SIZE_MINIMIZED   ? forms::wsMinimized
                                      : wParam == SIZE_MAXIMIZED ? forms::wsMaximized

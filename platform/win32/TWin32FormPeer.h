@@ -26,6 +26,9 @@ public:
     void SetWindowState(forms::TWindowState state) override;
     void Hide() override;
 
+    // A control of the form has taken the focus: it gets it back when the window is activated.
+    void ChildFocused(HWND child) { lastFocus_ = child; }
+
 protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

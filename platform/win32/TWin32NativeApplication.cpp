@@ -11,6 +11,28 @@
 namespace win32 {
 TWin32NativeApplication::TWin32NativeApplication() { RegisterClasses(); }
 
+namespace {
+
+// One message as the loop handles it.
+void HandleMessage(MSG& message) {
+    // Tab and Shift+Tab through the tab stops, and the access keys (Alt+key sends the button
+    // BM_CLICK); the dialog manager dispatches what it takes.
+    if (TWin32FormPeer* form = FormPeerOf(message.hwnd); form != nullptr) {
+        const bool accessKey = message.message == WM_SYSCHAR;
+        // Wine's dialog manager matches a Cyrillic access key only in the caption's own case,
+        // and the captions' keys are capitals: Alt+о is Alt+О, as on Windows.
+        if (accessKey && message.wParam <= 0xFFFF) {
+            message.wParam = reinterpret_cast<WPARAM>(CharUpperW(reinterpret_cast<LPWSTR>(message.wParam)));
+        }
+        const TAccessKeyPress press(accessKey);
+        if (IsDialogMessageW(form->Handle(), &message)) return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+} // namespace
+
 void TWin32NativeApplication::RunLoop() {
     MSG message = {};
     while (!quit_) {
@@ -22,16 +44,21 @@ void TWin32NativeApplication::RunLoop() {
             });
             break;
         }
-        // Tab and Shift+Tab through the tab stops, and the access keys (Alt+key sends the button
-        // BM_CLICK); the dialog manager dispatches what it takes.
-        if (TWin32FormPeer* form = FormPeerOf(message.hwnd); form != nullptr) {
-            const TAccessKeyPress press(message.message == WM_SYSCHAR);
-            if (IsDialogMessageW(form->Handle(), &message)) continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        HandleMessage(message);
     }
     quit_ = false;
+}
+
+void TWin32NativeApplication::HandlePendingMessages() {
+    MSG message = {};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Left for the loop that runs next.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        HandleMessage(message);
+    }
 }
 
 void TWin32NativeApplication::Quit() {

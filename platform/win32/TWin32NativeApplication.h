@@ -16,6 +16,8 @@ public:
     TWin32NativeApplication();
 
     void RunLoop() override;
+    // Handles the messages that are waiting, as RunLoop would, and returns (for tests).
+    void HandlePendingMessages();
     void Quit() override;
     void ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) override;
     void ReleaseMouseCapture() override;

@@ -1,0 +1,277 @@
+// The real Form1 on the Windows backend, looked at through the Windows API: its windows, their
+// classes, places and texts, the keyboard, the error box, the show states and the icon. Needs a
+// display (the test's CTest entry starts an X server for Wine).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "G1.h"
+#include "Win32AnsiText.h"
+#include "Win32Api.h"
+#include "Win32Window.h"
+#include "forms/TApplication.h"
+#include "forms/TResourceTable.h"
+#include "rtl/FormatSettings.h"
+#include "rtl/LocaleSource.h"
+#include "win32/TWin32BackendScope.h"
+#include "win32/TWin32NativeApplication.h"
+
+namespace {
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, static_cast<int>(std::size(text)));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[128] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return name;
+}
+
+HWND HandleOf(const forms::TControl& control) { return dynamic_cast<win32::TWin32Window&>(*control.Peer()).Handle(); }
+
+// The program as start-up makes it, with Form1 shown, without its loop: each test hands the
+// waiting messages to the loop's own handling.
+class Form1Window : public ::testing::Test {
+protected:
+    Form1Window() : application_(native_, locale_, forms::EmbeddedResources()) {
+        rtl::FormatSettings().DecimalSeparator = '.';
+        application_.CreateForm(Form1);
+    }
+    ~Form1Window() override { Form1 = nullptr; }
+
+    void ShowForm() {
+        Form1->Show();
+        Pump();
+    }
+    void Pump() {
+        // Messages that others post while these are handled come in the same turn.
+        for (int i = 0; i < 5; ++i) {
+            native_.HandlePendingMessages();
+            Sleep(10);
+        }
+    }
+    HWND FormWindow() const { return HandleOf(*Form1); }
+    // Tab as the keyboard sends it to the window that has the focus.
+    void Tab() {
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        Pump();
+    }
+    // Alt and a character, as the loop's TranslateMessage makes it of the keys.
+    void AltKey(wchar_t character) {
+        PostMessageW(GetFocus(), WM_SYSCHAR, character, 1 << 29);
+        Pump();
+    }
+    void Type(forms::TEdit& edit, const wchar_t* text) { SetWindowTextW(HandleOf(edit), text); }
+
+    win32::TWin32NativeApplication native_;
+    const win32::TWin32BackendScope backend_;
+    const rtl::TSystemLocaleSource locale_;
+    forms::TApplication application_;
+};
+
+struct WindowCase {
+    const char* name;
+    const wchar_t* className;
+    const wchar_t* text;
+};
+
+TEST_F(Form1Window, EveryControlIsItsNativeWindowAtItsPlaceWithItsText) {
+    ShowForm();
+    const HWND form = FormWindow();
+    EXPECT_EQ(ClassOf(form), L"PlotForm");
+    EXPECT_EQ(WindowText(form), L"Form1");
+    RECT outer = {};
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, Form1->Left());
+    EXPECT_EQ(outer.top, Form1->Top());
+    EXPECT_EQ(outer.right - outer.left, Form1->Width());
+    EXPECT_EQ(outer.bottom - outer.top, Form1->Height());
+
+    const std::vector<std::pair<forms::TControl*, WindowCase>> cases = {
+        {Form1->Chart1, {"Chart1", L"PlotChart", L"Пример графика"}},
+        {Form1->Button1, {"Button1", L"Button", L"График&1"}},
+        {Form1->Button2, {"Button2", L"Button", L"График&2"}},
+        {Form1->Edit1, {"Edit1", L"Edit", L""}},
+        {Form1->Edit2, {"Edit2", L"Edit", L""}},
+        {Form1->StaticText1, {"StaticText1", L"Static", L"X --    координата    -- Y"}},
+        {Form1->Button3, {"Button3", L"Button", L"&Очистиь"}},
+    };
+    for (const auto& [control, expected] : cases) {
+        SCOPED_TRACE(expected.name);
+        const HWND window = HandleOf(*control);
+        EXPECT_EQ(GetParent(window), form);
+        EXPECT_EQ(_wcsicmp(ClassOf(window).c_str(), expected.className), 0) << ClassOf(window).c_str();
+        EXPECT_EQ(WindowText(window), expected.text);
+        RECT place = {};
+        GetWindowRect(window, &place);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, control->Left());
+        EXPECT_EQ(place.top, control->Top());
+        EXPECT_EQ(place.right - place.left, control->Width());
+        EXPECT_EQ(place.bottom - place.top, control->Height());
+        EXPECT_TRUE(IsWindowVisible(window));
+    }
+    for (const forms::TEdit* edit : {Form1->Edit1, Form1->Edit2}) {
+        const HWND window = HandleOf(*edit);
+        EXPECT_NE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+        EXPECT_NE(GetWindowLongPtrW(window, GWL_STYLE) & ES_AUTOHSCROLL, 0);
+    }
+    // The form's font, made from its description, in every control.
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(*Form1->Button1), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW description = {};
+    GetObjectW(font, sizeof description, &description);
+    EXPECT_STREQ(description.lfFaceName, L"MS Sans Serif");
+    EXPECT_EQ(description.lfHeight, Form1->Font.Height);
+}
+
+TEST_F(Form1Window, FocusStartsOnButton1AndTabFollowsTheTabOrder) {
+    ShowForm();
+    EXPECT_EQ(GetFocus(), HandleOf(*Form1->Button1));
+    const std::vector<std::pair<const char*, forms::TControl*>> order = {
+        {"Button2", Form1->Button2}, {"Edit1", Form1->Edit1},     {"Edit2", Form1->Edit2},
+        {"Button3", Form1->Button3}, {"Button1", Form1->Button1},
+    };
+    for (const auto& [name, control] : order) {
+        Tab();
+        EXPECT_EQ(GetFocus(), HandleOf(*control)) << "Tab should reach " << name;
+    }
+}
+
+TEST_F(Form1Window, AccessKeysClickOnceWithoutMovingTheFocus) {
+    ShowForm();
+    Type(*Form1->Edit1, L"2");
+    Type(*Form1->Edit2, L"3");
+    SetFocus(HandleOf(*Form1->Edit1));
+    Pump();
+    struct {
+        wchar_t key;
+        std::size_t series1, series2;
+    } const presses[] = {{L'1', 1, 0}, {L'2', 1, 1}, {L'1', 2, 1}, {L'О', 0, 0}, {L'2', 0, 1}, {L'о', 0, 0}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(::testing::Message() << "Alt+" << static_cast<unsigned>(press.key));
+        AltKey(press.key);
+        EXPECT_EQ(Form1->Series1->Count(), press.series1);
+        EXPECT_EQ(Form1->Series2->Count(), press.series2);
+        EXPECT_EQ(GetFocus(), HandleOf(*Form1->Edit1));
+    }
+}
+
+// What an error box showed, read while it was up, before it was answered with OK.
+struct TSeenBox {
+    std::wstring caption;
+    std::wstring text;
+    std::vector<std::wstring> buttons;
+    bool icon = false;
+    HWND owner = nullptr;
+};
+std::vector<TSeenBox> seenBoxes;
+
+BOOL CALLBACK ReadChild(HWND child, LPARAM box) {
+    TSeenBox& seen = *reinterpret_cast<TSeenBox*>(box);
+    const std::wstring kind = ClassOf(child);
+    if (_wcsicmp(kind.c_str(), L"Button") == 0) seen.buttons.push_back(WindowText(child));
+    if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            seen.icon = seen.icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        } else if (!WindowText(child).empty()) {
+            seen.text = WindowText(child);
+        }
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
+    if (ClassOf(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    TSeenBox seen;
+    seen.caption = WindowText(window);
+    seen.owner = GetWindow(window, GW_OWNER);
+    EnumChildWindows(window, ReadChild, reinterpret_cast<LPARAM>(&seen));
+    seenBoxes.push_back(seen);
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+// Runs in the box's own loop.
+void CALLBACK LookForBox(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0); }
+
+TEST_F(Form1Window, ABadNumberShowsTheSystemErrorBoxWithTheTextAsItIs) {
+    ShowForm();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
+    struct {
+        const wchar_t* x;
+        const wchar_t* text;
+    } const cases[] = {
+        {L"abc", L"'abc' is not a valid floating point value."},
+        {L"%s&&d", L"'%s&&d' is not a valid floating point value."},
+        {L"1e999", L"Floating point overflow."},
+    };
+    Type(*Form1->Edit2, L"3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(win32::AnsiFromWide(c.x)->View());
+        seenBoxes.clear();
+        Type(*Form1->Edit1, c.x);
+        SetFocus(HandleOf(*Form1->Edit1));
+        Pump();
+        AltKey(L'1');
+        ASSERT_EQ(seenBoxes.size(), 1u);
+        const TSeenBox& box = seenBoxes.front();
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.caption, win32::WideFromAnsi(application_.Title()));
+        EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+        EXPECT_TRUE(box.icon);
+        EXPECT_EQ(box.owner, FormWindow());
+        EXPECT_EQ(Form1->Series1->Count(), 0u);
+        EXPECT_EQ(GetParent(GetFocus()), FormWindow()) << "the focus comes back to the window";
+    }
+    KillTimer(nullptr, timer);
+}
+
+TEST_F(Form1Window, ShowsInTheStateItIsGiven) {
+    const struct {
+        const char* name;
+        forms::TWindowState state;
+        bool zoomed, iconic;
+    } cases[] = {{"normal", forms::wsNormal, false, false},
+                 {"maximized", forms::wsMaximized, true, false},
+                 {"minimized", forms::wsMinimized, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1->SetWindowState(c.state);
+        ShowForm();
+        EXPECT_EQ(IsZoomed(FormWindow()) != 0, c.zoomed);
+        EXPECT_EQ(IsIconic(FormWindow()) != 0, c.iconic);
+        EXPECT_EQ(Form1->WindowState(), c.state);
+    }
+}
+
+TEST_F(Form1Window, CarriesMainIconAsItsBigAndSmallIcon) {
+    ShowForm();
+    const HWND form = FormWindow();
+    for (const int index : {GCLP_HICON, GCLP_HICONSM}) {
+        const HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(form, index));
+        ASSERT_NE(icon, nullptr) << index;
+        ICONINFO info = {};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP mask = {};
+        GetObjectW(info.hbmMask, sizeof mask, &mask);
+        EXPECT_EQ(mask.bmWidth, GetSystemMetrics(index == GCLP_HICON ? SM_CXICON : SM_CXSMICON));
+        if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+}
+
+TEST_F(Form1Window, ClosingTheWindowEndsTheLoop) {
+    ShowForm();
+    PostMessageW(FormWindow(), WM_CLOSE, 0, 0);
+    application_.Run(); // returns only once the window has closed
+    EXPECT_TRUE(application_.Terminated());
+    EXPECT_FALSE(IsWindowVisible(FormWindow()));
+}
+
+} // namespace
