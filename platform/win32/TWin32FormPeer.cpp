@@ -2,6 +2,7 @@
 
 #include "TWin32ControlPeers.h"
 #include "Win32AnsiText.h"
+#include "Win32Process.h"
 #include "forms/TApplication.h"
 
 namespace win32 {
@@ -59,13 +60,33 @@ void TWin32FormPeer::SetTabOrder(const std::vector<forms::TControlPeer*>& order)
     }
 }
 
+namespace {
+
+bool firstShow = true;
+
+// How the process's first window shown normally is shown: with the show command the process was
+// started with, if it was given one. Windows does so itself for a program's first ShowWindow;
+// Wine does not, so a start minimized in a way the application object does not minimize itself
+// (2, SW_SHOWMINIMIZED, which Wine's start /min gives) would open normal there. A command that
+// would hide the program's only window is not followed.
+int FirstNormalShow() {
+    const std::optional<int> command = StartupShowCommand();
+    if (!command || *command == SW_HIDE) return SW_SHOWNORMAL;
+    return *command;
+}
+
+} // namespace
+
 void TWin32FormPeer::Show(forms::TWindowState state) {
+    const int normal = firstShow ? FirstNormalShow() : SW_SHOWNORMAL;
+    firstShow = false;
     switch (state) {
     case forms::wsMaximized: ShowWindow(Handle(), SW_SHOWMAXIMIZED); break;
     case forms::wsMinimized: ShowWindow(Handle(), SW_SHOWMINNOACTIVE); break;
-    case forms::wsNormal: ShowWindow(Handle(), SW_SHOWNORMAL); break;
+    case forms::wsNormal: ShowWindow(Handle(), normal); break;
     }
-    if (state != forms::wsMinimized) SetForegroundWindow(Handle());
+    if (IsIconic(Handle())) return;
+    SetForegroundWindow(Handle());
     UpdateWindow(Handle());
 }
 
