@@ -1,7 +1,6 @@
 #include "TWin32ControlPeers.h"
 
 #include "TWin32FormPeer.h"
-#include "Win32AccessKey.h"
 #include "Win32AnsiText.h"
 #include "rtl/Exception.h"
 
@@ -44,12 +43,12 @@ TWin32ButtonPeer::TWin32ButtonPeer(forms::TButton& button, forms::TControlPeer& 
 }
 
 void TWin32ButtonPeer::Command(WORD code) {
-    if (code == BN_CLICKED && TakeClick()) button_.Click();
+    if (code == BN_CLICKED) button_.Click();
 }
 
 bool TWin32ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == BM_CLICK) {
-        if (TakeClick()) button_.Click();
+        button_.Click();
         result = 0;
         return true;
     }

@@ -1,7 +1,6 @@
 #include "TWin32NativeApplication.h"
 
 #include "TWin32FormPeer.h"
-#include "Win32AccessKey.h"
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
 #include "Win32Process.h"
@@ -24,7 +23,6 @@ void HandleMessage(MSG& message) {
         if (accessKey && message.wParam <= 0xFFFF) {
             message.wParam = reinterpret_cast<WPARAM>(CharUpperW(reinterpret_cast<LPWSTR>(message.wParam)));
         }
-        const TAccessKeyPress press(accessKey);
         if (IsDialogMessageW(form->Handle(), &message)) return;
     }
     TranslateMessage(&message);

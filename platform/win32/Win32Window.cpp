@@ -99,7 +99,9 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
     }
     if (window == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
     LRESULT result = 0;
-    bool handled = false;
+    // A message whose handling failed is done with: the window's own procedure must not act on
+    // it as well (a BM_CLICK whose OnClick failed would click the button a second time).
+    bool handled = true;
     forms::Dispatch([&] { handled = window->HandleMessage(message, wParam, lParam, result); });
     if (handled) return result;
     // The object may have gone while its message was handled (a command closed the form).

@@ -227,7 +227,7 @@ TEST_F(Form1Window, ABadNumberShowsTheSystemErrorBoxWithTheTextAsItIs) {
         EXPECT_TRUE(box.icon);
         EXPECT_EQ(box.owner, FormWindow());
         EXPECT_EQ(Form1->Series1->Count(), 0u);
-        EXPECT_EQ(GetParent(GetFocus()), FormWindow()) << "the focus comes back to the window";
+        EXPECT_EQ(GetFocus(), HandleOf(*Form1->Edit1)) << "the focus comes back";
     }
     KillTimer(nullptr, timer);
 }
