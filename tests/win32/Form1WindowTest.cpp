@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,55 @@ TEST_F(Form1Window, ClosingTheWindowEndsTheLoop) {
     application_.Run(); // returns only once the window has closed
     EXPECT_TRUE(application_.Terminated());
     EXPECT_FALSE(IsWindowVisible(FormWindow()));
+}
+
+// The user's decimal symbol set by another program while Form1 runs, announced with
+// WM_SETTINGCHANGE: the next command reads it. The symbol is "." again at the end.
+class Form1RegionalSettings : public Form1Window {
+protected:
+    ~Form1RegionalSettings() override { SetDecimal(L"."); }
+    // Runs the tool, handling this thread's messages while it waits for the form's answer.
+    bool SetDecimal(const wchar_t* symbol) {
+        std::wstring command = L"\"" + std::filesystem::path(PLOT_SET_DECIMAL_PATH).wstring() + L"\" " + symbol;
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process = {};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            return false;
+        while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+            native_.HandlePendingMessages();
+        DWORD exitCode = 1;
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        Pump();
+        return exitCode == 0;
+    }
+};
+
+TEST_F(Form1RegionalSettings, ANewDecimalSymbolAppliesToTheNextCommand) {
+    ShowForm();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
+    const struct {
+        const wchar_t* symbol;
+        const wchar_t* x;
+        bool plotted;
+    } steps[] = {
+        {L",", L"1.5", false}, {L",", L"1,5", true}, {L".", L"1.5", true}, {L".", L"1,5", false},
+    };
+    Type(*Form1->Edit2, L"3");
+    std::size_t points = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(win32::AnsiFromWide(std::wstring(step.symbol) + L" " + step.x)->View());
+        ASSERT_TRUE(SetDecimal(step.symbol));
+        seenBoxes.clear();
+        Type(*Form1->Edit1, step.x);
+        AltKey(L'1');
+        if (step.plotted) ++points;
+        EXPECT_EQ(Form1->Series1->Count(), points);
+        EXPECT_EQ(seenBoxes.size(), step.plotted ? 0u : 1u);
+    }
+    KillTimer(nullptr, timer);
 }
 
 } // namespace
