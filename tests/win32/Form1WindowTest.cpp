@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "rtl/LocaleSource.h"
 #include "win32/TWin32BackendScope.h"
 #include "win32/TWin32NativeApplication.h"
+#include "win32/TWin32Screen.h"
 
 namespace {
 
@@ -129,6 +131,55 @@ TEST_F(Form1Window, EveryControlIsItsNativeWindowAtItsPlaceWithItsText) {
     GetObjectW(font, sizeof description, &description);
     EXPECT_STREQ(description.lfFaceName, L"MS Sans Serif");
     EXPECT_EQ(description.lfHeight, Form1->Font.Height);
+}
+
+// The screen's resolution as Wine has it in HKCU\Control Panel\Desktop LogPixels (96 unless
+// run_resolution.sh sets it and names it in PLOT_EXPECTED_PPI). The font follows the resolution
+// from the design's 120, then the controls and the form's size follow the font's text height
+// from the design's 16 (measured here on the font the system makes).
+TEST_F(Form1Window, ScalesToTheScreensResolution) {
+    const char* expected = std::getenv("PLOT_EXPECTED_PPI");
+    const int ppi = expected != nullptr ? std::atoi(expected) : 96;
+    ASSERT_EQ(win32::TWin32Screen().PixelsPerInch(), ppi);
+    const int fontHeight = MulDiv(-14, ppi, 120);
+    EXPECT_EQ(Form1->Font.Height, fontHeight);
+    const HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif");
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ saved = SelectObject(screen, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, saved);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    const int textHeight = metrics.tmHeight;
+    if (ppi == 120) {
+        EXPECT_EQ(textHeight, 16) << "the design's own text height";
+    }
+
+    ShowForm();
+    auto scaled = [&](int designed) { return MulDiv(designed, textHeight, 16); };
+    RECT outer = {};
+    GetWindowRect(FormWindow(), &outer);
+    EXPECT_EQ(outer.left, 201);
+    EXPECT_EQ(outer.top, 224);
+    EXPECT_EQ(outer.right - outer.left, scaled(544));
+    EXPECT_EQ(outer.bottom - outer.top, scaled(375));
+    const struct {
+        forms::TControl* control;
+        RECT designed; // left, top, width, height
+    } cases[] = {{Form1->Chart1, {72, 8, 400, 250}}, {Form1->Button1, {72, 304, 75, 25}},
+                 {Form1->Edit2, {352, 264, 121, 24}}, {Form1->StaticText1, {200, 272, 149, 20}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->Name().View());
+        RECT place = {};
+        GetWindowRect(HandleOf(*c.control), &place);
+        MapWindowPoints(nullptr, FormWindow(), reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, scaled(c.designed.left));
+        EXPECT_EQ(place.top, scaled(c.designed.top));
+        EXPECT_EQ(place.right - place.left, scaled(c.designed.right));
+        EXPECT_EQ(place.bottom - place.top, scaled(c.designed.bottom));
+    }
 }
 
 TEST_F(Form1Window, FocusStartsOnButton1AndTabFollowsTheTabOrder) {
