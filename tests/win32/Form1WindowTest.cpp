@@ -1,81 +1,15 @@
 // The real Form1 on the Windows backend, looked at through the Windows API: its windows, their
-// classes, places and texts, the keyboard, the error box, the show states and the icon. Needs a
-// display (the test's CTest entry starts an X server for Wine).
-
-#include <gtest/gtest.h>
+// classes, places and texts, the keyboard, the error box, the show states, the icon, the
+// screen's resolution and the regional settings. Needs a display (the test's CTest entry starts
+// an X server for Wine).
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <vector>
 
-#include "G1.h"
-#include "Win32AnsiText.h"
-#include "Win32Api.h"
-#include "Win32Window.h"
-#include "forms/TApplication.h"
-#include "forms/TResourceTable.h"
-#include "rtl/FormatSettings.h"
-#include "rtl/LocaleSource.h"
-#include "win32/TWin32BackendScope.h"
-#include "win32/TWin32NativeApplication.h"
+#include "Win32Form1.h"
 #include "win32/TWin32Screen.h"
 
 namespace {
-
-std::wstring WindowText(HWND window) {
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, static_cast<int>(std::size(text)));
-    return text;
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[128] = {};
-    GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    return name;
-}
-
-HWND HandleOf(const forms::TControl& control) { return dynamic_cast<win32::TWin32Window&>(*control.Peer()).Handle(); }
-
-// The program as start-up makes it, with Form1 shown, without its loop: each test hands the
-// waiting messages to the loop's own handling.
-class Form1Window : public ::testing::Test {
-protected:
-    Form1Window() : application_(native_, locale_, forms::EmbeddedResources()) {
-        rtl::FormatSettings().DecimalSeparator = '.';
-        application_.CreateForm(Form1);
-    }
-    ~Form1Window() override { Form1 = nullptr; }
-
-    void ShowForm() {
-        Form1->Show();
-        Pump();
-    }
-    void Pump() {
-        // Messages that others post while these are handled come in the same turn.
-        for (int i = 0; i < 5; ++i) {
-            native_.HandlePendingMessages();
-            Sleep(10);
-        }
-    }
-    HWND FormWindow() const { return HandleOf(*Form1); }
-    // Tab as the keyboard sends it to the window that has the focus.
-    void Tab() {
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
-        Pump();
-    }
-    // Alt and a character, as the loop's TranslateMessage makes it of the keys.
-    void AltKey(wchar_t character) {
-        PostMessageW(GetFocus(), WM_SYSCHAR, character, 1 << 29);
-        Pump();
-    }
-    void Type(forms::TEdit& edit, const wchar_t* text) { SetWindowTextW(HandleOf(edit), text); }
-
-    win32::TWin32NativeApplication native_;
-    const win32::TWin32BackendScope backend_;
-    const rtl::TSystemLocaleSource locale_;
-    forms::TApplication application_;
-};
 
 struct WindowCase {
     const char* name;
@@ -213,44 +147,6 @@ TEST_F(Form1Window, AccessKeysClickOnceWithoutMovingTheFocus) {
         EXPECT_EQ(GetFocus(), HandleOf(*Form1->Edit1));
     }
 }
-
-// What an error box showed, read while it was up, before it was answered with OK.
-struct TSeenBox {
-    std::wstring caption;
-    std::wstring text;
-    std::vector<std::wstring> buttons;
-    bool icon = false;
-    HWND owner = nullptr;
-};
-std::vector<TSeenBox> seenBoxes;
-
-BOOL CALLBACK ReadChild(HWND child, LPARAM box) {
-    TSeenBox& seen = *reinterpret_cast<TSeenBox*>(box);
-    const std::wstring kind = ClassOf(child);
-    if (_wcsicmp(kind.c_str(), L"Button") == 0) seen.buttons.push_back(WindowText(child));
-    if (_wcsicmp(kind.c_str(), L"Static") == 0) {
-        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-            seen.icon = seen.icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
-        } else if (!WindowText(child).empty()) {
-            seen.text = WindowText(child);
-        }
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK AnswerBox(HWND window, LPARAM) {
-    if (ClassOf(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-    TSeenBox seen;
-    seen.caption = WindowText(window);
-    seen.owner = GetWindow(window, GW_OWNER);
-    EnumChildWindows(window, ReadChild, reinterpret_cast<LPARAM>(&seen));
-    seenBoxes.push_back(seen);
-    PostMessageW(window, WM_COMMAND, IDOK, 0);
-    return FALSE;
-}
-
-// Runs in the box's own loop.
-void CALLBACK LookForBox(HWND, UINT, UINT_PTR, DWORD) { EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0); }
 
 TEST_F(Form1Window, ABadNumberShowsTheSystemErrorBoxWithTheTextAsItIs) {
     ShowForm();
