@@ -116,6 +116,29 @@ TEST_F(Form1Window, ScalesToTheScreensResolution) {
     }
 }
 
+// Typed characters and pasted texts reach the edit as Windows-1251 bytes; a character the code
+// page cannot hold is refused as it is typed, and a pasted text holding one is taken back.
+TEST_F(Form1Window, EditsTakeOnlyWhatTheCodePageHolds) {
+    ShowForm();
+    const HWND edit = HandleOf(*Form1->Edit1);
+    SetFocus(edit);
+    for (const wchar_t character : {L'1', L'ж', L'中', L'€'}) PostMessageW(edit, WM_CHAR, character, 1);
+    // A character beyond the plane comes as its two halves.
+    PostMessageW(edit, WM_CHAR, 0xD83D, 1);
+    PostMessageW(edit, WM_CHAR, 0xDE00, 1);
+    Pump();
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6\x88"));
+    EXPECT_EQ(WindowText(edit), L"1ж€");
+
+    SetWindowTextW(edit, L"2,5 中");
+    Pump();
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6\x88"));
+    EXPECT_EQ(WindowText(edit), L"1ж€");
+    SetWindowTextW(edit, L"Ёё");
+    Pump();
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("\xA8\xB8"));
+}
+
 TEST_F(Form1Window, FocusStartsOnButton1AndTabFollowsTheTabOrder) {
     ShowForm();
     EXPECT_EQ(GetFocus(), HandleOf(*Form1->Button1));
