@@ -1,6 +1,9 @@
 // Adding points to an ascending series in ascending, descending and random X order, with the
 // label and colour of the plot command. Reports the heap bytes held per point, labels and colours
-// included.
+// included. Targets for 10^6 points: random order in at most 0.25 s, descending in at most
+// 0.1 s, ascending at most 10 ns a point. Each run fills a new series in memory the allocator
+// has just returned to the system, so the kernel maps every page afresh; the warm_heap run keeps
+// freed memory in the process, to show the cost of adding without that.
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +60,14 @@ void AddXY(benchmark::State& state, Order order) {
 BENCHMARK_CAPTURE(AddXY, ascending, Ascending)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AddXY, descending, Descending)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AddXY, random, Random)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+void AddXYWarmHeap(benchmark::State& state) {
+    // Freed memory stays mapped in the process rather than going back to the system.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    AddXY(state, Ascending);
+}
+BENCHMARK(AddXYWarmHeap)->Name("AddXY/ascending_warm_heap")->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -20,36 +20,49 @@ std::string Digits(std::int64_t n) {
     return std::to_string(magnitude);
 }
 
-// n x 10^exponent written out in full, without trailing zeros after the point.
-std::string Plain(std::int64_t n, int exponent) {
+// Puts the separator between groups of three digits of a run of four or more.
+std::string Grouped(const std::string& digits, char separator) {
+    if (separator == '\0' || digits.size() < 4) return digits;
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
+        text += digits[i];
+    }
+    return text;
+}
+
+// n x 10^exponent written out in full in the format, without trailing zeros after the
+// separator; the whole digits grouped.
+std::string Plain(std::int64_t n, int exponent, const TNumberFormat& format) {
     if (n == 0) return "0";
     std::string digits = Digits(n);
-    std::string text;
+    std::string whole;
+    std::string fraction;
     if (exponent >= 0) {
-        text = digits + std::string(static_cast<std::size_t>(exponent), '0');
+        whole = digits + std::string(static_cast<std::size_t>(exponent), '0');
     } else {
-        const std::size_t fraction = static_cast<std::size_t>(-exponent);
-        if (digits.size() <= fraction) digits.insert(0, fraction - digits.size() + 1, '0');
-        text = digits.substr(0, digits.size() - fraction) + "." + digits.substr(digits.size() - fraction);
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
+        const std::size_t places = static_cast<std::size_t>(-exponent);
+        if (digits.size() <= places) digits.insert(0, places - digits.size() + 1, '0');
+        whole = digits.substr(0, digits.size() - places);
+        fraction = digits.substr(digits.size() - places);
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     }
+    std::string text = Grouped(whole, format.ThousandSeparator);
+    if (!fraction.empty()) text += format.DecimalSeparator + fraction;
     return n < 0 ? "-" + text : text;
 }
 
-// n x 10^exponent as d.ddd followed by E and the power.
-std::string Scientific(std::int64_t n, int exponent) {
-    if (n == 0) return "0";
+// The magnitude of n x 10^exponent (n != 0) as a mantissa d.ddd in the format and its power.
+std::string ScientificMantissa(std::int64_t n, int exponent, const TNumberFormat& format, int& power) {
     std::string digits = Digits(n);
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
         ++exponent;
     }
-    const int power = exponent + static_cast<int>(digits.size()) - 1;
+    power = exponent + static_cast<int>(digits.size()) - 1;
     std::string text = digits.substr(0, 1);
-    if (digits.size() > 1) text += "." + digits.substr(1);
-    text += "E" + std::to_string(power);
-    return n < 0 ? "-" + text : text;
+    if (digits.size() > 1) text += format.DecimalSeparator + digits.substr(1);
+    return text;
 }
 
 bool AllFit(const std::vector<std::string>& labels) {
@@ -57,9 +70,10 @@ bool AllFit(const std::vector<std::string>& labels) {
                        [](const std::string& label) { return label.size() <= MaxTickLabelLength; });
 }
 
-std::vector<std::string> PlainLabels(const std::vector<std::int64_t>& multiples, int exponent) {
+std::vector<std::string> PlainLabels(const std::vector<std::int64_t>& multiples, int exponent,
+                                     const TNumberFormat& format) {
     std::vector<std::string> labels;
-    for (std::int64_t n : multiples) labels.push_back(Plain(n, exponent));
+    for (std::int64_t n : multiples) labels.push_back(Plain(n, exponent, format));
     return labels;
 }
 
@@ -71,14 +85,15 @@ int SharedPower(const std::vector<std::int64_t>& multiples, int exponent) {
 }
 
 // Labels for the multiples, plain or with a shared power of ten; false when neither fits.
-bool LabelsWithPower(const std::vector<std::int64_t>& multiples, int exponent, std::vector<std::string>& labels,
-                     std::string& annotation) {
-    labels = PlainLabels(multiples, exponent);
-    annotation.clear();
+bool LabelsWithPower(const std::vector<std::int64_t>& multiples, int exponent, const TNumberFormat& format,
+                     std::vector<std::string>& labels, TAxisScale& scale) {
+    labels = PlainLabels(multiples, exponent, format);
+    scale.HasPower = false;
     if (AllFit(labels)) return true;
     const int power = SharedPower(multiples, exponent);
-    labels = PlainLabels(multiples, exponent - power);
-    annotation = "x1E" + std::to_string(power);
+    labels = PlainLabels(multiples, exponent - power, format);
+    scale.HasPower = true;
+    scale.Power = power;
     return AllFit(labels);
 }
 
@@ -120,7 +135,7 @@ TTickStep StepForSpan(long double span, int count) {
     return step;
 }
 
-TAxisTicks MakeTicks(long double low, long double high, TTickStep step) {
+TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TNumberFormat& format) {
     TAxisTicks result;
     const long double stepValue = step.Value();
     const long double first = std::ceil(low / stepValue);
@@ -136,8 +151,8 @@ TAxisTicks MakeTicks(long double low, long double high, TTickStep step) {
     if (multiples.empty()) return result;
 
     std::vector<std::string> labels;
-    std::string annotation;
-    if (!LabelsWithPower(multiples, step.Exponent, labels, annotation)) {
+    TAxisScale& scale = result.Scale;
+    if (!LabelsWithPower(multiples, step.Exponent, format, labels, scale)) {
         // Many significant digits and a small spread: label the distance from the roundest
         // number among the ticks (the multiple of the largest power of ten that one of them is).
         std::int64_t base = multiples.front();
@@ -153,22 +168,26 @@ TAxisTicks MakeTicks(long double low, long double high, TTickStep step) {
         }
         std::vector<std::int64_t> distances;
         for (std::int64_t n : multiples) distances.push_back(n - base);
-        std::string power;
-        LabelsWithPower(distances, step.Exponent, labels, power);
+        LabelsWithPower(distances, step.Exponent, format, labels, scale);
         const std::int64_t magnitude = base < 0 ? -base : base;
-        std::string offset = Plain(magnitude, step.Exponent);
-        if (offset.size() > MaxTickLabelLength) offset = Scientific(magnitude, step.Exponent);
-        annotation = (power.empty() ? "" : power + " ") + (base < 0 ? "-" : "+") + offset;
+        scale.HasOffset = true;
+        scale.OffsetNegative = base < 0;
+        std::string offset = Plain(magnitude, step.Exponent, format);
+        scale.OffsetPower = 0;
+        if (offset.size() > MaxTickLabelLength) {
+            offset = ScientificMantissa(magnitude, step.Exponent, format, scale.OffsetPower);
+        }
+        scale.OffsetMantissa = rtl::AnsiString(offset);
     }
 
     // One rounding per value: a multiple (exact in the 64-bit mantissa) times or divided by an
     // exact power of ten.
-    const long double scale = std::pow(10.0L, std::abs(step.Exponent));
+    const long double powerScale = std::pow(10.0L, std::abs(step.Exponent));
     for (std::size_t i = 0; i < multiples.size(); ++i) {
         const auto multiple = static_cast<long double>(multiples[i]);
-        result.Ticks.push_back({step.Exponent >= 0 ? multiple * scale : multiple / scale, rtl::AnsiString(labels[i])});
+        result.Ticks.push_back(
+            {step.Exponent >= 0 ? multiple * powerScale : multiple / powerScale, rtl::AnsiString(labels[i])});
     }
-    result.Annotation = rtl::AnsiString(annotation);
     return result;
 }
 

@@ -7,9 +7,16 @@
 
 namespace chart {
 
-// The longest tick label an axis shows; longer plain numbers switch to a shared power of ten or
-// an offset.
+// The longest tick label an axis shows, counted as printed (group separators included); longer
+// plain numbers switch to a shared power of ten or an offset.
 inline constexpr std::size_t MaxTickLabelLength = 12;
+
+// How numbers are printed: the decimal separator, and the separator put between groups of three
+// digits before it ('\0' for none). Bytes of the code page.
+struct TNumberFormat {
+    char DecimalSeparator = '.';
+    char ThousandSeparator = '\0';
+};
 
 // A distance between ticks: Mantissa (1, 2 or 5) times ten to the power Exponent.
 struct TTickStep {
@@ -35,18 +42,33 @@ struct TAxisTick {
     rtl::AnsiString Text;
 };
 
-// The ticks of an axis, in ascending order, and the text that applies to all of their labels
-// ("x1E17" for a shared power of ten, "+1E17" for an offset), empty when the labels are the
-// numbers themselves.
-struct TAxisTicks {
-    std::vector<TAxisTick> Ticks;
-    rtl::AnsiString Annotation;
+// What applies to all of an axis's labels: a label showing l stands for
+//   l x 10^Power (with a shared power) + or - OffsetMantissa x 10^OffsetPower (with an offset).
+// OffsetMantissa is printed in the number format; OffsetPower is 0 when the offset is printed in
+// full.
+struct TAxisScale {
+    bool HasPower = false;
+    int Power = 0;
+    bool HasOffset = false;
+    bool OffsetNegative = false;
+    rtl::AnsiString OffsetMantissa;
+    int OffsetPower = 0;
+
+    bool Empty() const { return !HasPower && !HasOffset; }
 };
 
-// Every multiple of step within [low, high] (finite, low < high) with its label. Labels are at
-// most MaxTickLabelLength characters and differ from their neighbours. Empty when the multiples
-// cannot be counted in 64 bits (never for a step from StepForSpan over the same range).
-TAxisTicks MakeTicks(long double low, long double high, TTickStep step);
+// The ticks of an axis, in ascending order, and the scale of their labels (empty when the
+// labels are the numbers themselves).
+struct TAxisTicks {
+    std::vector<TAxisTick> Ticks;
+    TAxisScale Scale;
+};
+
+// Every multiple of step within [low, high] (finite, low < high) with its label in the number
+// format. Labels are at most MaxTickLabelLength characters and differ from their neighbours.
+// Empty when the multiples cannot be counted in 64 bits (never for a step from StepForSpan over
+// the same range).
+TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TNumberFormat& format = {});
 
 // The shortest decimal text that reads back as value ("0.3", "1E-300", "-1.7976931348623157E308").
 rtl::AnsiString FormatValue(double value);

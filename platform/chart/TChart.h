@@ -6,6 +6,7 @@
 #include "TChartColors.h"
 #include "TChartPeerFactory.h"
 #include "TChartSeries.h"
+#include "TChartView.h"
 #include "forms/TControl.h"
 #include "rtl/TStrings.h"
 
@@ -59,6 +60,8 @@ public:
     TChartWall BackWall;
     TChartLegend Legend;
     bool View3D = true;
+    // What the plot shows: ranges fitted to the data, or set by hand with the pointer.
+    TChartView View;
 
     // Draws the series after those already added, and repaints when its points change.
     void AddSeries(TChartSeries* series) {

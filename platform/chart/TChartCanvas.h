@@ -44,14 +44,21 @@ struct TDeviceRect {
 };
 
 // One point's square: its top-left device pixel and its RGB colour (0x00BBGGRR, no system colour).
+// The insets are rows and columns at its edges that need no painting, as squares painted after
+// it cover them: painting the rest gives the same picture with less to write.
 struct TDeviceSquare {
     std::int32_t X;
     std::int32_t Y;
     TColor Color;
+    std::uint16_t InsetLeft = 0;
+    std::uint16_t InsetTop = 0;
+    std::uint16_t InsetRight = 0;
+    std::uint16_t InsetBottom = 0;
 };
 
-// Which font a text is set in.
-enum class TFontRole { Title, Axis, Legend };
+// Which font a text is set in. Exponent: the raised power of ten of an axis's scale caption,
+// smaller than the axis font.
+enum class TFontRole { Title, Axis, Legend, Exponent };
 
 enum class TTextAlign { Left, Center, Right };
 
@@ -79,7 +86,8 @@ public:
     // One line of plain text, vertically centred in box and aligned horizontally in it.
     virtual void DrawText(const TRectF& box, const rtl::AnsiString& text, TFontRole role, TColor color,
                           TTextAlign align) = 0;
-    // Opaque squares of width x height device pixels in the given order, each cut to clip.
+    // Opaque squares of width x height device pixels in the given order, each less its insets
+    // and cut to clip.
     virtual void FillSquares(std::span<const TDeviceSquare> squares, int width, int height,
                              const TDeviceRect& clip) = 0;
 

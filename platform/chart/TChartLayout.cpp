@@ -69,7 +69,8 @@ double MeasureLegend(const TChart& chart, const TTextMetrics& metrics, TChartLay
     return Snap(2 * LegendInset + SwatchSide(metrics, ratio) + LegendInset + textWidth, ratio);
 }
 
-// The left wall and the floor in front of the back wall, and the plot in device pixels.
+// The left wall and the floor in front of the back wall, and where the squares go in device
+// pixels.
 void PlaceWalls(TChartLayout& layout) {
     const TRectF& rect = layout.Plot;
     const double depth = layout.Depth;
@@ -78,8 +79,9 @@ void PlaceWalls(TChartLayout& layout) {
                        TPointF{rect.Left - depth, rect.Bottom + depth}, TPointF{rect.Left - depth, rect.Top + depth}};
     layout.Floor = {TPointF{rect.Left, rect.Bottom}, TPointF{rect.Right, rect.Bottom},
                     TPointF{rect.Right - depth, rect.Bottom + depth}, TPointF{rect.Left - depth, rect.Bottom + depth}};
-    layout.PlotDevice = {ToDevice(rect.Left, ratio), ToDevice(rect.Top, ratio), ToDevice(rect.Right, ratio),
-                         ToDevice(rect.Bottom, ratio)};
+    layout.PlotArea = {rect.Left, rect.Top + depth, rect.Right - depth, rect.Bottom};
+    layout.PlotDevice = {ToDevice(layout.PlotArea.Left, ratio), ToDevice(layout.PlotArea.Top, ratio),
+                         ToDevice(layout.PlotArea.Right, ratio), ToDevice(layout.PlotArea.Bottom, ratio)};
 }
 
 // The legend box at the right edge, centred on the plot vertically but below the title, and
@@ -142,14 +144,16 @@ void LayoutChart(const TChart& chart, double width, double height, double pixelR
     const double plotRight =
         layout.ShowLegend ? layout.Width - Padding - legendWidth - Gap : layout.Width - Padding;
 
-    const TDataRanges ranges = FitRanges(chart);
+    const TChartView& view = chart.View;
+    const TDataRanges ranges =
+        view.Automatic() ? FitRanges(chart)
+                         : TDataRanges{{view.X().Low, view.X().High}, {view.Y().Low, view.Y().High}, false};
     SettleAxes(chart, ranges, titleBottom, plotRight, metrics, layout);
     PlaceAxisTexts(metrics, layout);
     PlaceWalls(layout);
     PlaceLegend(legendWidth, titleBottom, metrics, layout);
-    LayoutSquares(chart, layout);
+    LayoutSquares(chart, layout, layout.Coverage);
     LayoutMarks(chart, metrics, layout);
-    CullHiddenSquares(layout, layout.Coverage);
 }
 
 } // namespace chart

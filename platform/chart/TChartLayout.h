@@ -7,6 +7,8 @@
 #include "TAxisTicks.h"
 #include "TChart.h"
 #include "TChartCanvas.h"
+#include "TScaleCaption.h"
+#include "TCoverageMap.h"
 
 namespace chart {
 
@@ -17,20 +19,26 @@ struct TPlacedText {
 };
 
 // One axis: the data range it fits, where that range lies on the chart, and its labels.
-// Positions run along X for the bottom axis and along Y (downwards) for the left axis.
+// Positions run along X for the bottom axis and along Y (downwards) for the left axis, in the
+// front plane of the 3-D frame: where the axis in front shows a value, and where the centre of
+// a point's square lies (the squares stand in front; the back wall shows a value's grid line
+// the 3-D depth up and to the right).
 class TAxisLayout {
 public:
     // The fitted data range, finite with Low < High, and the logical position of Low (inset
-    // from the plot's edge by the margin that keeps the extreme squares whole).
+    // from the front axis's end by the margin that keeps the extreme squares whole on the back
+    // wall).
     long double Low = 0;
     long double High = 1;
     double LowPosition = 0;
 
-    // The positions of the ticks on the back wall (ascending values), the labels at the axis
-    // in front, and the shared power or offset text ("" when the labels are the numbers).
+    // The positions of the ticks on the axis in front (ascending values), their labels, and the
+    // caption of the labels' shared power of ten or offset (empty when the labels are the
+    // numbers).
     std::vector<double> TickPositions;
     std::vector<TPlacedText> Labels;
-    TPlacedText Annotation;
+    TAxisScale Scale; // what the labels' numbers stand for
+    TScaleCaption Caption;
     // True while the axis shows the points' labels instead of numbers.
     bool ShowsPointLabels = false;
 
@@ -41,6 +49,8 @@ public:
         if (doubleMapping_) return LowPosition + (value - lowDouble_) * scaleDouble_;
         return Position(value);
     }
+    // The value at a logical position: the inverse of Position, up to rounding.
+    long double Value(double position) const { return Low + (position - LowPosition) / scale_; }
     void SetMapping(long double low, long double high, double lowPosition, double highPosition);
 
 private:
@@ -91,6 +101,10 @@ struct TChartLayout {
     std::array<TPointF, 4> Floor{};
     bool FillBackWall = false;
     TColor BackWallColor = clWhite;
+    // Where the squares are drawn, each cut to it: the part of the back wall that the axes in
+    // front span (all of it but the depth at the top and at the right), in logical units and in
+    // device pixels. A view set by hand spans it from edge to edge.
+    TRectF PlotArea;
     TDeviceRect PlotDevice;
 
     TAxisLayout LeftAxis;
@@ -104,8 +118,9 @@ struct TChartLayout {
     // The caption boxes of the series whose Marks are visible, in drawing order, none
     // overlapping another.
     std::vector<TMarkLayout> Marks;
-    // Scratch storage for finding hidden squares, kept to spare an allocation per layout.
-    std::vector<std::uint64_t> Coverage;
+    // Scratch storage for finding hidden squares (a bit per device pixel of the plot), kept to
+    // spare an allocation per layout.
+    TCoverageMap Coverage;
 
     // The device square that a point of the series at the given position in the chart gets.
     TDeviceRect PointSquare(std::size_t series, double x, double y) const;

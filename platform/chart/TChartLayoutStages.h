@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TChartLayout.h"
+#include "TCoverageMap.h"
 
 namespace chart {
 
@@ -30,7 +31,8 @@ int SquareSide(int half, double ratio);
 std::int32_t SquareStart(double centreDevice, int side);
 
 // Fitting the ranges (TAxisPlacement.cpp): for each axis, a range with Low < High holding every
-// finite coordinate of the points.
+// finite coordinate of the points. Fitted ranges are inset by the margins that keep the extreme
+// squares whole; ranges of a view set by hand (not Fitted) span the plot from edge to edge.
 struct TRange {
     long double Low;
     long double High;
@@ -38,6 +40,7 @@ struct TRange {
 struct TDataRanges {
     TRange X;
     TRange Y;
+    bool Fitted = true;
 };
 TDataRanges FitRanges(const TChart& chart);
 
@@ -49,10 +52,9 @@ void SettleAxes(const TChart& chart, const TDataRanges& ranges, double titleBott
                 const TTextMetrics& metrics, TChartLayout& layout);
 void PlaceAxisTexts(const TTextMetrics& metrics, TChartLayout& layout);
 
-// Laying out the squares (TSquareLayout.cpp): every drawable point's square in device pixels;
-// then culling the ones later squares hide.
-void LayoutSquares(const TChart& chart, TChartLayout& layout);
-void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverage);
+// Laying out the squares (TSquareLayout.cpp): the squares in device pixels of the points that
+// show, those that later squares hide left out, with coverage as the scratch map.
+void LayoutSquares(const TChart& chart, TChartLayout& layout, TCoverageMap& coverage);
 
 // The marks' caption boxes (TMarkPlacement.cpp), after the squares they point at.
 void LayoutMarks(const TChart& chart, const TTextMetrics& metrics, TChartLayout& layout);

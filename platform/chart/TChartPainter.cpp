@@ -1,5 +1,7 @@
 #include "TChartPainter.h"
 
+#include <algorithm>
+
 #include "TChartColors.h"
 
 namespace chart {
@@ -30,20 +32,44 @@ void PaintWallsAndGrid(const TChartLayout& layout, TChartCanvas& canvas) {
         canvas.FillPolygon(layout.LeftWall, SideWallColor);
         canvas.FillPolygon(layout.Floor, SideWallColor);
     }
-    // Grid lines on the back wall, carried over the floor and the left wall to the axes in front.
+    // Grid lines on the back wall, carried over the floor and the left wall to the ticks of the
+    // axes in front, which lie the depth down and to the left.
     for (double x : layout.BottomAxis.TickPositions) {
-        canvas.DrawLine({x, plot.Top}, {x, plot.Bottom}, GridColor);
-        if (depth > 0) canvas.DrawLine({x, plot.Bottom}, {x - depth, plot.Bottom + depth}, GridColor);
+        canvas.DrawLine({x + depth, plot.Top}, {x + depth, plot.Bottom}, GridColor);
+        if (depth > 0) canvas.DrawLine({x + depth, plot.Bottom}, {x, plot.Bottom + depth}, GridColor);
     }
     for (double y : layout.LeftAxis.TickPositions) {
-        canvas.DrawLine({plot.Left, y}, {plot.Right, y}, GridColor);
-        if (depth > 0) canvas.DrawLine({plot.Left, y}, {plot.Left - depth, y + depth}, GridColor);
+        canvas.DrawLine({plot.Left, y - depth}, {plot.Right, y - depth}, GridColor);
+        if (depth > 0) canvas.DrawLine({plot.Left, y - depth}, {plot.Left - depth, y}, GridColor);
     }
     FrameRect(canvas, plot, WallEdgeColor);
     if (depth > 0) {
         canvas.DrawLine({plot.Right, plot.Bottom}, {plot.Right - depth, plot.Bottom + depth}, WallEdgeColor);
         canvas.DrawLine({plot.Left, plot.Top}, {plot.Left - depth, plot.Top + depth}, WallEdgeColor);
         canvas.DrawLine({plot.Left, plot.Bottom}, {plot.Left - depth, plot.Bottom + depth}, WallEdgeColor);
+    }
+}
+
+// The caption's texts, and its multiplication signs as a cross of two lines over the middle of
+// the text line (the code page has no such character).
+void PaintScaleCaption(const TScaleCaption& caption, TChartCanvas& canvas) {
+    for (const TCaptionRun& run : caption.Runs) {
+        switch (run.Kind) {
+        case TCaptionRun::TKind::Text:
+            canvas.DrawText(run.Box, run.Text, TFontRole::Axis, TextColor, TTextAlign::Left);
+            break;
+        case TCaptionRun::TKind::Exponent:
+            canvas.DrawText(run.Box, run.Text, TFontRole::Exponent, TextColor, TTextAlign::Left);
+            break;
+        case TCaptionRun::TKind::Times: {
+            const double arm = std::max(1.0, run.Box.Width() / 2 - 1.5);
+            const double x = (run.Box.Left + run.Box.Right) / 2;
+            const double y = (run.Box.Top + run.Box.Bottom) / 2 + 0.5;
+            canvas.DrawLine({x - arm, y - arm}, {x + arm, y + arm}, TextColor);
+            canvas.DrawLine({x - arm, y + arm}, {x + arm, y - arm}, TextColor);
+            break;
+        }
+        }
     }
 }
 
@@ -55,10 +81,10 @@ void PaintAxes(const TChartLayout& layout, TChartCanvas& canvas) {
     canvas.DrawLine({frontLeft, plot.Top + depth}, {frontLeft, frontBottom}, AxisColor);
     canvas.DrawLine({frontLeft, frontBottom}, {plot.Right - depth, frontBottom}, AxisColor);
     for (double y : layout.LeftAxis.TickPositions) {
-        canvas.DrawLine({frontLeft - TickLength, y + depth}, {frontLeft, y + depth}, AxisColor);
+        canvas.DrawLine({frontLeft - TickLength, y}, {frontLeft, y}, AxisColor);
     }
     for (double x : layout.BottomAxis.TickPositions) {
-        canvas.DrawLine({x - depth, frontBottom}, {x - depth, frontBottom + TickLength}, AxisColor);
+        canvas.DrawLine({x, frontBottom}, {x, frontBottom + TickLength}, AxisColor);
     }
     for (const TPlacedText& label : layout.LeftAxis.Labels) {
         canvas.DrawText(label.Box, label.Text, TFontRole::Axis, TextColor, TTextAlign::Right);
@@ -66,14 +92,8 @@ void PaintAxes(const TChartLayout& layout, TChartCanvas& canvas) {
     for (const TPlacedText& label : layout.BottomAxis.Labels) {
         canvas.DrawText(label.Box, label.Text, TFontRole::Axis, TextColor, TTextAlign::Center);
     }
-    if (!layout.LeftAxis.Annotation.Text.IsEmpty()) {
-        canvas.DrawText(layout.LeftAxis.Annotation.Box, layout.LeftAxis.Annotation.Text, TFontRole::Axis, TextColor,
-                        TTextAlign::Left);
-    }
-    if (!layout.BottomAxis.Annotation.Text.IsEmpty()) {
-        canvas.DrawText(layout.BottomAxis.Annotation.Box, layout.BottomAxis.Annotation.Text, TFontRole::Axis, TextColor,
-                        TTextAlign::Right);
-    }
+    PaintScaleCaption(layout.LeftAxis.Caption, canvas);
+    PaintScaleCaption(layout.BottomAxis.Caption, canvas);
 }
 
 void PaintLegend(const TChartLayout& layout, TChartCanvas& canvas) {

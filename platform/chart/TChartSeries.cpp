@@ -1,11 +1,30 @@
 #include "TChartSeries.h"
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace chart {
 
+bool TChartSeries::SameBytes(const char* a, const char* b, std::size_t size) {
+    // A word at a time: short labels compare without a library call.
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t wa;
+        std::uint64_t wb;
+        std::memcpy(&wa, a + i, 8);
+        std::memcpy(&wb, b + i, 8);
+        if (wa != wb) return false;
+    }
+    for (; i < size; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 TChartSeries::TChartSeries(forms::TComponent* owner)
-    : forms::TComponent(owner), XValues(points_, &TStoredPoint::X), YValues(points_, &TStoredPoint::Y) {}
+    : forms::TComponent(owner), XValues(points_, TChartValueList::X), YValues(points_, TChartValueList::Y) {}
 
 TChartSeries::~TChartSeries() {
     if (listener_ != nullptr) listener_->SeriesDestroyed(*this);
@@ -13,8 +32,6 @@ TChartSeries::~TChartSeries() {
 
 std::uint32_t TChartSeries::LabelIndex(const rtl::AnsiString& label) {
     if (label.IsEmpty()) return 0;
-    // Points usually arrive with the label of the one before.
-    if (labels_[lastLabel_] == label) return lastLabel_;
     if (auto it = labelIndex_.find(label.Bytes()); it != labelIndex_.end()) return lastLabel_ = it->second;
     if (labels_.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many labels");
     const auto index = static_cast<std::uint32_t>(labels_.size());
@@ -26,18 +43,6 @@ std::uint32_t TChartSeries::LabelIndex(const rtl::AnsiString& label) {
         throw;
     }
     return lastLabel_ = index;
-}
-
-std::size_t TChartSeries::AddXY(double x, double y, const rtl::AnsiString& label, TColor color) {
-    const TStoredPoint point{x, y, color, LabelIndex(label)};
-    TInsertOrder order = TInsertOrder::Append;
-    if (XValues.Order == loAscending) order = TInsertOrder::AscendingX;
-    if (XValues.Order == loDescending) order = TInsertOrder::DescendingX;
-    const std::size_t index = points_.Insert(point, order);
-    XValues.Include(x);
-    YValues.Include(y);
-    Changed();
-    return index;
 }
 
 void TChartSeries::Clear() {

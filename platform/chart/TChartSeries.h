@@ -48,7 +48,19 @@ public:
 
     // Stores the point where XValues.Order puts it (after every point with equal X) and returns
     // its index. Every point is accepted. Tells the listener.
-    std::size_t AddXY(double x, double y, const rtl::AnsiString& label = {}, TColor color = clTeeColor);
+    std::size_t AddXY(double x, double y, const rtl::AnsiString& label = {}, TColor color = clTeeColor) {
+        // Inline, for the common case of a point with the label of the one before appended at
+        // the end: a million such points cost a few milliseconds.
+        const TStoredPoint point{x, y, color, IsLastLabel(label) ? lastLabel_ : LabelIndex(label)};
+        TInsertOrder order = TInsertOrder::Append;
+        if (XValues.Order == loAscending) order = TInsertOrder::AscendingX;
+        if (XValues.Order == loDescending) order = TInsertOrder::DescendingX;
+        const std::size_t index = points_.Insert(point, order);
+        XValues.Include(x);
+        YValues.Include(y);
+        if (listener_ != nullptr) listener_->SeriesChanged(*this);
+        return index;
+    }
     // Removes every point with its label and colour. Tells the listener.
     void Clear();
 
@@ -64,6 +76,14 @@ public:
     void SetChangeListener(TSeriesChangeListener* listener) { listener_ = listener; }
 
 private:
+    // Whether the label is the one the last point came with (the empty label counts as given
+    // last until another comes).
+    bool IsLastLabel(const rtl::AnsiString& label) const {
+        const std::string& last = labels_[lastLabel_].Bytes();
+        const std::string& bytes = label.Bytes();
+        return bytes.size() == last.size() && (bytes.empty() || SameBytes(bytes.data(), last.data(), bytes.size()));
+    }
+    static bool SameBytes(const char* a, const char* b, std::size_t size);
     std::uint32_t LabelIndex(const rtl::AnsiString& label);
     void Changed();
 

@@ -15,8 +15,8 @@ enum TChartListOrder { loNone, loAscending, loDescending };
 // points are added, so the chart's axes never scan the points to fit themselves.
 class TChartValueList {
 public:
-    TChartValueList(const TPointStore& store, double TStoredPoint::*coordinate)
-        : store_(store), coordinate_(coordinate) {}
+    enum TCoordinate { X, Y };
+    TChartValueList(const TPointStore& store, TCoordinate coordinate) : store_(store), coordinate_(coordinate) {}
     TChartValueList(const TChartValueList&) = delete;
     TChartValueList& operator=(const TChartValueList&) = delete;
 
@@ -28,7 +28,7 @@ public:
     TChartListOrder Order = loNone;
 
     std::size_t Count() const { return store_.Count(); }
-    double operator[](std::size_t index) const { return store_[index].*coordinate_; }
+    double operator[](std::size_t index) const { return coordinate_ == X ? store_.X(index) : store_.Y(index); }
     // The smallest and largest value held; +inf and -inf while the list is empty. NaN values
     // are not counted.
     double MinValue() const { return min_; }
@@ -46,7 +46,7 @@ public:
 
 private:
     const TPointStore& store_;
-    double TStoredPoint::*coordinate_;
+    TCoordinate coordinate_;
     double min_ = std::numeric_limits<double>::infinity();
     double max_ = -std::numeric_limits<double>::infinity();
 };

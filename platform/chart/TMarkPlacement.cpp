@@ -73,7 +73,13 @@ void PlaceSeriesMarks(const TChartSeries& series, std::size_t index, const TText
     series.Points().ForEach([&](const TStoredPoint& point) {
         if (!std::isfinite(point.X) || !std::isfinite(point.Y)) return;
         const double x = layout.BottomAxis.PointPosition(point.X);
-        const double top = layout.LeftAxis.PointPosition(point.Y) - halfHeight;
+        const double centre = layout.LeftAxis.PointPosition(point.Y);
+        // Points outside a zoomed view get no caption.
+        const TRectF& plot = layout.Plot;
+        const bool inView = x >= plot.Left - 0.5 && x <= plot.Right + 0.5 && centre >= plot.Top - 0.5 &&
+                            centre <= plot.Bottom + 0.5;
+        if (!inView) return;
+        const double top = centre - halfHeight;
         const double bottom = top - arrow;
         if (!cells.FreeAt(x, bottom - lineHeight / 2)) return;
         rtl::AnsiString text = point.Label != 0 ? series.LabelTable()[point.Label] : FormatValue(point.Y);

@@ -49,8 +49,10 @@ bool FillSquares(const TPixelBuffer& buffer, TDevicePoint origin, std::span<cons
     const std::ptrdiff_t strideWords = buffer.Stride / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
     auto* const first = reinterpret_cast<std::uint32_t*>(buffer.Pixels);
     for (const TDeviceSquare& square : squares) {
-        const TSpan x = Cut(square.X, std::int64_t{square.X} + width, origin.X, columns);
-        const TSpan y = Cut(square.Y, std::int64_t{square.Y} + height, origin.Y, rows);
+        const TSpan x = Cut(std::int64_t{square.X} + square.InsetLeft,
+                            std::int64_t{square.X} + width - square.InsetRight, origin.X, columns);
+        const TSpan y = Cut(std::int64_t{square.Y} + square.InsetTop,
+                            std::int64_t{square.Y} + height - square.InsetBottom, origin.Y, rows);
         if (x.Low >= x.High || y.Low >= y.High) continue;
         const std::uint32_t pixel = PixelWord(square.Color, buffer.Format);
         for (std::int64_t row = y.Low; row < y.High; ++row) {

@@ -35,8 +35,8 @@ struct TPixelBuffer {
     TPixelFormat Format = TPixelFormat::Argb32;
 };
 
-// Writes opaque squares of width x height pixels in the given order, later ones over earlier
-// ones. A square's X and Y are its top-left pixel in the chart's device coordinates, and the
+// Writes opaque squares of width x height pixels less their insets in the given order, later
+// ones over earlier ones. A square's X and Y are its top-left pixel in the chart's device coordinates, and the
 // chart's device pixel (0, 0) lies at origin in the buffer; each square is cut to clip (chart
 // coordinates) and to the buffer, so nothing outside the buffer is ever written whatever the
 // squares, the sizes or the clip. Returns false, writing nothing, for a buffer that breaks the

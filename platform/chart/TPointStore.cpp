@@ -2,107 +2,130 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 
 namespace chart {
 
-std::size_t TPointStore::Insert(const TStoredPoint& point, TInsertOrder order) {
+std::size_t TPointStore::InsertAnywhere(const TStoredPoint& point, TInsertOrder order) {
+    const std::uint32_t look = looks_.Intern(point.Color, point.Label);
     switch (order) {
     case TInsertOrder::AscendingX:
-        return InsertOrdered(point, std::less<double>());
+        return InsertOrdered(point.X, point.Y, look, std::less<double>());
     case TInsertOrder::DescendingX:
-        return InsertOrdered(point, std::greater<double>());
+        return InsertOrdered(point.X, point.Y, look, std::greater<double>());
     case TInsertOrder::Append:
         break;
     }
-    return Append(point);
+    return Append(point.X, point.Y, look);
 }
 
-std::size_t TPointStore::Append(const TStoredPoint& point) {
-    if (chunks_.empty() || chunks_.back().size() == ChunkCapacity) {
-        // Full chunks stay full: a series filled in order uses all of its chunks.
-        Chunk chunk;
-        chunk.reserve(16);
-        chunk.push_back(point);
-        starts_.reserve(starts_.size() + 1);
+namespace {
+
+// Room for one more element, growing geometrically.
+template <typename T>
+void ReserveOneMore(std::vector<T>& items) {
+    if (items.size() == items.capacity()) items.reserve(std::max<std::size_t>(16, 2 * items.size()));
+}
+
+} // namespace
+
+void TPointStore::ReserveChunk() {
+    // Everything a new chunk needs is allocated first, so that a failed allocation leaves the
+    // store as it was.
+    ReserveOneMore(chunks_);
+    ReserveOneMore(lastXs_);
+    counts_.Reserve(chunks_.capacity());
+}
+
+void TPointStore::RecountChunks() {
+    counts_.Rebuild(chunks_.size() - 1, [&](std::size_t chunk) { return chunks_[chunk].Count(); });
+}
+
+std::size_t TPointStore::Append(double x, double y, std::uint32_t look) {
+    // NaN fails the comparison: a store holding one is not searched by X.
+    ascendingX_ = ascendingX_ && (count_ == 0 ? x == x : x >= lastXs_.back());
+    if (chunks_.empty() || chunks_.back().IsFull()) {
+        // Full chunks stay full: a series filled in order uses all of its chunks' room.
+        ReserveChunk();
+        TPointChunk chunk(TPointChunk::MaxCapacity, false);
+        if (!chunks_.empty()) counts_.Append(chunks_.back().Count());
         chunks_.push_back(std::move(chunk));
-        starts_.push_back(count_);
-    } else {
-        chunks_.back().push_back(point);
+        lastXs_.push_back(x);
     }
+    TPointChunk& last = chunks_.back();
+    if (!last.TryAppend(x, y, look)) last.Insert(last.Count(), x, y, look);
+    lastXs_.back() = x;
     return count_++;
 }
 
+bool TPointStore::FitsBetweenNeighbours(std::size_t chunk, std::size_t place) const {
+    const TPointChunk& c = chunks_[chunk];
+    const double x = c.Xs()[place];
+    if (place > 0 ? !(c.Xs()[place - 1] <= x) : chunk > 0 && !(lastXs_[chunk - 1] <= x)) return false;
+    if (place + 1 < c.Count()) return x <= c.Xs()[place + 1];
+    return chunk + 1 == chunks_.size() || x <= chunks_[chunk + 1].Xs()[0];
+}
+
 template <typename GoesBefore>
-std::size_t TPointStore::InsertOrdered(const TStoredPoint& point, GoesBefore goesBefore) {
+std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, GoesBefore goesBefore) {
     // The new point goes before the first stored point that it goes before, so after all the
     // others, equal X included.
-    auto isAfterNew = [&](const TStoredPoint& stored) { return goesBefore(point.X, stored.X); };
-    if (count_ == 0 || !isAfterNew(chunks_.back().back())) return Append(point);
+    auto notAfterNew = [&](double stored) { return !goesBefore(x, stored); };
+    if (count_ == 0 || notAfterNew(lastXs_.back())) return Append(x, y, look);
 
     // The first chunk whose last point comes after the new one holds the place.
-    auto chunkIt = std::partition_point(chunks_.begin(), chunks_.end(),
-                                        [&](const Chunk& chunk) { return !isAfterNew(chunk.back()); });
-    std::size_t chunk = static_cast<std::size_t>(chunkIt - chunks_.begin());
-    auto placeIn = [&](const Chunk& c) {
-        return static_cast<std::size_t>(
-            std::partition_point(c.begin(), c.end(), [&](const TStoredPoint& stored) { return !isAfterNew(stored); }) -
-            c.begin());
-    };
-    std::size_t place = placeIn(chunks_[chunk]);
-    if (chunks_[chunk].size() == ChunkCapacity) {
+    auto chunk = static_cast<std::size_t>(std::partition_point(lastXs_.begin(), lastXs_.end(), notAfterNew) -
+                                          lastXs_.begin());
+    const double* xs = chunks_[chunk].Xs();
+    // A chunk other than the last one inserted into is most likely out of the cache: ask for
+    // all of it at once rather than waiting for each step of the search and then for each array
+    // moved in turn.
+    if (chunk != lastChunk_) chunks_[chunk].Prefetch();
+    auto place = static_cast<std::size_t>(std::partition_point(xs, xs + chunks_[chunk].Count(), notAfterNew) - xs);
+    bool recount = false;
+    if (place == 0 && chunk > 0 && !chunks_[chunk - 1].IsFull()) {
+        // Just after the chunk before: that one takes it.
+        --chunk;
+        place = chunks_[chunk].Count();
+    } else if (chunks_[chunk].IsFull()) {
+        ReserveChunk();
         if (place == 0) {
-            // In front of a full chunk (X descending into an ascending series): start a new
-            // chunk there, so that full chunks stay full as they do when appending.
-            InsertChunk(chunk, starts_[chunk]);
+            // In front of a full chunk (X descending into an ascending series): a new chunk
+            // there, filled from its back, so that full chunks stay full as they do when
+            // appending.
+            chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk),
+                           TPointChunk(TPointChunk::MaxCapacity, true));
+            lastXs_.insert(lastXs_.begin() + static_cast<std::ptrdiff_t>(chunk), x);
         } else {
-            SplitChunk(chunk);
-            if (place >= chunks_[chunk].size()) {
-                place -= chunks_[chunk].size();
+            TPointChunk upper = chunks_[chunk].SplitOff(static_cast<std::uint32_t>(chunks_[chunk].Count() / 2));
+            chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(upper));
+            lastXs_.insert(lastXs_.begin() + static_cast<std::ptrdiff_t>(chunk), chunks_[chunk].LastX());
+            if (place >= chunks_[chunk].Count()) {
+                place -= chunks_[chunk].Count();
                 ++chunk;
             }
         }
+        recount = true;
     }
-    Chunk& target = chunks_[chunk];
-    target.insert(target.begin() + static_cast<std::ptrdiff_t>(place), point);
-    for (std::size_t i = chunk + 1; i < starts_.size(); ++i) ++starts_[i];
+    // Counted before the insertion, which cannot fail in a chunk just made: it has room.
+    if (recount) RecountChunks();
+    TPointChunk& target = chunks_[chunk];
+    target.Insert(static_cast<std::uint32_t>(place), x, y, look);
+    lastXs_[chunk] = target.LastX();
     ++count_;
-    return starts_[chunk] + place;
-}
-
-void TPointStore::InsertChunk(std::size_t at, std::size_t start) {
-    // Allocate everything first, so that a failed allocation leaves the store as it was.
-    starts_.reserve(starts_.size() + 1);
-    chunks_.reserve(chunks_.size() + 1);
-    Chunk chunk;
-    chunk.reserve(16);
-    chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(at), std::move(chunk));
-    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(at), start);
-}
-
-void TPointStore::SplitChunk(std::size_t chunk) {
-    // Allocate everything first, so that a failed allocation leaves the store as it was.
-    starts_.reserve(starts_.size() + 1);
-    chunks_.reserve(chunks_.size() + 1);
-    Chunk& lower = chunks_[chunk];
-    const std::size_t half = lower.size() / 2;
-    Chunk upper(lower.begin() + static_cast<std::ptrdiff_t>(half), lower.end());
-    lower.resize(half);
-    const std::size_t upperStart = starts_[chunk] + half;
-    chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(upper));
-    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, upperStart);
+    if (chunk + 1 < chunks_.size()) counts_.Add(chunk, 1);
+    lastChunk_ = chunk;
+    ascendingX_ = ascendingX_ && FitsBetweenNeighbours(chunk, place);
+    return FirstIndex(chunk) + place;
 }
 
 void TPointStore::Clear() {
     chunks_.clear();
-    starts_.clear();
+    lastXs_.clear();
+    counts_.Clear();
+    looks_.Clear();
     count_ = 0;
-}
-
-const TStoredPoint& TPointStore::operator[](std::size_t index) const {
-    auto it = std::upper_bound(starts_.begin(), starts_.end(), index);
-    const std::size_t chunk = static_cast<std::size_t>(std::prev(it) - starts_.begin());
-    return chunks_[chunk][index - starts_[chunk]];
+    lastChunk_ = 0;
+    ascendingX_ = true;
 }
 
 } // namespace chart

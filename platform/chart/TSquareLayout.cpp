@@ -1,68 +1,177 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "TChartColors.h"
 #include "TChartLayoutStages.h"
+#include "TCoverageMap.h"
 #include "TPointSeries.h"
 
 namespace chart {
 namespace {
 
-// The bits [from, to) of one 64-bit word, 0 <= from < to <= 64.
-std::uint64_t WordMask(std::int32_t from, std::int32_t to) {
-    const std::uint64_t upTo = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
-    return upTo & ~((std::uint64_t{1} << from) - 1);
-}
+// The first device pixel of a square as a double, for any position (infinite ones included).
+double SquareStartValue(double centreDevice, int side) { return std::floor(centreDevice - side / 2.0 + 0.5); }
 
-// The bits [from, to) of a row of the coverage map, as (word, mask) pairs: two for a square
-// narrower than 64 pixels, so that testing a row costs two loads.
-struct TRowMasks {
-    std::int32_t First;
-    std::int32_t Count;
-    std::uint64_t Masks[8];
+// The points [first, last) of a series whose squares may reach into the plot horizontally: for
+// points in ascending X, the run between the first square that ends right of the plot's left
+// edge and the first that starts at or right of its right edge, found by binary search; the
+// other points' squares all lie beside the plot. Points in any other order: all of them.
+struct TPointRun {
+    std::size_t First;
+    std::size_t Last;
 };
 
-TRowMasks RowMasks(std::int32_t from, std::int32_t to) {
-    TRowMasks row{from / 64, 0, {}};
-    for (std::int32_t bit = from; bit < to;) {
-        const std::int32_t end = std::min(to, (bit / 64 + 1) * 64);
-        row.Masks[row.Count++] = WordMask(bit % 64, end - (bit / 64) * 64);
-        bit = end;
-    }
-    return row;
+TPointRun VisibleRun(const TPointStore& points, const TAxisLayout& axis, double ratio, int width,
+                     const TDeviceRect& plot) {
+    if (!points.IsAscendingX()) return {0, points.Count()};
+    auto start = [&](double x) { return SquareStartValue(axis.PointPosition(x) * ratio, width); };
+    const std::size_t first = points.PartitionPointX([&](double x) { return start(x) + width <= plot.Left; });
+    const std::size_t last = points.PartitionPointX([&](double x) { return start(x) < plot.Right; });
+    return {first, std::max(first, last)};
 }
 
-// Whether rows [y0, y1) of the coverage map (rowWords words a row, first pointing at the
-// masks' first word in row 0) have every bit of the masks set.
-bool Covered(const std::uint64_t* first, std::size_t rowWords, const TRowMasks& masks, std::int32_t y0,
-             std::int32_t y1) {
-    if (masks.Count <= 2) {
-        // Most squares are hidden and need every row looked at: no branch per row. The second
-        // word may be the one past the row (mask 0), hence the padding word.
-        const std::uint64_t m0 = masks.Masks[0];
-        const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
-        std::uint64_t missing = 0;
-        for (std::int32_t y = y0; y < y1; ++y) {
-            const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
-            missing |= (~row[0] & m0) | (~row[1] & m1);
+// What placing one series' squares works from.
+struct TSquarePlacer {
+    const TChartLayout& Layout;
+    const TPointStore& Points;
+    TColor SeriesColor;
+    TCoverageMap& Coverage;
+    TSeriesSquares& Out;
+
+    std::int32_t PlotWidth() const { return std::max(0, Layout.PlotDevice.Right - Layout.PlotDevice.Left); }
+    std::int32_t PlotHeight() const { return std::max(0, Layout.PlotDevice.Bottom - Layout.PlotDevice.Top); }
+    std::int32_t Left(double x) const {
+        return SquareStart(Layout.BottomAxis.PointPosition(x) * Layout.PixelRatio, Out.Width) - Layout.PlotDevice.Left;
+    }
+    std::int32_t Top(double y) const {
+        return SquareStart(Layout.LeftAxis.PointPosition(y) * Layout.PixelRatio, Out.Height) - Layout.PlotDevice.Top;
+    }
+
+    // Keeps a square that shows, at left, top (plot pixels), with shown the bounds of its pixels
+    // that show (plot pixels; the whole square for one drawn untested).
+    [[gnu::noinline]] void Keep(std::int32_t left, std::int32_t top, std::uint32_t look,
+                                const TCoverageMap::TBounds& shown) {
+        const TColor color = Points.Look(look).Color;
+        auto inset = [](std::int32_t pixels) {
+            return static_cast<std::uint16_t>(std::clamp<std::int32_t>(pixels, 0, 0xFFFF));
+        };
+        Out.Squares.push_back({left + Layout.PlotDevice.Left, top + Layout.PlotDevice.Top,
+                               color == clTeeColor ? SeriesColor : RgbOf(color), inset(shown.X0 - left),
+                               inset(shown.Y0 - top), inset(left + Out.Width - shown.X1),
+                               inset(top + Out.Height - shown.Y1)});
+    }
+
+    // Tests the square at left, top (plot pixels) in the column selected, whose columns [x0, x1)
+    // are inside the plot (tested: no wider than the map tests), and keeps it if it shows.
+    [[gnu::always_inline]] void Place(std::int32_t left, bool tested, std::int32_t top, std::int32_t plotHeight,
+                                      std::uint32_t look) {
+        const std::int32_t y0 = std::max(top, 0);
+        const std::int32_t y1 = std::min(top + Out.Height, plotHeight);
+        if (y0 >= y1) return; // above or below the plot: nothing would show
+        if (!tested) {
+            Keep(left, top, look, {left, top, left + Out.Width, top + Out.Height});
+            return;
         }
-        return missing == 0;
+        if (Coverage.IsCovered(y0, y1)) return;
+        Keep(left, top, look, Coverage.Cover(y0, y1));
     }
-    bool hidden = true;
-    for (std::int32_t y = y0; y < y1 && hidden; ++y) {
-        const std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
-        for (std::int32_t i = 0; i < masks.Count; ++i) hidden = hidden && (row[i] & masks.Masks[i]) == masks.Masks[i];
-    }
-    return hidden;
-}
 
-// Sets the bits of the masks in rows [y0, y1) of the coverage map.
-void Cover(std::uint64_t* first, std::size_t rowWords, const TRowMasks& masks, std::int32_t y0, std::int32_t y1) {
-    for (std::int32_t y = y0; y < y1; ++y) {
-        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
-        for (std::int32_t i = 0; i < masks.Count; ++i) row[i] |= masks.Masks[i];
+    // Points in any order, one by one.
+    void PlaceEach(TPointRun run) {
+        Points.ForEachBackward(run.First, run.Last, [&](double x, double y, std::uint32_t look) {
+            if (!std::isfinite(x) || !std::isfinite(y)) return;
+            const std::int32_t left = Left(x);
+            const std::int32_t x0 = std::max(left, 0);
+            const std::int32_t x1 = std::min(left + Out.Width, PlotWidth());
+            if (x0 >= x1) return; // beside the plot
+            const bool tested = x1 - x0 <= TCoverageMap::MaxSpan;
+            if (tested) Coverage.SelectColumn(x0, x1, 1);
+            Place(left, tested, Top(y), PlotHeight(), look);
+        });
     }
-}
+
+    // Y values [Low, High] whose squares lie wholly in covered rows of the column selected, so
+    // that a point there is hidden without more ado; empty (Low > High) when none are known.
+    struct THiddenYs {
+        double Low = 1;
+        double High = 0;
+    };
+    THiddenYs HiddenYs(std::int32_t plotHeight) const {
+        const TCoverageMap::TRows rows = Coverage.LongestCoveredRows();
+        // The tops of the squares inside those rows; rows beyond the plot's edge count as
+        // covered, since nothing shows there.
+        constexpr double Unbounded = std::numeric_limits<double>::infinity();
+        const double topMin = rows.From == 0 ? -Unbounded : rows.From;
+        const double topMax = rows.To == plotHeight ? Unbounded : rows.To - Out.Height;
+        if (rows.From >= rows.To || topMin > topMax) return {};
+        // A Y whose square's top is the given one, or one pixel nearer the middle of the rows.
+        const TAxisLayout& yAxis = Layout.LeftAxis;
+        auto yForTop = [&](double top, double inwards) -> double {
+            if (std::isinf(top)) return top > 0 ? -Unbounded : Unbounded; // the axis runs upwards
+            const double centre = top + inwards + Out.Height / 2.0 + Layout.PlotDevice.Top;
+            return static_cast<double>(yAxis.Value(centre / Layout.PixelRatio));
+        };
+        auto inside = [&](double y) {
+            if (std::isinf(y)) return true;
+            const double top = Top(y);
+            return top >= topMin && top <= topMax;
+        };
+        // Low Y are low on the plot: their tops are the largest.
+        const double low = yForTop(topMax, -1);
+        const double high = yForTop(topMin, 1);
+        if (!(low <= high) || !inside(low) || !inside(high)) return {};
+        // Tops only fall as Y rises, so every Y between the two has its top between theirs.
+        return {low, high};
+    }
+
+    // Points in ascending X, a column at a time: the points whose squares start in one device
+    // column are found by binary search; a point whose Y puts its square in rows the column has
+    // covered already is dropped by comparing its Y, and once every row the series' squares can
+    // reach is covered, the rest of the column's points are skipped unread.
+    void PlaceByColumns(TPointRun run) {
+        const double ratio = Layout.PixelRatio;
+        const TAxisLayout& xAxis = Layout.BottomAxis;
+        // The rows the series' squares can reach: those of its lowest and highest Y when both
+        // are known, else all.
+        std::int32_t rowsFrom = 0;
+        const std::int32_t plotHeight = PlotHeight();
+        std::int32_t rowsTo = plotHeight;
+        const TChartSeries& series = *Out.Series;
+        if (std::isfinite(series.YValues.MinValue()) && std::isfinite(series.YValues.MaxValue())) {
+            const std::int32_t lowTop = Top(series.YValues.MinValue());
+            const std::int32_t highTop = Top(series.YValues.MaxValue());
+            rowsFrom = std::clamp(std::min(lowTop, highTop), 0, rowsTo);
+            rowsTo = std::clamp(std::max(lowTop, highTop) + Out.Height, rowsFrom, rowsTo);
+        }
+        std::size_t end = run.Last;
+        while (end > run.First) {
+            const std::int32_t left = Left(Points.X(end - 1));
+            const double start = left + Layout.PlotDevice.Left;
+            const std::size_t begin = std::max(run.First, Points.PartitionPointX([&](double x) {
+                return SquareStartValue(xAxis.PointPosition(x) * ratio, Out.Width) < start;
+            }));
+            const std::int32_t x0 = std::max(left, 0);
+            const std::int32_t x1 = std::min(left + Out.Width, PlotWidth());
+            if (x0 < x1) {
+                const bool tested = x1 - x0 <= TCoverageMap::MaxSpan;
+                if (tested) Coverage.SelectColumn(x0, x1, end - begin);
+                std::size_t last = end;
+                // A slice at a time, so that a column covered early is left early.
+                while (last > begin && !(tested && Coverage.IsColumnCovered(rowsFrom, rowsTo))) {
+                    const std::size_t first = last - std::min<std::size_t>(last - begin, 64);
+                    const THiddenYs hidden = tested ? HiddenYs(plotHeight) : THiddenYs{};
+                    Points.ForEachBackward(first, last, [&](double, double y, std::uint32_t look) {
+                        if (y >= hidden.Low && y <= hidden.High) return;
+                        if (std::isfinite(y)) Place(left, tested, Top(y), plotHeight, look);
+                    });
+                    last = first;
+                }
+            }
+            end = std::min(begin, end - 1);
+        }
+    }
+};
 
 } // namespace
 
@@ -72,14 +181,30 @@ int SquareSide(int half, double ratio) {
 }
 
 std::int32_t SquareStart(double centreDevice, int side) {
-    return static_cast<std::int32_t>(std::floor(centreDevice - side / 2.0 + 0.5));
+    // Far outside any plot for positions beyond the device's range, which a view set by hand
+    // gives the points far from it.
+    constexpr double Far = 1 << 30;
+    double start = centreDevice - side / 2.0 + 0.5;
+    start = start > -Far ? start : -Far;
+    start = start < Far ? start : Far;
+    // The floor, without the library call: truncated, less one below zero.
+    const auto truncated = static_cast<std::int32_t>(start);
+    return truncated - (static_cast<double>(truncated) > start ? 1 : 0);
 }
 
-void LayoutSquares(const TChart& chart, TChartLayout& layout) {
+// Only the squares that show are kept, however many points there are: walking the points
+// backwards over a one-bit-per-pixel map of what is already covered, a square all of whose
+// pixels inside the plot are covered by squares drawn after it is dropped. Squares are opaque,
+// so the ones kept paint exactly the same image, and the layout holds at most about one square
+// per pixel of the plot rather than one per point.
+void LayoutSquares(const TChart& chart, TChartLayout& layout, TCoverageMap& coverage) {
     const double ratio = layout.PixelRatio;
-    layout.Series.resize(chart.SeriesList().size());
-    for (std::size_t i = 0; i < chart.SeriesList().size(); ++i) {
-        const TChartSeries* series = chart.SeriesList()[i];
+    const std::vector<TChartSeries*>& seriesList = chart.SeriesList();
+    layout.Series.resize(seriesList.size());
+    const TDeviceRect& plot = layout.PlotDevice;
+    coverage.Reset(plot.Right - plot.Left, plot.Bottom - plot.Top);
+    for (std::size_t i = seriesList.size(); i-- > 0;) {
+        const TChartSeries* series = seriesList[i];
         TSeriesSquares& out = layout.Series[i];
         out.Series = series;
         out.Squares.clear();
@@ -88,54 +213,17 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout) {
             out.Width = out.Height = 0;
             continue;
         }
-        const int width = SquareSide(points->Pointer.HorizSize, ratio);
-        const int height = SquareSide(points->Pointer.VertSize, ratio);
-        out.Width = width;
-        out.Height = height;
-        out.Squares.reserve(series->Count());
-        const TAxisLayout& xAxis = layout.BottomAxis;
-        const TAxisLayout& yAxis = layout.LeftAxis;
-        const TColor seriesColor = RgbOf(series->SeriesColor);
-        series->Points().ForEach([&](const TStoredPoint& point) {
-            if (!std::isfinite(point.X) || !std::isfinite(point.Y)) return;
-            const TColor color = point.Color == clTeeColor ? seriesColor : RgbOf(point.Color);
-            out.Squares.push_back({SquareStart(xAxis.PointPosition(point.X) * ratio, width),
-                                   SquareStart(yAxis.PointPosition(point.Y) * ratio, height), color});
-        });
-    }
-}
-
-// Drops every square whose pixels inside the plot are all covered by squares drawn after it:
-// walking the squares backwards over a one-bit-per-pixel map of what is already covered, so
-// painting costs at most the plot's pixels a few times over, however many points there are.
-// Squares are opaque, so what is left paints exactly the same image.
-void CullHiddenSquares(TChartLayout& layout, std::vector<std::uint64_t>& coverage) {
-    const TDeviceRect& area = layout.PlotDevice;
-    const std::int32_t width = std::max(0, area.Right - area.Left);
-    const std::int32_t height = std::max(0, area.Bottom - area.Top);
-    const std::size_t rowWords = static_cast<std::size_t>((width + 63) / 64);
-    coverage.assign(rowWords * static_cast<std::size_t>(height) + 1, 0);
-    for (auto series = layout.Series.rbegin(); series != layout.Series.rend(); ++series) {
-        std::vector<TDeviceSquare>& squares = series->Squares;
-        std::size_t write = squares.size();
-        for (std::size_t read = squares.size(); read-- > 0;) {
-            const TDeviceSquare& square = squares[read];
-            const std::int32_t x0 = std::max(square.X - area.Left, 0);
-            const std::int32_t x1 = std::min(square.X - area.Left + series->Width, width);
-            const std::int32_t y0 = std::max(square.Y - area.Top, 0);
-            const std::int32_t y1 = std::min(square.Y - area.Top + series->Height, height);
-            if (x0 >= x1 || y0 >= y1) continue; // wholly outside the plot: nothing would show
-            if (x1 - x0 > 7 * 64) { // wider than the masks hold: always drawn
-                squares[--write] = square;
-                continue;
-            }
-            const TRowMasks masks = RowMasks(x0, x1);
-            std::uint64_t* first = coverage.data() + static_cast<std::size_t>(masks.First);
-            if (Covered(first, rowWords, masks, y0, y1)) continue;
-            Cover(first, rowWords, masks, y0, y1);
-            squares[--write] = square;
+        out.Width = SquareSide(points->Pointer.HorizSize, ratio);
+        out.Height = SquareSide(points->Pointer.VertSize, ratio);
+        TSquarePlacer placer{layout, series->Points(), RgbOf(series->SeriesColor), coverage, out};
+        const TPointRun run = VisibleRun(series->Points(), layout.BottomAxis, ratio, out.Width, plot);
+        if (series->Points().IsAscendingX()) {
+            placer.PlaceByColumns(run);
+        } else {
+            placer.PlaceEach(run);
         }
-        squares.erase(squares.begin(), squares.begin() + static_cast<std::ptrdiff_t>(write));
+        // Placed from the last drawn to the first: put in drawing order.
+        std::reverse(out.Squares.begin(), out.Squares.end());
     }
 }
 

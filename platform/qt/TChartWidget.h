@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include "TChartRenderer.h"
 #include "chart/TChart.h"
+
+class QHelpEvent;
 
 namespace qt {
 
@@ -34,13 +38,27 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ChartChanged(chart::TChart& chart) override;
+    // Repaints now, or when a frame's time has passed since the last paint.
+    void ScheduleFrame();
+    // After a pointer event that changed the screen: the chart is painted again when its view
+    // changed since revisionBefore; otherwise (the zoom rectangle alone) the image kept is.
+    void PointerChanged(unsigned long revisionBefore);
+    void ShowReadout(QHelpEvent& event);
 
     chart::TChart& chart_;
     TChartRenderer renderer_;
     QImage image_;
+    // The image shows the chart as it is (nothing changed since it was painted).
+    bool imageCurrent_ = false;
+    QTimer frameTimer_;
+    QElapsedTimer sinceLastPaint_;
 };
 
 } // namespace qt

@@ -27,19 +27,26 @@ bool IsWhole(double value) { return std::fabs(value - std::round(value)) < 1e-9;
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio)
     : painter_(painter), pixelRatio_(pixelRatio), palette_(QGuiApplication::palette()),
-      titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)), titleMetrics_(titleFont_),
-      textMetrics_(textFont_) {}
+      titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)), exponentFont_(ChartFont(8, false)),
+      titleMetrics_(titleFont_), textMetrics_(textFont_), exponentMetrics_(exponentFont_) {}
 
 const QFont& TQtCanvas::Font(chart::TFontRole role) const {
-    return role == chart::TFontRole::Title ? titleFont_ : textFont_;
+    if (role == chart::TFontRole::Title) return titleFont_;
+    return role == chart::TFontRole::Exponent ? exponentFont_ : textFont_;
 }
 
 const QFontMetricsF& TQtCanvas::Metrics(chart::TFontRole role) const {
-    return role == chart::TFontRole::Title ? titleMetrics_ : textMetrics_;
+    if (role == chart::TFontRole::Title) return titleMetrics_;
+    return role == chart::TFontRole::Exponent ? exponentMetrics_ : textMetrics_;
 }
 
 double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {
-    return std::ceil(Metrics(role).horizontalAdvance(ToQString(text)));
+    // One table per font: the axis and the legend share the text font.
+    auto& widths = widths_[role == chart::TFontRole::Title ? 0 : role == chart::TFontRole::Exponent ? 2 : 1];
+    if (auto it = widths.find(text.Bytes()); it != widths.end()) return it->second;
+    const double width = std::ceil(Metrics(role).horizontalAdvance(ToQString(text)));
+    widths.emplace(text.Bytes(), width);
+    return width;
 }
 
 double TQtCanvas::LineHeight(chart::TFontRole role) const { return std::ceil(Metrics(role).height()); }
@@ -83,7 +90,11 @@ void TQtCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int w
         QRectF(clip.Left * unit, clip.Top * unit, (clip.Right - clip.Left) * unit, (clip.Bottom - clip.Top) * unit),
         Qt::IntersectClip);
     for (const chart::TDeviceSquare& square : squares) {
-        painter_.fillRect(QRectF(square.X * unit, square.Y * unit, width * unit, height * unit),
+        const int shownWidth = width - square.InsetLeft - square.InsetRight;
+        const int shownHeight = height - square.InsetTop - square.InsetBottom;
+        if (shownWidth <= 0 || shownHeight <= 0) continue;
+        painter_.fillRect(QRectF((square.X + square.InsetLeft) * unit, (square.Y + square.InsetTop) * unit,
+                                 shownWidth * unit, shownHeight * unit),
                           ToQColor(square.Color, palette_));
     }
     painter_.restore();

@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <QPalette>
 
+#include <string>
+#include <unordered_map>
+
 #include "chart/TChartCanvas.h"
 
 class QPainter;
@@ -40,8 +43,13 @@ private:
     QPalette palette_; // for system colours
     QFont titleFont_;
     QFont textFont_;
+    QFont exponentFont_;
     QFontMetricsF titleMetrics_;
     QFontMetricsF textMetrics_;
+    QFontMetricsF exponentMetrics_;
+    // The widths measured so far, by font (title, text, exponent): a layout measures the same labels
+    // again and again, and shaping a text costs far more than looking it up.
+    mutable std::unordered_map<std::string, double> widths_[3];
 };
 
 } // namespace qt

@@ -29,6 +29,18 @@ public:
             forms::Dispatch([] {
                 if (forms::Application != nullptr) forms::Application->SettingsChanged();
             });
+            // What shows numbers (the chart's axes) shows them in the new format: every widget
+            // hears of the change (a chart draws its image again) and is repainted itself, since a
+            // native child is not repainted with its window.
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                QList<QWidget*> widgets = window->findChildren<QWidget*>();
+                widgets.prepend(window);
+                for (QWidget* widget : widgets) {
+                    QEvent changed(QEvent::LocaleChange);
+                    QCoreApplication::sendEvent(widget, &changed);
+                    widget->update();
+                }
+            }
         }
         return false;
     }

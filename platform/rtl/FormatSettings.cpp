@@ -3,16 +3,36 @@
 #include "Windows1251.h"
 
 namespace rtl {
+namespace {
+
+constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF";
+constexpr char NoBreakSpace = '\xA0';
+
+// The first character of a symbol (which may take several bytes in UTF-8) as one byte of the
+// code page, or nothing.
+std::optional<char> FirstCharacter(const std::optional<std::string>& symbol) {
+    if (!symbol || symbol->empty()) return std::nullopt;
+    std::size_t length = 1;
+    while (length < symbol->size() && (static_cast<unsigned char>((*symbol)[length]) & 0xC0) == 0x80) ++length;
+    const std::string_view first = std::string_view(*symbol).substr(0, length);
+    if (first == NarrowNoBreakSpace) return NoBreakSpace;
+    if (const auto encoded = Windows1251::Encode(first)) return (*encoded)[0];
+    return std::nullopt;
+}
+
+bool IsNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e';
+}
+
+} // namespace
 
 TFormatSettings FormatSettingsFrom(const TLocaleSource& source) {
     TFormatSettings settings;
-    if (const auto symbol = source.DecimalSymbol(); symbol && !symbol->empty()) {
-        // The first character of the symbol, which may take several bytes in UTF-8.
-        std::size_t length = 1;
-        while (length < symbol->size() && (static_cast<unsigned char>((*symbol)[length]) & 0xC0) == 0x80) ++length;
-        if (const auto encoded = Windows1251::Encode(std::string_view(*symbol).substr(0, length))) {
-            settings.DecimalSeparator = (*encoded)[0];
-        }
+    if (const auto decimal = FirstCharacter(source.DecimalSymbol())) settings.DecimalSeparator = *decimal;
+    // A group separator that could be read as part of a number would make printed numbers ambiguous.
+    if (const auto thousands = FirstCharacter(source.ThousandsSymbol());
+        thousands && *thousands != settings.DecimalSeparator && !IsNumberCharacter(*thousands)) {
+        settings.ThousandSeparator = *thousands;
     }
     return settings;
 }

@@ -4,19 +4,24 @@
 
 namespace rtl {
 
-// The regional format settings that conversions use.
+// The regional format settings that conversions and the chart's axes use.
 struct TFormatSettings {
     // One byte of the code page; "." where the locale cannot be read.
     char DecimalSeparator = '.';
+    // One byte of the code page put between groups of three digits; '\0' for no grouping (the
+    // locale groups no digits, cannot be read, or its symbol has no byte in the code page, is
+    // the decimal separator or could be part of a number).
+    char ThousandSeparator = '\0';
 };
 
 // The settings in effect. Read once before the program's own code runs, and again by
 // ReadFormatSettings.
 TFormatSettings& FormatSettings();
 
-// The settings a locale source gives: the decimal separator is the first character of its
-// decimal symbol, or "." when the symbol cannot be read or its first character is not in the
-// code page.
+// The settings a locale source gives: each separator is the first character of its symbol in
+// the code page. The decimal separator is "." when the symbol cannot be read or its first
+// character is not in the code page. The narrow no-break space (U+202F, glibc's group separator
+// for Russian and French), which the code page lacks, becomes the no-break space (0xA0).
 TFormatSettings FormatSettingsFrom(const TLocaleSource& source);
 
 // Reads all format settings again from the source (the user's locale when none is given).

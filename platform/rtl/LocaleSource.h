@@ -12,6 +12,9 @@ public:
     virtual ~TLocaleSource() = default;
     // The decimal symbol of the user's locale as UTF-8, or nothing when it cannot be read.
     virtual std::optional<std::string> DecimalSymbol() const = 0;
+    // The symbol that separates groups of digits as UTF-8 ("" when the locale groups no digits),
+    // or nothing when it cannot be read.
+    virtual std::optional<std::string> ThousandsSymbol() const = 0;
 };
 
 // The user's locale as the environment names it: LC_ALL, then LC_NUMERIC, then LANG (the usual
@@ -20,6 +23,7 @@ public:
 class TSystemLocaleSource final : public TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override;
+    std::optional<std::string> ThousandsSymbol() const override;
 };
 
 } // namespace rtl

@@ -21,6 +21,7 @@ namespace {
 class TFixedLocale final : public rtl::TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override { return symbol; }
+    std::optional<std::string> ThousandsSymbol() const override { return ","; }
     std::optional<std::string> symbol = ".";
 };
 

@@ -11,25 +11,58 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
+#include <cctype>
 
 using namespace chart;
 
 namespace {
 
-// What a label stands for once the axis's shared power and offset are applied, read back with
-// the C library's own conversion.
-long double ReadLabel(const std::string& label, const std::string& annotation) {
-    long double value = std::strtold(label.c_str(), nullptr);
-    std::size_t start = 0;
-    while (start < annotation.size()) {
-        std::size_t end = annotation.find(' ', start);
-        if (end == std::string::npos) end = annotation.size();
-        const std::string part = annotation.substr(start, end - start);
-        if (part[0] == 'x')
-            value *= std::strtold(part.c_str() + 1, nullptr);
-        else
-            value += std::strtold(part.c_str(), nullptr);
-        start = end + 1;
+// The formats the labels are checked in: the C locale's, and the code page's bytes for English,
+// German and Russian.
+const TNumberFormat Formats[] = {{'.', '\0'}, {'.', ','}, {',', '.'}, {',', '\xA0'}};
+
+// A number printed in the format, read back with the C library's own conversion after the
+// group separators are taken out and the decimal separator is made a full stop. Fails the test
+// unless the separators split the whole digits into groups of three from the right.
+std::string PlainNumber(const std::string& text, const TNumberFormat& format) {
+    std::string plain;
+    std::size_t digits = 0; // whole digits since the start or the last group separator
+    bool grouped = false;
+    bool whole = true;
+    for (const char c : text) {
+        if (whole && format.ThousandSeparator != '\0' && c == format.ThousandSeparator) {
+            EXPECT_TRUE(digits >= 1 && digits <= 3 && (!grouped || digits == 3)) << "misplaced group: " << text;
+            grouped = true;
+            digits = 0;
+        } else if (c == format.DecimalSeparator) {
+            whole = false;
+            plain += '.';
+        } else {
+            if (whole && std::isdigit(static_cast<unsigned char>(c))) ++digits;
+            if (c == 'E') whole = false;
+            plain += c;
+        }
+    }
+    EXPECT_TRUE(!grouped || digits == 3) << "last group: " << text;
+    EXPECT_EQ(plain.find_first_of(",\xA0"), std::string::npos) << text;
+    return plain;
+}
+
+// The text, optionally times a power of ten, read by the C library in one correctly rounded
+// step (a product with a computed power would be off by more than the labels are).
+long double ReadScaled(const std::string& plain, bool hasPower, int power) {
+    const std::string text = hasPower ? plain + "E" + std::to_string(power) : plain;
+    return std::strtold(text.c_str(), nullptr);
+}
+
+// What a label stands for once the axis's shared power and offset are applied.
+long double ReadLabel(const std::string& label, const TAxisScale& scale, const TNumberFormat& format) {
+    long double value = ReadScaled(PlainNumber(label, format), scale.HasPower, scale.Power);
+    if (scale.HasOffset) {
+        const long double offset =
+            ReadScaled(PlainNumber(scale.OffsetMantissa.Bytes(), format), true, scale.OffsetPower);
+        value += scale.OffsetNegative ? -offset : offset;
     }
     return value;
 }
@@ -42,18 +75,18 @@ struct TRangeCase {
 };
 
 // At least two ticks inside the range, with labels that are short, distinct from their
-// neighbours, and read back as the tick's exact value.
-void ExpectGoodTicks(long double low, long double high, int count) {
+// neighbours, and read back as the tick's exact value, in every format.
+void ExpectGoodTicksIn(long double low, long double high, int count, const TNumberFormat& format) {
     const TTickStep step = StepForSpan(high - low, count);
     ASSERT_TRUE(step.Mantissa == 1 || step.Mantissa == 2 || step.Mantissa == 5);
-    const TAxisTicks ticks = MakeTicks(low, high, step);
+    const TAxisTicks ticks = MakeTicks(low, high, step, format);
     ASSERT_GE(ticks.Ticks.size(), 2u);
     EXPECT_LE(ticks.Ticks.size(), static_cast<std::size_t>(2 * count + 2));
     const long double stepValue = step.Value();
     for (std::size_t i = 0; i < ticks.Ticks.size(); ++i) {
         const TAxisTick& tick = ticks.Ticks[i];
         const std::string text = tick.Text.Bytes();
-        SCOPED_TRACE(text + " " + ticks.Annotation.Bytes());
+        SCOPED_TRACE(text + " offset " + ticks.Scale.OffsetMantissa.Bytes());
         EXPECT_LE(text.size(), MaxTickLabelLength);
         EXPECT_EQ(text.find_first_of("einINa"), std::string::npos) << "no inf, nan or lower-case exponent";
         // Values are the decimals in long double: off by a few units in the last place, which is
@@ -61,11 +94,19 @@ void ExpectGoodTicks(long double low, long double high, int count) {
         const long double ulp = std::fabs(tick.Value) * LDBL_EPSILON + LDBL_TRUE_MIN;
         EXPECT_GE(tick.Value, low - 4 * ulp - stepValue * 1e-9L);
         EXPECT_LE(tick.Value, high + 4 * ulp + stepValue * 1e-9L);
-        EXPECT_LE(std::fabs(ReadLabel(text, ticks.Annotation.Bytes()) - tick.Value), 4 * ulp + stepValue * 1e-12L);
+        EXPECT_LE(std::fabs(ReadLabel(text, ticks.Scale, format) - tick.Value), 4 * ulp + stepValue * 1e-12L);
         if (i > 0) {
             EXPECT_NE(tick.Text, ticks.Ticks[i - 1].Text);
             EXPECT_LE(std::fabs(tick.Value - ticks.Ticks[i - 1].Value - stepValue), 4 * ulp + stepValue * 1e-12L);
         }
+    }
+}
+
+void ExpectGoodTicks(long double low, long double high, int count) {
+    for (const TNumberFormat& format : Formats) {
+        SCOPED_TRACE(testing::Message() << "separators " << format.DecimalSeparator << " "
+                                        << int(format.ThousandSeparator));
+        ExpectGoodTicksIn(low, high, count, format);
     }
 }
 
@@ -112,22 +153,81 @@ TEST(AxisTicks, TenthsArePrintedFromTheExactDecimal) {
     ASSERT_EQ(ticks.Ticks.size(), 11u);
     const char* expected[] = {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"};
     for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(ticks.Ticks[i].Text, expected[i]);
-    EXPECT_TRUE(ticks.Annotation.IsEmpty());
+    EXPECT_TRUE(ticks.Scale.Empty());
 }
 
 TEST(AxisTicks, LongNumbersShareAPowerOfTenOrAnOffset) {
     const TAxisTicks power = MakeTicks(0, 2e17L, TTickStep{5, 16});
-    EXPECT_EQ(power.Annotation, "x1E17");
+    EXPECT_TRUE(power.Scale.HasPower && !power.Scale.HasOffset);
+    EXPECT_EQ(power.Scale.Power, 17);
     EXPECT_EQ(power.Ticks[1].Text, "0.5");
 
+    auto expectOffsetOf1E17 = [](const TAxisScale& scale) {
+        EXPECT_TRUE(scale.HasOffset && !scale.HasPower && !scale.OffsetNegative);
+        EXPECT_EQ(scale.OffsetMantissa, "1");
+        EXPECT_EQ(scale.OffsetPower, 17);
+    };
     const TAxisTicks offset = MakeTicks(1e17L, 1e17L + 16, TTickStep{2, 0});
-    EXPECT_EQ(offset.Annotation, "+1E17");
+    expectOffsetOf1E17(offset.Scale);
     EXPECT_EQ(offset.Ticks.front().Text, "0");
     EXPECT_EQ(offset.Ticks.back().Text, "16");
 
     const TAxisTicks around = MakeTicks(1e17L - 0.5L, 1e17L + 0.5L, TTickStep{2, -1});
-    EXPECT_EQ(around.Annotation, "+1E17");
+    expectOffsetOf1E17(around.Scale);
     EXPECT_EQ(around.Ticks.front().Text, "-0.4");
+
+    const TAxisTicks negative = MakeTicks(-1 - 1e-15L, -1 + 1e-15L, TTickStep{5, -16});
+    EXPECT_TRUE(negative.Scale.HasOffset && negative.Scale.HasPower && negative.Scale.OffsetNegative);
+    EXPECT_EQ(negative.Scale.OffsetMantissa, "1");
+    EXPECT_EQ(negative.Scale.OffsetPower, 0) << "an offset that fits is printed in full";
+}
+
+struct TFormatCase {
+    const char* name;
+    long double low;
+    long double high;
+    TTickStep step;
+    TNumberFormat format;
+    std::vector<std::string> labels;
+    bool power; // whether the labels share a power of ten
+};
+
+// The labels as the user's locale writes numbers. The 12-character rule counts the label as
+// printed, group separators included: grouping can move a range to a shared power sooner.
+TEST(AxisTicks, LabelsFollowTheNumberFormat) {
+    const TNumberFormat russian{',', '\xA0'};
+    const TNumberFormat german{',', '.'};
+    const TNumberFormat english{'.', ','};
+    const TFormatCase cases[] = {
+        {"RussianDecimals", 2, 3, {5, -1}, russian, {"2", "2,5", "3"}, false},
+        {"GermanDecimals", -0.2L, 0, {1, -1}, german, {"-0,2", "-0,1", "0"}, false},
+        {"FourDigitsGrouped", 0, 2000, {1, 3}, russian, {"0", "1\xA0" "000", "2\xA0" "000"}, false},
+        {"EnglishMillions", 0, 2e6L, {1, 6}, english, {"0", "1,000,000", "2,000,000"}, false},
+        {"GroupedWithDecimals", 1234.5L, 1235, {5, -1}, german, {"1.234,5", "1.235"}, false},
+        {"NegativeGrouped", -12000, -10000, {1, 3}, english, {"-12,000", "-11,000", "-10,000"}, false},
+        {"NoGrouping", 0, 2000, {1, 3}, {',', '\0'}, {"0", "1000", "2000"}, false},
+        // 999 999 999 fits in 11 characters; grouped, 2 000 000 000 would take 13.
+        {"NineDigitsFit", 999999998, 999999999, {1, 0}, russian,
+         {"999\xA0" "999\xA0" "998", "999\xA0" "999\xA0" "999"}, false},
+        {"TenDigitsShareAPower", 0, 2e9L, {5, 8}, russian, {"0", "0,5", "1", "1,5", "2"}, true},
+        {"TenDigitsUngroupedFit", 0, 2e9L, {5, 8}, {',', '\0'},
+         {"0", "500000000", "1000000000", "1500000000", "2000000000"}, false},
+    };
+    for (const TFormatCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TAxisTicks ticks = MakeTicks(c.low, c.high, c.step, c.format);
+        std::vector<std::string> labels;
+        for (const TAxisTick& tick : ticks.Ticks) labels.push_back(tick.Text.Bytes());
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(ticks.Scale.HasPower, c.power);
+    }
+}
+
+TEST(AxisTicks, AFarOffsetIsAMantissaAndAPowerInTheFormat) {
+    const TAxisTicks ticks = MakeTicks(1.5e17L, 1.5e17L + 16, TTickStep{2, 0}, {',', '\xA0'});
+    EXPECT_TRUE(ticks.Scale.HasOffset);
+    EXPECT_EQ(ticks.Scale.OffsetMantissa, "1,5");
+    EXPECT_EQ(ticks.Scale.OffsetPower, 17);
 }
 
 TEST(AxisTicks, StepsFollowOneTwoFive) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AnyDouble.h"
+#include "FixedTextMetrics.h"
 #include "Form1ChartSettings.h"
 
 #include <cfloat>
@@ -21,15 +22,6 @@ using namespace chart;
 
 namespace {
 
-// Every character 7 units wide: enough to tell where texts go and whether they overlap.
-class TFixedMetrics final : public TTextMetrics {
-public:
-    double TextWidth(const rtl::AnsiString& text, TFontRole) const override {
-        return 7.0 * static_cast<double>(text.Length());
-    }
-    double LineHeight(TFontRole role) const override { return role == TFontRole::Title ? 16 : 14; }
-};
-
 // Form1's Chart1 with its two series, built in code.
 struct TForm1Chart {
     TChart chart;
@@ -40,7 +32,7 @@ struct TForm1Chart {
 
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
-        LayoutChart(chart, width, height, ratio, TFixedMetrics(), layout);
+        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), layout);
         return layout;
     }
 };
@@ -312,8 +304,9 @@ TEST(ChartLayout, ButtonLabelIsShownUnderItsPoint) {
     ASSERT_EQ(layout.BottomAxis.Labels.size(), 1u);
     EXPECT_EQ(layout.BottomAxis.Labels[0].Text, "Button 1");
     const TRectF& box = layout.BottomAxis.Labels[0].Box;
-    EXPECT_NEAR((box.Left + box.Right) / 2, layout.BottomAxis.Position(2) - layout.Depth, 1e-9);
-    EXPECT_GT(box.Top, layout.Plot.Bottom);
+    const TDeviceRect square = layout.PointSquare(0, 2, 3);
+    EXPECT_NEAR(box.Left + box.Right, square.Left + square.Right, 1) << "centred under the square";
+    EXPECT_GT(box.Top, layout.Plot.Bottom + layout.Depth);
     form.series1.Clear();
     EXPECT_FALSE(form.Layout().BottomAxis.ShowsPointLabels) << "back to numbers";
 }
@@ -341,7 +334,7 @@ TEST(ChartLayout, LegendNamesEachSeriesWithItsOwnColourBesideThePlot) {
     TChart single;
     TPointSeries only;
     single.AddSeries(&only);
-    LayoutChart(single, 400, 250, 1, TFixedMetrics(), layout);
+    LayoutChart(single, 400, 250, 1, TFixedTextMetrics(), layout);
     EXPECT_FALSE(layout.ShowLegend) << "the automatic legend names series only when there are two";
 }
 

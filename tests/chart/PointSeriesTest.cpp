@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -147,6 +149,105 @@ TEST(PointSeries, RepeatedLabelIsStoredOnce) {
     for (int i = 0; i < 5000; ++i) series.AddXY(i % 97, i, i % 3 ? "Button 1" : "Button 2", clRed);
     EXPECT_EQ(series.LabelTable().size(), 3u);
     static_assert(sizeof(TStoredPoint) <= 32, "a stored point must stay within 32 bytes");
+}
+
+// Insertion patterns that stress where a chunked store can go wrong: runs in either direction
+// (chunks opened in front and split in the middle), ties (stable order of equal X), points at
+// both ends in turn, and many points; with labels that differ only after their first eight
+// bytes. Each returned index must be the point's, and the points, labels and colours must be
+// those of a stable sort.
+TEST(PointSeries, InsertionPatternsMatchAStableSort) {
+    struct TPattern {
+        const char* Name;
+        int Count;
+        double (*X)(int i, std::mt19937& random);
+    };
+    const TPattern patterns[] = {
+        {"RunsBothWays", 6000, [](int i, std::mt19937&) { return (i / 700) % 2 ? 10000.0 - i % 700 : i % 700 * 1.0; }},
+        {"FewDistinctX", 5000, [](int, std::mt19937& random) { return static_cast<double>(random() % 3); }},
+        {"EndsInTurn", 5000, [](int i, std::mt19937&) { return i % 2 ? 1e6 + i : -1.0 * i; }},
+        {"ManyRandom", 200000, [](int, std::mt19937& random) { return static_cast<double>(random() % 50000); }},
+        {"AscendingThenInside", 3000, [](int i, std::mt19937&) { return i < 2000 ? i : (i - 2000) * 2 + 0.5; }},
+    };
+    const rtl::AnsiString labels[] = {rtl::AnsiString(), rtl::AnsiString("Button 1 of two"),
+                                      rtl::AnsiString("Button 2 of two"), rtl::AnsiString("B")};
+    for (const TPattern& pattern : patterns) {
+        for (TChartListOrder order : {loAscending, loDescending}) {
+            SCOPED_TRACE(pattern.Name);
+            SCOPED_TRACE(order == loAscending ? "ascending" : "descending");
+            TPointSeries series;
+            series.XValues.Order = order;
+            std::mt19937 random(3);
+            std::vector<Expected> reference;
+            for (int i = 0; i < pattern.Count; ++i) {
+                const double x = pattern.X(i, random);
+                const std::size_t index = series.AddXY(x, i, labels[(i / 3) % 4], static_cast<TColor>(i % 5));
+                ASSERT_EQ(series.XValues[index], x);
+                ASSERT_EQ(series.YValues[index], i);
+                reference.push_back({x, static_cast<double>(i)});
+            }
+            std::stable_sort(reference.begin(), reference.end(), [&](const Expected& a, const Expected& b) {
+                return order == loAscending ? a.x < b.x : a.x > b.x;
+            });
+            ASSERT_EQ(Contents(series), reference);
+            for (std::size_t i = 0; i < series.Count(); ++i) {
+                const int added = static_cast<int>(reference[i].y);
+                ASSERT_EQ(series.XLabel(i), labels[(added / 3) % 4]);
+                ASSERT_EQ(series.ValueColor(i), static_cast<TColor>(added % 5));
+            }
+            EXPECT_EQ(series.Points().IsAscendingX(),
+                      order == loAscending || series.XValues.MinValue() == series.XValues.MaxValue());
+        }
+    }
+}
+
+// What the layout reads points in X order by: whether they are, a binary search by X, and runs
+// read backwards across chunks.
+TEST(PointStore, SearchesAndWalksPointsInXOrder) {
+    TPointStore store;
+    EXPECT_TRUE(store.IsAscendingX());
+    const int count = 3 * static_cast<int>(TPointStore::ChunkCapacity) + 11;
+    for (int i = 0; i < count; ++i) store.Insert({i / 2.0, -i * 1.0, clRed, 0}, TInsertOrder::Append);
+    ASSERT_TRUE(store.IsAscendingX());
+    for (double x : {-1.0, 0.0, 0.25, 100.0, count / 2.0 - 0.5, 1e9}) {
+        const std::size_t expected =
+            x < 0 ? 0 : std::min<std::size_t>(count, static_cast<std::size_t>(std::ceil(x * 2)));
+        EXPECT_EQ(store.PartitionPointX([&](double stored) { return stored < x; }), expected) << x;
+    }
+    for (auto [first, last] : {std::pair<std::size_t, std::size_t>{0, 0}, {5, 6}, {0, 300}, {250, 700},
+                               {static_cast<std::size_t>(count) - 3, static_cast<std::size_t>(count)}}) {
+        std::vector<double> ys;
+        store.ForEachBackward(first, last, [&](double x, double y, std::uint32_t) {
+            ASSERT_EQ(x, -y / 2);
+            ys.push_back(y);
+        });
+        ASSERT_EQ(ys.size(), last - first);
+        for (std::size_t i = 0; i < ys.size(); ++i) ASSERT_EQ(ys[i], -static_cast<double>(last - 1 - i));
+    }
+
+    struct TOrderCase {
+        const char* Name;
+        std::vector<double> Xs;
+        TInsertOrder Order;
+        bool Ascending;
+    };
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const TOrderCase cases[] = {
+        {"EqualXAppended", {1, 1, 1}, TInsertOrder::Append, true},
+        {"SmallerXAppended", {1, 2, 1.5}, TInsertOrder::Append, false},
+        {"AnyXSorted", {3, 1, 2, -5, 2}, TInsertOrder::AscendingX, true},
+        {"SortedDescending", {1, 3, 2}, TInsertOrder::DescendingX, false},
+        {"NaN", {1, NaN, 2}, TInsertOrder::AscendingX, false},
+        {"Infinities", {1, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()},
+         TInsertOrder::AscendingX, true},
+    };
+    for (const TOrderCase& c : cases) {
+        TPointStore points;
+        for (double x : c.Xs) points.Insert({x, 0, clRed, 0}, c.Order);
+        EXPECT_EQ(points.IsAscendingX(), c.Ascending) << c.Name;
+        points.Clear();
+        EXPECT_TRUE(points.IsAscendingX()) << c.Name << ": an empty store is in order";
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 # The real program in a real X window (Xvfb with openbox), driven from the keyboard with xdotool
 # and looked at with ImageMagick's import:
 #   the window "Form1" appears; Tab Tab to Edit1, 2, Tab, 3, Alt+1: no error box, a red square;
+#   a left drag to the lower right beside the square zooms it out of sight, a drag back to the
+#   upper left shows it again;
 #   Alt+2 with a bad X: the error box captioned with the title, Enter closes it, the program goes
 #   on; closing the window ends the process with exit code 0.
 # Usage: run_e2e.sh <plot executable> <folder for screenshots> [launcher...]
@@ -104,6 +106,38 @@ sleep 1
 window_named "$title" 1 >/dev/null && fail "an error box appeared for a valid point"
 red_point=$(count_colour "$form" '#FF0000' point)
 [ "$red_point" -ge $((red_before + 9)) ] || fail "no red square after Alt+1 ($red_before, then $red_point red pixels)"
+
+# Where the square is: the box of the red pixels that were not red at the start.
+red_only() { convert "$out/$1.png" -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' "$out/$1-red.png"; }
+red_only start
+red_only point
+sw=0 sh=0 sx=0 sy=0
+read -r sw sh sx sy < <(convert "$out/start-red.png" "$out/point-red.png" -compose difference -composite \
+  -format "%@\n" info: | tr 'x+' '  ') || true
+[ "$sw" -ge 9 ] && [ "$sw" -le 12 ] && [ "$sh" -ge 9 ] && [ "$sh" -le 12 ] || fail "the new square is ${sw}x${sh}"
+cx=$((sx + sw / 2))
+cy=$((sy + sh / 2))
+drag() { # x0 y0 x1 y1, window coordinates, with the left button, in steps
+  xdotool mousemove --window "$form" "$1" "$2" mousedown 1
+  for step in 1 2 3 4 5; do
+    xdotool mousemove --window "$form" $(($1 + ($3 - $1) * step / 5)) $(($2 + ($4 - $2) * step / 5))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.5
+}
+drag $((cx + 15)) $((cy + 15)) $((cx + 70)) $((cy + 50))
+red_zoomed=$(count_colour "$form" '#FF0000' zoomed)
+[ "$red_zoomed" -eq "$red_before" ] || fail "the zoom beside the square still shows it ($red_zoomed red pixels)"
+# The chart alone (the window's top, above the edits), without the edit's blinking cursor.
+same_chart() {
+  convert "$out/$1.png" -gravity North -crop 100%x72%+0+0 +repage "$out/$1-chart.png"
+  convert "$out/$2.png" -gravity North -crop 100%x72%+0+0 +repage "$out/$2-chart.png"
+  compare -metric AE "$out/$1-chart.png" "$out/$2-chart.png" null: 2>/dev/null; }
+same_chart point zoomed && fail "the zoom changed nothing else"
+drag $((cx + 70)) $((cy + 50)) $((cx + 15)) $((cy + 15))
+[ "$(count_colour "$form" '#FF0000' unzoomed)" -eq "$red_point" ] || fail "the drag back did not show the square again"
+same_chart point unzoomed || fail "the drag back did not restore the view"
 
 xdotool key shift+Tab ctrl+a
 xdotool type abc

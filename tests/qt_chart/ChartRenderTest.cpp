@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Form1ChartSettings.h"
+#include "PaintCounter.h"
 #include "QtTestApplication.h"
 
 #include <QAccessible>
@@ -11,7 +12,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "chart/TPointSeries.h"
 
@@ -102,6 +106,102 @@ TEST_P(AtPixelRatio, Series2PointIsBlueWhileItsLegendSwatchIsGreen) {
     EXPECT_EQ(CountPixels(image, layout.PlotDevice, Green), 0) << "nothing green in the plot";
 }
 
+// The centres of the runs of black pixels along a line of the image: where the ticks are drawn.
+std::vector<double> BlackRunCentres(const QImage& image, bool vertical, int at, int from, int to) {
+    std::vector<double> centres;
+    int start = -1;
+    for (int i = from; i <= to; ++i) {
+        const bool black = i < to && (image.pixel(vertical ? at : i, vertical ? i : at) & 0xFFFFFF) == 0;
+        if (black && start < 0) start = i;
+        if (!black && start >= 0) {
+            centres.push_back((start + i) / 2.0);
+            start = -1;
+        }
+    }
+    return centres;
+}
+
+// The nearest of the centres to a position.
+double Nearest(const std::vector<double>& centres, double position) {
+    double best = 1e9;
+    for (double centre : centres) {
+        if (std::fabs(centre - position) < std::fabs(best - position)) best = centre;
+    }
+    return best;
+}
+
+// On screen, a square's centre lines up with the tick of its value on each axis in front, and
+// its label sits under it: what a reader sees, not only what the layout says.
+TEST_P(AtPixelRatio, SquaresLineUpWithTheirTicksOnTheAxesInFront) {
+    const double ratio = GetParam();
+    series1.AddXY(2, 3, "Button 1", clRed);
+    series1.AddXY(6, 1, "Button 1", clRed);
+    series2.AddXY(4, 5, "Button 2", clBlue);
+    const QImage image = Render(ratio);
+    const TChartLayout& layout = widget->Layout();
+    const double frontLeft = (layout.Plot.Left - layout.Depth) * ratio;
+    const double frontBottom = (layout.Plot.Bottom + layout.Depth) * ratio;
+    // The ticks stick out left of the left axis and below the bottom axis.
+    const std::vector<double> leftTicks = BlackRunCentres(image, true, static_cast<int>(frontLeft - 2 * ratio), 0,
+                                                          image.height());
+    const std::vector<double> bottomTicks = BlackRunCentres(image, false, static_cast<int>(frontBottom + 2 * ratio),
+                                                            0, static_cast<int>(layout.Plot.Right * ratio));
+    ASSERT_GE(leftTicks.size(), 3u);
+    ASSERT_EQ(bottomTicks.size(), 3u) << "one tick under each labelled point";
+    const struct {
+        std::size_t series;
+        double x, y;
+    } points[] = {{0, 2, 3}, {0, 6, 1}, {1, 4, 5}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        const TDeviceRect square = layout.PointSquare(point.series, point.x, point.y);
+        const double centreX = (square.Left + square.Right) / 2.0 - 0.5; // pixel centres
+        const double centreY = (square.Top + square.Bottom) / 2.0 - 0.5;
+        EXPECT_EQ(CountPixels(image, square, point.series == 0 ? Red : Blue),
+                  (square.Right - square.Left) * (square.Bottom - square.Top));
+        EXPECT_NEAR(Nearest(bottomTicks, centreX), centreX, 1.0);
+        // The left axis ticks whole values; the square of Y = 3 lies on the tick labelled 3.
+        const std::string label = std::to_string(static_cast<int>(point.y));
+        std::size_t tick = 0;
+        while (tick < layout.LeftAxis.Labels.size() && layout.LeftAxis.Labels[tick].Text.Bytes() != label) ++tick;
+        ASSERT_LT(tick, layout.LeftAxis.Labels.size()) << "a tick labelled " << label;
+        const double tickRow = Nearest(leftTicks, layout.LeftAxis.TickPositions[tick] * ratio);
+        EXPECT_NEAR(tickRow, centreY, 1.0);
+    }
+}
+
+// The caption of a far-off range is drawn in the margin above the plot: ink in its box, and
+// none on the walls or the floor, where it used to overlap the frame's corner.
+TEST_P(AtPixelRatio, ScaleCaptionIsDrawnClearOfTheFrame) {
+    const double ratio = GetParam();
+    series1.AddXY(0, 1, {}, clRed);
+    series2.AddXY(10, 1 + 2e-15, {}, clBlue);
+    const QImage image = Render(ratio);
+    const TChartLayout& layout = widget->Layout();
+    const TScaleCaption& caption = layout.LeftAxis.Caption;
+    ASSERT_FALSE(caption.Empty());
+    auto darkPixels = [&](const TDeviceRect& area) {
+        int count = 0;
+        for (int y = std::max(0, area.Top); y < std::min(image.height(), area.Bottom); ++y) {
+            for (int x = std::max(0, area.Left); x < std::min(image.width(), area.Right); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                count += qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(darkPixels(ToDevice(caption.Box, ratio)), 20) << "the caption is drawn";
+    EXPECT_GT(darkPixels(ToDevice(caption.Runs.front().Box, ratio)), 2) << "the multiplication sign";
+    // Inside the back wall, the left wall and the floor (their edges and the axes aside).
+    const TRectF& plot = layout.Plot;
+    const double depth = layout.Depth;
+    const double inset = 1.5;
+    const TRectF frame[] = {{plot.Left + inset, plot.Top + inset, plot.Right - inset, plot.Bottom - inset},
+                            {plot.Left - depth + inset, plot.Top + depth + inset, plot.Left - inset, plot.Bottom},
+                            {plot.Left, plot.Bottom + inset, plot.Right - depth - inset, plot.Bottom + depth - inset}};
+    for (const TRectF& part : frame) EXPECT_EQ(darkPixels(ToDevice(part, ratio)), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, AtPixelRatio, testing::Values(1.0, 1.25, 1.5, 2.0));
 
 TEST_F(Form1Chart, TitleIsLaidOutInItsFontAndDrawn) {
@@ -160,14 +260,7 @@ TEST_F(Form1Chart, DirectImagePathMatchesPainterPath) {
 }
 
 TEST_F(Form1Chart, ManyChangesInOneTurnPaintOnce) {
-    class TPaintCounter final : public QObject {
-    public:
-        bool eventFilter(QObject*, QEvent* event) override {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-        int paints = 0;
-    } counter;
+    TPaintCounter counter;
     widget->show();
     QCoreApplication::processEvents();
     widget->installEventFilter(&counter);

@@ -21,11 +21,14 @@ namespace {
 
 class TFixedLocale final : public TLocaleSource {
 public:
-    explicit TFixedLocale(std::optional<std::string> symbol) : symbol_(std::move(symbol)) {}
+    explicit TFixedLocale(std::optional<std::string> symbol, std::optional<std::string> thousands = std::nullopt)
+        : symbol_(std::move(symbol)), thousands_(std::move(thousands)) {}
     std::optional<std::string> DecimalSymbol() const override { return symbol_; }
+    std::optional<std::string> ThousandsSymbol() const override { return thousands_; }
 
 private:
     std::optional<std::string> symbol_;
+    std::optional<std::string> thousands_;
 };
 
 struct SymbolCase {
@@ -47,6 +50,33 @@ TEST(FormatSettings, DecimalSeparatorIsTheFirstCharacterOfTheSymbolOrAFullStop) 
         EXPECT_EQ(FormatSettingsFrom(TFixedLocale(c.symbol)).DecimalSeparator, c.separator)
             << (c.symbol ? *c.symbol : "<none>");
     }
+}
+
+struct ThousandsCase {
+    std::optional<std::string> symbol;
+    char separator;
+    const char* decimal = ".";
+};
+
+TEST(FormatSettings, ThousandSeparatorIsTheFirstCharacterOfItsSymbolInTheCodePage) {
+    const ThousandsCase cases[] = {
+        {",", ','},
+        {".", '.', ","},
+        {"'", '\''},
+        {"\xE2\x80\xAF", '\xA0'},  // U+202F narrow no-break space (glibc's ru_RU): the no-break space
+        {"\xC2\xA0", '\xA0'},       // U+00A0 no-break space (Windows' ru-RU)
+        {"", '\0'},                  // the locale groups no digits (C)
+        {std::nullopt, '\0'},        // cannot be read
+        {"\xD9\xAC", '\0'},          // U+066C Arabic thousands separator, not in the code page
+        {"5", '\0'},                 // would read as a digit
+        {"E", '\0'},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatSettingsFrom(TFixedLocale(c.decimal, c.symbol)).ThousandSeparator, c.separator)
+            << (c.symbol ? *c.symbol : "<none>");
+    }
+    EXPECT_EQ(FormatSettingsFrom(TFixedLocale(",", ",")).ThousandSeparator, '\0')
+        << "the same as the decimal separator";
 }
 
 TEST(FormatSettings, ReadingAgainChangesWhatTheNextConversionAccepts) {
@@ -82,6 +112,8 @@ TEST(SystemLocaleSource, ReadsTheEnvironmentsLocaleAndFailsForAMissingOne) {
     {
         ScopedEnv all("LC_ALL", "C");
         EXPECT_EQ(TSystemLocaleSource().DecimalSymbol(), std::optional<std::string>("."));
+        EXPECT_EQ(TSystemLocaleSource().ThousandsSymbol(), std::optional<std::string>(""));
+        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).ThousandSeparator, '\0');
     }
     {
         ScopedEnv all("LC_ALL", "xx_NOWHERE.UTF-8");
@@ -90,25 +122,33 @@ TEST(SystemLocaleSource, ReadsTheEnvironmentsLocaleAndFailsForAMissingOne) {
     }
 }
 
-// A German locale compiled into a folder of the test's own.
-class GermanLocale : public testing::Test {
+// German and Russian locales compiled into a folder of the test's own.
+class CompiledLocales : public testing::Test {
 protected:
-    static void SetUpTestSuite() { locale_ = new TCompiledLocale("de_DE", "UTF-8"); }
+    static void SetUpTestSuite() {
+        german_ = new TCompiledLocale("de_DE", "UTF-8");
+        russian_ = new TCompiledLocale("ru_RU", "UTF-8");
+    }
     static void TearDownTestSuite() {
-        delete locale_;
-        locale_ = nullptr;
+        delete german_;
+        delete russian_;
+        german_ = russian_ = nullptr;
     }
     void SetUp() override {
-        if (!locale_->Available()) GTEST_SKIP() << "localedef or the de_DE sources are not installed";
+        if (!german_->Available() || !russian_->Available())
+            GTEST_SKIP() << "localedef or the de_DE and ru_RU sources are not installed";
     }
-    static TCompiledLocale* locale_;
+    static TCompiledLocale* german_;
+    static TCompiledLocale* russian_;
 };
-TCompiledLocale* GermanLocale::locale_ = nullptr;
+TCompiledLocale* CompiledLocales::german_ = nullptr;
+TCompiledLocale* CompiledLocales::russian_ = nullptr;
 
-// The separator the system source reads with these variables set (nullptr: unset). It is read
-// in a child process: glibc's newlocale leaks its copy of LOCPATH, and the leak checker of the
+// A separator the system source reads with these variables set (nullptr: unset). It is read in
+// a child process: glibc's newlocale leaks its copy of LOCPATH, and the leak checker of the
 // sanitizer build would blame this test for it.
-char SeparatorWith(const std::string& locpath, const char* all, const char* numeric, const char* lang) {
+char SeparatorWith(const std::string& locpath, const char* all, const char* numeric, const char* lang,
+                   char TFormatSettings::*separator = &TFormatSettings::DecimalSeparator) {
     const pid_t child = fork();
     if (child == 0) {
         setenv("LOCPATH", locpath.c_str(), 1);
@@ -116,19 +156,27 @@ char SeparatorWith(const std::string& locpath, const char* all, const char* nume
             if (value != nullptr) setenv(name, value, 1);
             else unsetenv(name);
         }
-        _exit(static_cast<unsigned char>(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator));
+        _exit(static_cast<unsigned char>(FormatSettingsFrom(TSystemLocaleSource()).*separator));
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return '\0';
     return static_cast<char>(WEXITSTATUS(status));
 }
 
-TEST_F(GermanLocale, CommaFromTheLocaleAndThePrecedenceOfTheVariables) {
-    const std::string& folder = locale_->Folder();
+TEST_F(CompiledLocales, CommaFromTheLocaleAndThePrecedenceOfTheVariables) {
+    const std::string& folder = german_->Folder();
     EXPECT_EQ(SeparatorWith(folder, nullptr, "de_DE.UTF-8", "de_DE.UTF-8"), ',');
     EXPECT_EQ(SeparatorWith(folder, nullptr, nullptr, "de_DE.UTF-8"), ',');
     EXPECT_EQ(SeparatorWith(folder, nullptr, "C", "de_DE.UTF-8"), '.') << "LC_NUMERIC before LANG";
     EXPECT_EQ(SeparatorWith(folder, "de_DE.UTF-8", "C", "C"), ',') << "LC_ALL before both";
+}
+
+TEST_F(CompiledLocales, ThousandSeparatorsOfGermanAndRussian) {
+    constexpr auto thousands = &TFormatSettings::ThousandSeparator;
+    EXPECT_EQ(SeparatorWith(german_->Folder(), "de_DE.UTF-8", nullptr, nullptr, thousands), '.');
+    // glibc gives U+202F, which the code page lacks: its no-break space stands in.
+    EXPECT_EQ(SeparatorWith(russian_->Folder(), "ru_RU.UTF-8", nullptr, nullptr, thousands), '\xA0');
+    EXPECT_EQ(SeparatorWith(russian_->Folder(), "ru_RU.UTF-8", nullptr, nullptr), ',');
 }
 #endif
 

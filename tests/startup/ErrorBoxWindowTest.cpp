@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "QtProgram.h"
+#include "chart/TChartLayout.h"
+#include "qt/TChartWidget.h"
 #include "forms/ApplicationTitle.h"
 #include "forms/Dispatch.h"
 #include "rtl/Exception.h"
@@ -95,6 +97,26 @@ TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
     QEvent settingsChanged(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &settingsChanged);
     EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, rtl::FormatSettingsFrom(rtl::TSystemLocaleSource()).DecimalSeparator);
+}
+
+TEST_F(ErrorBox, TheSettingsChangeMessageRepaintsTheAxesInTheNewFormat) {
+    Form1->Series1->AddXY(1, 0, "Button 1", chart::clRed);
+    Form1->Series1->AddXY(2, 2.5, "Button 1", chart::clRed);
+    auto* chart = WidgetOf<qt::TChartWidget>(Form1->Chart1);
+    auto leftLabels = [&] {
+        std::string texts;
+        for (const chart::TPlacedText& label : chart->Layout().LeftAxis.Labels) texts += label.Text.Bytes() + " ";
+        return texts;
+    };
+    rtl::FormatSettings().DecimalSeparator = ';';
+    chart->repaint();
+    ASSERT_NE(leftLabels().find(';'), std::string::npos) << leftLabels();
+    QEvent settingsChanged(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &settingsChanged);
+    // The repaint comes with the window's next frame.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leftLabels().find(';') == std::string::npos; }, 2000)) << leftLabels();
+    const char separator = rtl::FormatSettings().DecimalSeparator;
+    EXPECT_NE(leftLabels().find(std::string("2") + separator + "5"), std::string::npos) << leftLabels();
 }
 
 // Messages of every shape: the box must stay on the screen and keep all of the text readable.

@@ -25,21 +25,26 @@ struct LocaleCase {
     const char* name;
     const char* symbol;
     char separator;
+    const char* thousandsSymbol;
+    char thousandSeparator;
 };
 
-TEST(Win32Locale, DecimalSymbolOfTheThreadsLocale) {
+TEST(Win32Locale, DecimalAndThousandsSymbolsOfTheThreadsLocale) {
     const LocaleCase cases[] = {
-        {0x0409, "en-US", ".", '.'},
-        {0x0407, "de-DE", ",", ','},
-        {0x0419, "ru-RU", ",", ','},
-        {0x0809, "en-GB", ".", '.'},
+        {0x0409, "en-US", ".", '.', ",", ','},
+        {0x0407, "de-DE", ",", ',', ".", '.'},
+        {0x0419, "ru-RU", ",", ',', "\xC2\xA0", '\xA0'}, // the no-break space
+        {0x0809, "en-GB", ".", '.', ",", ','},
     };
     const std::uint32_t saved = win32::ThreadLocaleId();
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(win32::SetThreadLocaleId(c.locale));
         EXPECT_EQ(rtl::TSystemLocaleSource().DecimalSymbol(), std::optional<std::string>(c.symbol));
-        EXPECT_EQ(rtl::FormatSettingsFrom(rtl::TSystemLocaleSource()).DecimalSeparator, c.separator);
+        EXPECT_EQ(rtl::TSystemLocaleSource().ThousandsSymbol(), std::optional<std::string>(c.thousandsSymbol));
+        const rtl::TFormatSettings settings = rtl::FormatSettingsFrom(rtl::TSystemLocaleSource());
+        EXPECT_EQ(settings.DecimalSeparator, c.separator);
+        EXPECT_EQ(settings.ThousandSeparator, c.thousandSeparator);
     }
     win32::SetThreadLocaleId(saved);
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "TChart.h"
+#include "TChartCanvas.h"
+#include "rtl/AnsiString.h"
+
+namespace chart {
+
+struct TChartLayout;
+
+// A point found under the pointer: its series' position in the chart and its index there.
+struct TPointHit {
+    std::size_t Series = 0;
+    std::size_t Index = 0;
+    friend bool operator==(const TPointHit&, const TPointHit&) = default;
+};
+
+// The point whose square covers the device pixel at position (logical units) inside the plot,
+// as layout drew the chart: of overlapping squares the one drawn last (on top). Nothing over
+// empty space, outside the plot, or when the chart's series are no longer those laid out.
+std::optional<TPointHit> HitTest(const TChart& chart, const TChartLayout& layout, TPointF position);
+
+// What the readout shows for a point, one item a line: the series' name, the point's label
+// (left out when empty), and "X = " and "Y = " with the shortest texts that read back as the
+// point's doubles, written with decimalSeparator.
+rtl::AnsiString ReadoutText(const TChart& chart, TPointHit hit, char decimalSeparator);
+
+// The shortest text that reads back as value with the given decimal separator.
+rtl::AnsiString FormatValueWith(double value, char decimalSeparator);
+
+} // namespace chart

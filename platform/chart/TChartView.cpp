@@ -1,0 +1,162 @@
+#include "TChartView.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "TChartLayout.h"
+
+namespace chart {
+namespace {
+
+bool InPlot(const TChartLayout& layout, TPointF position) {
+    const TRectF& plot = layout.PlotArea;
+    return plot.Width() > 0 && plot.Height() > 0 && position.X >= plot.Left && position.X <= plot.Right &&
+           position.Y >= plot.Top && position.Y <= plot.Bottom;
+}
+
+TPointF ClampToPlot(const TChartLayout& layout, TPointF position) {
+    const TRectF& plot = layout.PlotArea;
+    return {std::clamp(position.X, plot.Left, plot.Right), std::clamp(position.Y, plot.Top, plot.Bottom)};
+}
+
+// The values at the plot's edges as the layout shows them.
+TViewRange ShownX(const TChartLayout& layout) {
+    return {layout.BottomAxis.Value(layout.PlotArea.Left), layout.BottomAxis.Value(layout.PlotArea.Right)};
+}
+TViewRange ShownY(const TChartLayout& layout) {
+    return {layout.LeftAxis.Value(layout.PlotArea.Bottom), layout.LeftAxis.Value(layout.PlotArea.Top)};
+}
+
+// A range of the given span that puts value at fraction (0 at Low, 1 at High) of it.
+TViewRange Around(long double value, long double fraction, long double span) {
+    const long double low = value - span * fraction;
+    return {low, low + span};
+}
+
+// Whether an end moved by more than a millionth of the span (far less than a pixel) and more
+// than the rounding of long double at the ends' magnitude, which near the largest doubles is
+// the larger of the two.
+bool Moved(const TViewRange& from, const TViewRange& to) {
+    const long double magnitude =
+        std::max({std::fabs(from.Low), std::fabs(from.High), std::fabs(to.Low), std::fabs(to.High)});
+    const long double tolerance = std::max(std::max(from.Span(), to.Span()) * 1e-6L, magnitude * LDBL_EPSILON * 4);
+    return !(std::fabs(to.Low - from.Low) <= tolerance && std::fabs(to.High - from.High) <= tolerance);
+}
+
+} // namespace
+
+void TChartView::SetRanges(TViewRange x, TViewRange y, double width, double height) {
+    x_ = LimitRange(x, width, x.Low + (x.High - x.Low) / 2);
+    y_ = LimitRange(y, height, y.Low + (y.High - y.Low) / 2);
+    automatic_ = false;
+    ++revision_;
+    anchor_.Active = false;
+}
+
+void TChartView::Reset() {
+    if (!automatic_) ++revision_;
+    automatic_ = true;
+    anchor_.Active = false;
+}
+
+bool TChartView::Press(TPointerButton button, TPointF position, const TChartLayout& layout) {
+    if (button == TPointerButton::Other || !InPlot(layout, position)) return false;
+    // A press during a drag: the drag's release went elsewhere (the pointer was grabbed away).
+    Cancel();
+    start_ = current_ = position;
+    if (button == TPointerButton::Left) {
+        drag_ = TDrag::Zoom;
+        return true;
+    }
+    drag_ = TDrag::Pan;
+    anchor_ = {true, layout.BottomAxis.Value(position.X), layout.LeftAxis.Value(position.Y), position,
+               ShownX(layout).Span(), ShownY(layout).Span()};
+    return false;
+}
+
+bool TChartView::Move(TPointF position, const TChartLayout& layout) {
+    if (drag_ == TDrag::Zoom) {
+        const TPointF clamped = ClampToPlot(layout, position);
+        const bool changed = clamped.X != current_.X || clamped.Y != current_.Y;
+        current_ = clamped;
+        return changed;
+    }
+    if (drag_ != TDrag::Pan) return false;
+    current_ = position;
+    anchor_.At = position;
+    anchor_.Active = true;
+    return Follow(layout);
+}
+
+bool TChartView::Follow(const TChartLayout& layout) {
+    const TRectF& plot = layout.PlotArea;
+    if (!anchor_.Active || !(plot.Width() > 0 && plot.Height() > 0)) return false;
+    // The lengths the ranges are limited for: the chart's, which no plot exceeds, so that a plot
+    // widened by the next layout still keeps neighbouring doubles close enough.
+    const double width = std::max(layout.Width, plot.Width());
+    const double height = std::max(layout.Height, plot.Height());
+    const long double fractionX = (anchor_.At.X - plot.Left) / plot.Width();
+    const long double fractionY = (plot.Bottom - anchor_.At.Y) / plot.Height();
+    const TViewRange x =
+        LimitRange(KeepInsideDoubles(Around(anchor_.X, fractionX, anchor_.SpanX)), width, anchor_.X);
+    const TViewRange y =
+        LimitRange(KeepInsideDoubles(Around(anchor_.Y, fractionY, anchor_.SpanY)), height, anchor_.Y);
+    const bool changed = automatic_ || Moved(x_, x) || Moved(y_, y);
+    x_ = x;
+    y_ = y;
+    automatic_ = false;
+    if (changed) ++revision_;
+    // A span the limits changed is the span from now on (not one that rounding the ends to
+    // doubles changed, or the view would never settle).
+    if (Moved({0, anchor_.SpanX}, {0, x.Span()})) anchor_.SpanX = x.Span();
+    if (Moved({0, anchor_.SpanY}, {0, y.Span()})) anchor_.SpanY = y.Span();
+    // Settled: the next layout of another size or data keeps the ranges as they are.
+    if (!changed && drag_ != TDrag::Pan) anchor_.Active = false;
+    return changed;
+}
+
+bool TChartView::Release(TPointerButton button, TPointF position, const TChartLayout& layout) {
+    if (drag_ == TDrag::Pan && button == TPointerButton::Right) {
+        const bool changed = Move(position, layout);
+        drag_ = TDrag::None;
+        return changed;
+    }
+    if (drag_ != TDrag::Zoom || button != TPointerButton::Left) return false;
+    drag_ = TDrag::None;
+    const TPointF end = ClampToPlot(layout, position);
+    const double dx = end.X - start_.X;
+    const double dy = end.Y - start_.Y;
+    if (dx <= -DragThreshold) {
+        Reset();
+        return true;
+    }
+    if (dx < DragThreshold || std::fabs(dy) < DragThreshold) return true; // the rectangle goes
+    const TAxisLayout& bottom = layout.BottomAxis;
+    const TAxisLayout& left = layout.LeftAxis;
+    SetRanges({bottom.Value(start_.X), bottom.Value(end.X)},
+              {left.Value(std::max(start_.Y, end.Y)), left.Value(std::min(start_.Y, end.Y))},
+              std::max(layout.Width, layout.PlotArea.Width()), std::max(layout.Height, layout.PlotArea.Height()));
+    return true;
+}
+
+bool TChartView::Wheel(double notches, TPointF position, const TChartLayout& layout) {
+    if (drag_ != TDrag::None || !std::isfinite(notches) || notches == 0 || !InPlot(layout, position)) return false;
+    const long double factor = std::pow(static_cast<long double>(ZoomPerNotch), std::clamp(notches, -1000.0, 1000.0));
+    anchor_ = {true, layout.BottomAxis.Value(position.X), layout.LeftAxis.Value(position.Y), position,
+               ShownX(layout).Span() / factor, ShownY(layout).Span() / factor};
+    return Follow(layout);
+}
+
+bool TChartView::Cancel() {
+    const bool zooming = drag_ == TDrag::Zoom;
+    drag_ = TDrag::None;
+    return zooming;
+}
+
+std::optional<TRectF> TChartView::ZoomRectangle() const {
+    if (drag_ != TDrag::Zoom) return std::nullopt;
+    return TRectF{start_.X, start_.Y, current_.X, current_.Y};
+}
+
+} // namespace chart

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+
+#include "TChartCanvas.h"
+#include "TViewRange.h"
+
+namespace chart {
+
+struct TChartLayout;
+
+enum class TPointerButton { Left, Right, Other };
+
+// What the chart's plot shows: the ranges fitted to the data (automatic), or ranges set by hand
+// with the pointer, which new points and Clear leave alone.
+//
+// Pointer events come in logical units of the chart, with the layout on screen when they came:
+// - the left button pressed in the plot and dragged right of the start and up or down (at least
+//   DragThreshold each way) zooms to the rectangle dragged; dragged left of the start (at least
+//   DragThreshold) it goes back to automatic fitting;
+// - the right button pressed in the plot and dragged moves the view with the pointer;
+// - a wheel turn over the plot zooms about the value under the pointer, ZoomPerNotch per notch.
+// Every range set is limited by LimitRange, so none ever reaches past the doubles.
+class TChartView {
+public:
+    // Shorter drags, in logical units, are not a zoom.
+    static constexpr double DragThreshold = 4;
+    static constexpr double ZoomPerNotch = 1.25;
+
+    bool Automatic() const { return automatic_; }
+    // The hand-set ranges (meaningful while not Automatic).
+    const TViewRange& X() const { return x_; }
+    const TViewRange& Y() const { return y_; }
+    // Shows exactly these ranges (limited for an axis of the given lengths).
+    void SetRanges(TViewRange x, TViewRange y, double width, double height);
+    // Back to ranges fitted to the data.
+    void Reset();
+    // Counts the changes of what the plot shows (not of the zoom rectangle), so that a screen
+    // can tell whether its last image still holds.
+    unsigned long Revision() const { return revision_; }
+
+    // Each returns true when what is on screen changes (the ranges or the zoom rectangle).
+    bool Press(TPointerButton button, TPointF position, const TChartLayout& layout);
+    bool Move(TPointF position, const TChartLayout& layout);
+    bool Release(TPointerButton button, TPointF position, const TChartLayout& layout);
+    // notches: the wheel's angle in notches, positive away from the user (zooms in), fractions
+    // from high-resolution wheels and touchpads.
+    bool Wheel(double notches, TPointF position, const TChartLayout& layout);
+    // Ends a drag where it is, without zooming (the pointer was grabbed away); true when a zoom
+    // rectangle goes. A press during a drag cancels it first.
+    bool Cancel();
+    // Puts the value held under the pointer by the last pan or wheel turn back under it in the
+    // plot as laid out now: the plot's edges move when the left axis's labels change width.
+    // Returns true when the ranges changed (lay out again and call again; it settles at once).
+    bool Follow(const TChartLayout& layout);
+
+    // The rectangle being dragged for a zoom, inside the plot, corners in the order dragged.
+    std::optional<TRectF> ZoomRectangle() const;
+    bool Panning() const { return drag_ == TDrag::Pan; }
+
+private:
+    enum class TDrag { None, Zoom, Pan };
+
+    // The values to keep under a pointer position, with the spans to show around them.
+    struct TAnchor {
+        bool Active = false;
+        long double X = 0;
+        long double Y = 0;
+        TPointF At;
+        long double SpanX = 1;
+        long double SpanY = 1;
+    };
+
+    TDrag drag_ = TDrag::None;
+    TPointF start_;
+    TPointF current_;
+    TAnchor anchor_;
+
+    bool automatic_ = true;
+    unsigned long revision_ = 0;
+    TViewRange x_;
+    TViewRange y_;
+};
+
+} // namespace chart

@@ -1,0 +1,242 @@
+#include "qt/TChartWidget.h"
+
+#include <gtest/gtest.h>
+
+#include "Form1ChartSettings.h"
+#include "PaintCounter.h"
+#include "QtTestApplication.h"
+
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+#include "chart/TChartLayout.h"
+#include "chart/TPointSeries.h"
+
+using namespace chart;
+
+namespace {
+
+const auto* const environment = testing::AddGlobalTestEnvironment(new TQtTestApplication("chart_mouse_tests"));
+
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+
+// Form1's chart with a few points, shown in a widget of 400 x 250.
+class ChartMouse : public testing::Test {
+protected:
+    ChartMouse() {
+        SetUpLikeForm1Chart(chart, series1, series2);
+        series1.AddXY(1, 1, "Button 1", clRed);
+        series1.AddXY(2, 3, "Button 1", clRed);
+        series2.AddXY(3, 2, "Button 2", clBlue);
+        widget = std::make_unique<qt::TChartWidget>(chart);
+        widget->resize(400, 250);
+        widget->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+        Repaint();
+    }
+
+    // Paints the widget now, as the screen would, and returns what it shows.
+    QImage Repaint() { return widget->grab().toImage(); }
+    const TChartLayout& Layout() const { return widget->Layout(); }
+    QPoint At(double fx, double fy) const {
+        const TRectF& plot = Layout().PlotArea;
+        return QPoint(static_cast<int>(std::lround(plot.Left + fx * plot.Width())),
+                      static_cast<int>(std::lround(plot.Top + fy * plot.Height())));
+    }
+    // Where a point's square is on the widget, logical units.
+    QPoint Centre(std::size_t series, double x, double y) const {
+        const TDeviceRect square = Layout().PointSquare(series, x, y);
+        const double ratio = Layout().PixelRatio;
+        return QPoint(static_cast<int>((square.Left + square.Right) / 2 / ratio),
+                      static_cast<int>((square.Top + square.Bottom) / 2 / ratio));
+    }
+    void Drag(Qt::MouseButton button, QPoint from, QPoint to) {
+        QTest::mousePress(widget.get(), button, {}, from);
+        QTest::mouseMove(widget.get(), (from + to) / 2);
+        QTest::mouseMove(widget.get(), to);
+        QTest::mouseRelease(widget.get(), button, {}, to);
+        Repaint();
+    }
+    void Wheel(QPoint at, int angle) {
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget.get(), &wheel);
+        Repaint();
+    }
+    double ShownXLow() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Left)); }
+    double ShownXHigh() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Right)); }
+    double ShownYLow() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Bottom)); }
+    double ShownYHigh() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Top)); }
+
+    TChart chart;
+    TPointSeries series1;
+    TPointSeries series2;
+    std::unique_ptr<qt::TChartWidget> widget;
+};
+
+TEST_F(ChartMouse, LeftDragZoomsToTheRectangleAndADragLeftUndoes) {
+    const double xLow = ShownXLow();
+    const double xHigh = ShownXHigh();
+    const QPoint from = At(0.2, 0.3);
+    const QPoint to = At(0.7, 0.9);
+    const double wantLeft = static_cast<double>(Layout().BottomAxis.Value(from.x()));
+    const double wantRight = static_cast<double>(Layout().BottomAxis.Value(to.x()));
+    const double wantTop = static_cast<double>(Layout().LeftAxis.Value(from.y()));
+    const double wantBottom = static_cast<double>(Layout().LeftAxis.Value(to.y()));
+    Drag(Qt::LeftButton, from, to);
+    EXPECT_FALSE(chart.View.Automatic());
+    const double span = wantRight - wantLeft;
+    EXPECT_NEAR(ShownXLow(), wantLeft, span * 1e-9);
+    EXPECT_NEAR(ShownXHigh(), wantRight, span * 1e-9);
+    EXPECT_NEAR(ShownYLow(), wantBottom, span * 1e-9);
+    EXPECT_NEAR(ShownYHigh(), wantTop, span * 1e-9);
+
+    Drag(Qt::LeftButton, At(0.8, 0.8), At(0.3, 0.3));
+    EXPECT_TRUE(chart.View.Automatic());
+    EXPECT_EQ(ShownXLow(), xLow);
+    EXPECT_EQ(ShownXHigh(), xHigh);
+}
+
+TEST_F(ChartMouse, ShortDragIsNoZoom) {
+    const double xLow = ShownXLow();
+    Drag(Qt::LeftButton, At(0.5, 0.5), At(0.5, 0.5) + QPoint(3, 30));
+    EXPECT_TRUE(chart.View.Automatic());
+    EXPECT_EQ(ShownXLow(), xLow);
+}
+
+TEST_F(ChartMouse, ZoomRectangleShowsOnWhiteAndOnSquaresOfBothColours) {
+    // The rectangle's left edge runs through the red square at (2, 3) and the blue one at (3, 2):
+    // move (3, 2) under it.
+    series2.Clear();
+    series2.AddXY(2, 2, "", clBlue);
+    Repaint();
+    const QPoint red = Centre(0, 2, 3);
+    const QPoint blue = Centre(1, 2, 2);
+    const QPoint from(red.x(), At(0, 0).y()); // above the top square's centre
+    QTest::mousePress(widget.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(widget.get(), At(0.95, 0.95));
+    const QImage image = Repaint();
+    QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, At(0.95, 0.95));
+    const double ratio = image.devicePixelRatio();
+    // Down the edge through each background, something not of that background shows.
+    const std::pair<int, QRgb> backgrounds[] = {{red.y(), Red}, {blue.y(), Blue}, {At(0, 0.5).y(), qRgb(255, 255, 255)}};
+    for (const auto& [y, background] : backgrounds) {
+        bool seen = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            const int deviceY = static_cast<int>((y + dy) * ratio);
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QRgb pixel = image.pixel(static_cast<int>(from.x() * ratio) + dx, deviceY) & 0xFFFFFF;
+                seen = seen || (pixel != (background & 0xFFFFFF) && (pixel == 0 || pixel == 0xFFFFFF));
+            }
+        }
+        EXPECT_TRUE(seen) << std::hex << background;
+    }
+}
+
+TEST_F(ChartMouse, RightDragPansWithThePointer) {
+    const QPoint from = At(0.5, 0.5);
+    const QPoint to = from + QPoint(60, -40);
+    const long double x = Layout().BottomAxis.Value(from.x());
+    const long double y = Layout().LeftAxis.Value(from.y());
+    const double spanBefore = ShownXHigh() - ShownXLow();
+    Drag(Qt::RightButton, from, to);
+    EXPECT_FALSE(chart.View.Automatic());
+    EXPECT_NEAR(Layout().BottomAxis.Position(x), to.x(), 0.5);
+    EXPECT_NEAR(Layout().LeftAxis.Position(y), to.y(), 0.5);
+    EXPECT_NEAR(ShownXHigh() - ShownXLow(), spanBefore, spanBefore * 1e-9);
+}
+
+TEST_F(ChartMouse, WheelZoomsAboutThePointerByItsAngle) {
+    const QPoint at = At(0.3, 0.6);
+    const long double x = Layout().BottomAxis.Value(at.x());
+    const struct {
+        int angle;
+        double factor;
+    } turns[] = {{120, 1 / 1.25}, {60, 1 / std::sqrt(1.25)}, {-240, 1.25 * 1.25}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.angle);
+        const double span = ShownXHigh() - ShownXLow();
+        Wheel(at, turn.angle);
+        EXPECT_NEAR((ShownXHigh() - ShownXLow()) / span, turn.factor, 1e-9);
+        EXPECT_NEAR(Layout().BottomAxis.Position(x), at.x(), 0.5);
+    }
+}
+
+TEST_F(ChartMouse, HandSetViewKeepsItsRangesAndClipsSquaresAtThePlot) {
+    Wheel(Centre(0, 2, 3), 120 * 3);
+    const double xLow = ShownXLow();
+    const double xHigh = ShownXHigh();
+    series1.AddXY(50, 50, "", clRed);
+    Repaint();
+    EXPECT_EQ(ShownXLow(), xLow);
+    EXPECT_EQ(ShownXHigh(), xHigh);
+    // Pan the red square at (2, 3) onto the plot's left edge.
+    const int toEdge = static_cast<int>(std::lround(Layout().BottomAxis.Position(2) - Layout().PlotArea.Left));
+    Drag(Qt::RightButton, At(0.5, 0.5), At(0.5, 0.5) - QPoint(toEdge, 0));
+    const QImage image = Repaint();
+    const TDeviceRect plot = Layout().PlotDevice;
+    const TDeviceRect square = Layout().PointSquare(0, 2, 3);
+    ASSERT_LT(square.Left, plot.Left);
+    ASSERT_GT(square.Right, plot.Left);
+    int inside = 0;
+    for (int y = square.Top; y < square.Bottom; ++y) {
+        for (int x = square.Left; x < square.Right; ++x) {
+            const bool red = (image.pixel(x, y) & 0xFFFFFF) == (Red & 0xFFFFFF);
+            if (x < plot.Left) {
+                EXPECT_FALSE(red) << "drawn outside the plot at " << x << "," << y;
+            }
+            inside += red;
+        }
+    }
+    EXPECT_EQ(inside, (square.Right - plot.Left) * (square.Bottom - square.Top));
+}
+
+TEST_F(ChartMouse, HoverShowsTheReadoutOfTheTopSquareAndNothingOverEmptySpace) {
+    series1.Title = "<b>Series1</b>";
+    const QPoint over = Centre(0, 2, 3);
+    QHelpEvent help(QEvent::ToolTip, over, widget->mapToGlobal(over));
+    QApplication::sendEvent(widget.get(), &help);
+    EXPECT_TRUE(help.isAccepted());
+    const QString text = QToolTip::text();
+    EXPECT_TRUE(text.contains(QStringLiteral("&lt;b&gt;Series1&lt;/b&gt;"))) << text.toStdString() << " (plain text)";
+    EXPECT_TRUE(text.contains(QStringLiteral("Button 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("X = 2<br>Y = 3"))) << text.toStdString();
+
+    const QPoint empty = At(0.05, 0.95);
+    QHelpEvent nothing(QEvent::ToolTip, empty, widget->mapToGlobal(empty));
+    QApplication::sendEvent(widget.get(), &nothing);
+    EXPECT_FALSE(nothing.isAccepted());
+}
+
+TEST_F(ChartMouse, DragRepaintsAtMostOncePerFrame) {
+    TPaintCounter counter;
+    QTest::qWait(50); // a frame's time after the last paint
+    widget->installEventFilter(&counter);
+    QTest::mousePress(widget.get(), Qt::RightButton, {}, At(0.5, 0.5));
+    for (int i = 0; i < 50; ++i) QTest::mouseMove(widget.get(), At(0.5, 0.5) + QPoint(i, i / 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1) << "moves in one turn of the event loop";
+
+    const double rate = widget->screen()->refreshRate() >= 1 ? widget->screen()->refreshRate() : 60;
+    QElapsedTimer clock;
+    clock.start();
+    counter.paints = 0;
+    for (int i = 0; i < 200; ++i) {
+        QTest::mouseMove(widget.get(), At(0.5, 0.5) - QPoint(i / 4, i / 8));
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(100);
+    const double frames = static_cast<double>(clock.elapsed()) * rate / 1000;
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LE(counter.paints, frames + 2) << "over " << clock.elapsed() << " ms";
+    QTest::mouseRelease(widget.get(), Qt::RightButton, {}, At(0.4, 0.4));
+}
+
+} // namespace
