@@ -1,6 +1,8 @@
 #include "TGdiCanvas.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -35,16 +37,26 @@ RECT RectOf(const chart::TRectF& rect) { return {Pixel(rect.Left), Pixel(rect.To
 
 TGdiCanvas::TGdiCanvas(HDC dc, int ppi, const chart::TPixelBuffer& pixels)
     : dc_(dc), pixels_(pixels), savedState_(SaveDC(dc)), titleFont_(ChartFont(MulDiv(13, ppi, 96), true)),
-      textFont_(ChartFont(MulDiv(11, ppi, 96), false)) {
+      textFont_(ChartFont(MulDiv(11, ppi, 96), false)), exponentFont_(ChartFont(MulDiv(8, ppi, 96), false)) {
     titleHeight_ = HeightIn(dc_, titleFont_.Get());
     textHeight_ = HeightIn(dc_, textFont_.Get());
+    exponentHeight_ = HeightIn(dc_, exponentFont_.Get());
     SetBkMode(dc_, TRANSPARENT);
 }
 
 TGdiCanvas::~TGdiCanvas() { RestoreDC(dc_, savedState_); }
 
 HFONT TGdiCanvas::FontOf(chart::TFontRole role) const {
-    return role == chart::TFontRole::Title ? titleFont_.Get() : textFont_.Get();
+    switch (role) {
+    case chart::TFontRole::Title:
+        return titleFont_.Get();
+    case chart::TFontRole::Exponent:
+        return exponentFont_.Get();
+    case chart::TFontRole::Axis:
+    case chart::TFontRole::Legend:
+        break;
+    }
+    return textFont_.Get();
 }
 
 double TGdiCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {
@@ -58,7 +70,16 @@ double TGdiCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role)
 }
 
 double TGdiCanvas::LineHeight(chart::TFontRole role) const {
-    return role == chart::TFontRole::Title ? titleHeight_ : textHeight_;
+    switch (role) {
+    case chart::TFontRole::Title:
+        return titleHeight_;
+    case chart::TFontRole::Exponent:
+        return exponentHeight_;
+    case chart::TFontRole::Axis:
+    case chart::TFontRole::Legend:
+        break;
+    }
+    return textHeight_;
 }
 
 void TGdiCanvas::FillRect(const chart::TRectF& rect, chart::TColor color) {
@@ -113,6 +134,7 @@ void TGdiCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int 
         GdiFlush();
         if (chart::FillSquares(pixels_, {0, 0}, squares, width, height, clip)) return;
     }
+    if (clip.Left >= clip.Right || clip.Top >= clip.Bottom || width <= 0 || height <= 0) return;
     const int saved = SaveDC(dc_);
     IntersectClipRect(dc_, clip.Left, clip.Top, clip.Right, clip.Bottom);
     COLORREF current = CLR_INVALID;
@@ -123,8 +145,17 @@ void TGdiCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int 
             brush.Reset(CreateSolidBrush(rgb));
             current = rgb;
         }
-        const RECT area = {square.X, square.Y, square.X + width, square.Y + height};
-        ::FillRect(dc_, &area, brush.Get());
+        // In 64 bits: a square at the edge of the coordinates less its insets stays exact.
+        const std::int64_t left = std::int64_t{square.X} + square.InsetLeft;
+        const std::int64_t top = std::int64_t{square.Y} + square.InsetTop;
+        const std::int64_t right = std::int64_t{square.X} + width - square.InsetRight;
+        const std::int64_t bottom = std::int64_t{square.Y} + height - square.InsetBottom;
+        if (left >= right || top >= bottom) continue;
+        const RECT area = {static_cast<LONG>(std::clamp<std::int64_t>(left, clip.Left, clip.Right)),
+                           static_cast<LONG>(std::clamp<std::int64_t>(top, clip.Top, clip.Bottom)),
+                           static_cast<LONG>(std::clamp<std::int64_t>(right, clip.Left, clip.Right)),
+                           static_cast<LONG>(std::clamp<std::int64_t>(bottom, clip.Top, clip.Bottom))};
+        if (area.left < area.right && area.top < area.bottom) ::FillRect(dc_, &area, brush.Get());
     }
     RestoreDC(dc_, saved);
 }

@@ -8,11 +8,13 @@ namespace win32 {
 
 // The chart's canvas on a GDI device context, one logical unit to one pixel. Text goes through
 // GDI in ClearType; the title's font is bold. Squares are written straight into pixels, the
-// device context's bitmap (a DIB section) seen as a pixel buffer, through chart::FillSquares;
-// without pixels they are filled through GDI one by one.
+// device context's bitmap (a DIB section) seen as a pixel buffer, through chart::FillSquares
+// (which leaves out each square's insets); without pixels they are filled through GDI one by
+// one, less their insets as well.
 class TGdiCanvas final : public chart::TChartCanvas {
 public:
-    // ppi scales the fonts: 13 and 11 pixels at 96 pixels per inch. pixels, when given, is the
+    // ppi scales the fonts: 13 (title), 11 (axes, legend) and 8 (a scale caption's raised
+    // exponent) pixels at 96 pixels per inch. pixels, when given, is the
     // bitmap selected into dc, with its pixel (0, 0) at the device context's origin.
     TGdiCanvas(HDC dc, int ppi, const chart::TPixelBuffer& pixels = {});
     ~TGdiCanvas();
@@ -37,8 +39,10 @@ private:
     int savedState_;
     TGdiObject<HFONT> titleFont_;
     TGdiObject<HFONT> textFont_;
+    TGdiObject<HFONT> exponentFont_;
     int titleHeight_ = 0;
     int textHeight_ = 0;
+    int exponentHeight_ = 0;
 };
 
 } // namespace win32
