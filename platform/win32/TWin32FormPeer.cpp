@@ -1,11 +1,30 @@
 #include "TWin32FormPeer.h"
 
+#include <cwchar>
+#include <iterator>
+
 #include "TWin32ControlPeers.h"
 #include "Win32AnsiText.h"
 #include "Win32Process.h"
 #include "forms/TApplication.h"
 
 namespace win32 {
+namespace {
+
+bool IsChartWindow(HWND window) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return wcscmp(name, ChartClassName) == 0;
+}
+
+} // namespace
+
+void TWin32FormPeer::ForwardToCharts(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsChartWindow(child)) SendMessageW(child, message, wParam, lParam);
+    }
+}
+
 TWin32FormPeer* FormPeerOf(HWND handle) {
     const HWND root = handle != nullptr ? GetAncestor(handle, GA_ROOT) : nullptr;
     return dynamic_cast<TWin32FormPeer*>(TWin32Window::FromHandle(root));
@@ -122,7 +141,13 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         }
         return false;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) return false;
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            // A drag in one of its windows ends as the form goes inactive: the button's release
+            // may go to another window. Releasing the capture tells the window that held it.
+            const HWND captured = GetCapture();
+            if (captured != nullptr && (captured == Handle() || IsChild(Handle(), captured))) ReleaseCapture();
+            return false;
+        }
         form_.PeerActivated();
         // Back to the control that had the focus before the window lost it (to an error box,
         // say).
@@ -157,7 +182,19 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         // New regional settings read in the user's (possibly new) default locale.
         SetThreadLocale(LOCALE_USER_DEFAULT);
         if (forms::Application != nullptr) forms::Application->SettingsChanged();
+        // The charts print their axes in the format settings: they paint again with the new ones.
+        ForwardToCharts(message, wParam, lParam);
         return false;
+    case WM_MOUSEWHEEL: {
+        // The wheel comes to the focused control and up to the form from it; a chart never has
+        // the focus, so the turn goes on to the chart under the pointer, if any.
+        POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ScreenToClient(Handle(), &at);
+        const HWND under = ChildWindowFromPointEx(Handle(), at, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+        if (under == nullptr || under == Handle() || !IsChartWindow(under)) return false;
+        result = SendMessageW(under, message, wParam, lParam);
+        return true;
+    }
     default:
         return false;
     }

@@ -11,7 +11,9 @@ namespace win32 {
 // form's caption, background colour and font (which its controls take), and MAINICON as its big
 // and small icon. Moves, resizes, state changes, activation and closing by the user go back to
 // the form; the keyboard focus is kept across deactivation. The system's announcement of changed
-// settings (WM_SETTINGCHANGE) goes to the application object.
+// settings (WM_SETTINGCHANGE) goes to the application object, and on to the form's charts. A
+// wheel turn that reaches the form goes to the chart under the pointer; deactivation ends a
+// drag (the mouse capture) in any of its windows.
 class TWin32FormPeer final : public TWin32Window, public forms::TFormPeer {
 public:
     explicit TWin32FormPeer(forms::TForm& form);
@@ -34,6 +36,8 @@ protected:
 
 private:
     void ReportBounds();
+    // Sends a message on to the chart windows among the form's children.
+    void ForwardToCharts(UINT message, WPARAM wParam, LPARAM lParam);
 
     forms::TForm& form_;
     TGdiObject<HBRUSH> background_;
