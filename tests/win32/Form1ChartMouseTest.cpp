@@ -250,3 +250,47 @@ TEST_F(Form1ChartMouse, TheReadoutShowsThePointUnderThePointerAndNothingOverEmpt
 }
 
 } // namespace
+
+namespace {
+
+// The user's regional settings changed while the chart shows, announced with WM_SETTINGCHANGE
+// and "intl" to the form. The symbols are the prefix's "." and "," again at the end.
+class Form1ChartSettings : public Form1ChartMouse {
+protected:
+    ~Form1ChartSettings() override {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+        SetUserThousands(L",");
+        Announce();
+    }
+    // Straight where the user's settings are kept: this process's own locale functions would
+    // show a symbol set through them however the program read it.
+    static bool SetUserThousands(const wchar_t* symbol) {
+        const DWORD bytes = static_cast<DWORD>((wcslen(symbol) + 1) * sizeof(wchar_t));
+        return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sThousand", REG_SZ, symbol,
+                               bytes) == ERROR_SUCCESS;
+    }
+    void Announce() { SendMessageW(FormWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl")); }
+    // How many left-axis labels hold the character.
+    std::size_t LabelsWith(char c) const {
+        std::size_t count = 0;
+        for (const chart::TPlacedText& label : Layout().LeftAxis.Labels) {
+            count += label.Text.View().find(c) != std::string_view::npos;
+        }
+        return count;
+    }
+};
+
+TEST_F(Form1ChartSettings, NewSymbolsApplyAndTheAxesPaintAgainWithThem) {
+    ASSERT_GT(LabelsWith('.'), 0u); // halves between the whole numbers
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    ASSERT_TRUE(SetUserThousands(L"'"));
+    Announce();
+    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, ',');
+    EXPECT_EQ(rtl::FormatSettings().ThousandSeparator, '\'');
+    // The announcement alone repaints the chart: nothing else asks it to.
+    UpdateWindow(ChartWindow());
+    EXPECT_EQ(LabelsWith('.'), 0u);
+    EXPECT_GT(LabelsWith(','), 0u);
+}
+
+} // namespace
