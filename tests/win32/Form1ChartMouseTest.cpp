@@ -72,7 +72,7 @@ protected:
     // button: the chart never has it), at a position on the screen.
     void Wheel(POINT at, int angle) {
         ClientToScreen(ChartWindow(), &at);
-        SendMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(angle))),
+        SendMessageW(HandleOf(*Form1->Button1), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(angle))),
                      MAKELPARAM(at.x, at.y));
         Repaint();
     }
@@ -174,6 +174,11 @@ TEST_F(Form1ChartMouse, TheZoomRectangleShowsOverWhiteAndSquares) {
     // The rectangle's left edge runs down through the red square at (2, 3) and the white below.
     const chart::TDeviceRect red = Layout().PointSquare(0, 2, 3);
     const int edgeX = (red.Left + red.Right) / 2;
+    // The real pointer where the drag ends: a move the system makes up while the messages are
+    // handled (as windows change under the pointer) leaves the rectangle as it is.
+    POINT end = At(0.95, 0.95);
+    ClientToScreen(ChartWindow(), &end);
+    SetCursorPos(end.x, end.y);
     Send(WM_LBUTTONDOWN, MK_LBUTTON, {edgeX, At(0, 0.02).y});
     Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.95, 0.95));
     Repaint();
