@@ -73,8 +73,9 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
 
 TWin32ChartPeer::~TWin32ChartPeer() {
     chart_.SetChangeListener(nullptr);
-    // The tooltip is a top-level window of its own: it would outlive the chart's window.
-    if (readout_ != nullptr) DestroyWindow(readout_);
+    // The tooltip is a top-level window owned by the form: it would outlive the chart's window
+    // (and goes with the form, should that go first).
+    if (readout_ != nullptr && IsWindow(readout_)) DestroyWindow(readout_);
 }
 
 void TWin32ChartPeer::CreateReadout() {
