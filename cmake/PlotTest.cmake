@@ -1,13 +1,14 @@
 # plot_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [ENVIRONMENT <VAR=value...>]
-#               [PREFIX <prefix>])
+#               [PREFIX <prefix>] [WINE_DISPLAY])
 #
 # The one way a test program is registered: builds <name> from its sources, links GoogleTest's main
 # and the given libraries, and registers every test case with CTest (names start with PREFIX when
 # one program is registered twice, e.g. under another environment). Tests find the shared test
-# helpers of tests/support.
+# helpers of tests/support. WINE_DISPLAY (Windows build): each run gets an X server of its own
+# (tests/win32/with-display.sh), the cases run one at a time and count as skipped without one.
 include(GoogleTest)
 function(plot_add_test name)
-  cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "WINE_DISPLAY" "PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
@@ -15,6 +16,14 @@ function(plot_add_test name)
     target_link_libraries(${name} PRIVATE plot_win32_startup)
   endif()
   set(props "")
+  if(ARG_WINE_DISPLAY AND WIN32)
+    # One program as the emulator: test discovery takes no list there.
+    set(launcher ${CMAKE_CURRENT_BINARY_DIR}/${name}-with-display.sh)
+    file(WRITE ${launcher} "#!/bin/sh\nexec '${PROJECT_SOURCE_DIR}/tests/win32/with-display.sh' '${CMAKE_CROSSCOMPILING_EMULATOR}' \"$@\"\n")
+    file(CHMOD ${launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${launcher})
+    list(APPEND props RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+  endif()
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()

@@ -2,12 +2,11 @@
 
 #include <exception>
 
+#include "Backend.h"
 #include "G1.h"
 #include "forms/ErrorText.h"
 #include "forms/TApplication.h"
 #include "forms/TResourceTable.h"
-#include "qt/TQtBackendScope.h"
-#include "qt/TQtNativeApplication.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/LocaleSource.h"
 #include "rtl/StandardError.h"
@@ -15,7 +14,7 @@
 namespace {
 
 // A failure while starting: reported, and the program ends.
-int StartupFailed(qt::TQtNativeApplication& native, const forms::TApplication& application, std::exception_ptr error) {
+int StartupFailed(startup::TNativeApplication& native, const forms::TApplication& application, std::exception_ptr error) {
     const forms::TErrorReport report = forms::ReportFor(error);
     rtl::WriteErrorLine(application.Title() + ": " + report.Text);
     try {
@@ -38,11 +37,12 @@ struct TForm1Reset {
 } // namespace
 
 int RunProgram(const std::function<void()>& platformStarted) {
-    // 1. The platform: the format settings; the application's native side (the QApplication),
-    // then the component layer's Qt backend, whose peers need it; the application object.
+    // 1. The platform: the format settings; the application's native side (Qt's QApplication,
+    // or the Windows message loop), then the component layer's backend, whose peers need it;
+    // the application object.
     rtl::FormatSettings();
-    qt::TQtNativeApplication native;
-    const qt::TQtBackendScope backend;
+    startup::TNativeApplication native;
+    const startup::TBackendScope backend;
     const rtl::TSystemLocaleSource userLocale;
     forms::TApplication application(native, userLocale, forms::EmbeddedResources());
     const TForm1Reset form1Reset;

@@ -6,11 +6,20 @@
 #   upper left shows it again;
 #   Alt+2 with a bad X: the error box captioned with the title, Enter closes it, the program goes
 #   on; closing the window ends the process with exit code 0.
-# Usage: run_e2e.sh <plot executable> <folder for screenshots>
+# Usage: run_e2e.sh <plot executable> <folder for screenshots> [launcher...]
+# The launcher, when given, starts the executable (the Windows build's wine-run.sh, which gives
+# the program the display named in PLOT_WINE_DISPLAY).
 set -euo pipefail
 
 plot="$1"
 out="$2"
+launcher=("${@:3}")
+
+# Without the tools or an X server there is nothing to look at: exit code 77, which the Windows
+# build's test counts as skipped.
+for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+done
 mkdir -p "$out"
 title="$(basename "$plot")"
 title="${title%%.*}"
@@ -39,23 +48,40 @@ trap cleanup EXIT
 # A display of our own; Xvfb picks a free number and writes it to the pipe.
 exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$out/xvfb.log" & echo "pid $!")
 read -r -u "$fd" line && x_pid="${line#pid }"
-read -r -t 20 -u "$fd" number || fail "Xvfb did not start"
-export DISPLAY=":$number"
+read -r -t 20 -u "$fd" number || { echo "SKIP: Xvfb did not start" >&2; exit 77; }
+export DISPLAY=":$number" PLOT_WINE_DISPLAY=":$number"
 openbox >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
 sleep 1 # the window manager announces itself before it manages windows
 
 # Qt options on the command line must change nothing: this one would hide the window.
-"$plot" -platform offscreen >"$out/plot.log" 2>&1 &
+"${launcher[@]}" "$plot" -platform offscreen >"$out/plot.log" 2>&1 &
 plot_pid=$!
 
-window_named() { # name, seconds: the first window with exactly that name, waiting for it
+window_named() { # name, seconds: the first window with exactly that name, waiting for it (0: looks once)
   local deadline=$((SECONDS + $2)) id
-  while [ $SECONDS -lt $deadline ]; do
+  while :; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
+    [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
+  done
+}
+
+window_gone() { # window id, seconds
+  local deadline=$((SECONDS + $2))
+  while xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+answer_box() { # box window: Enter closes it. A box may show before it takes the keyboard (Wine's
+  # does): Enter again until it has gone; Enter in the main window clicks nothing.
+  for _ in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$1" key Return 2>/dev/null || true
+    window_gone "$1" 2 && return 0
   done
   return 1
 }
@@ -118,9 +144,7 @@ xdotool type abc
 xdotool key alt+2
 box=$(window_named "$title" 10) || fail "no error box captioned $title"
 import -window root "$out/error-box.png"
-xdotool windowactivate --sync "$box" key Return
-for _ in $(seq 50); do window_named "$title" 0 >/dev/null || break; sleep 0.1; done
-window_named "$title" 0 >/dev/null && fail "the error box did not close"
+answer_box "$box" || fail "the error box did not close"
 kill -0 "$plot_pid" 2>/dev/null || fail "the program ended after the error"
 [ "$(count_colour "$form" '#FF0000' after-error)" -eq "$red_point" ] || fail "the chart changed after the error"
 
@@ -129,8 +153,7 @@ xdotool key alt+3 alt+1
 sleep 1
 window_named "$title" 1 >/dev/null || fail "Alt+1 after the box did not reach the program"
 box=$(window_named "$title" 1)
-xdotool windowactivate --sync "$box" key Return
-sleep 0.5
+answer_box "$box" || fail "the second error box did not close"
 
 xdotool windowactivate --sync "$form" key alt+F4
 status=0

@@ -1,12 +1,23 @@
-# cmake -DPROGRAM=x.exe -DOBJDUMP=... -DFILE_COMMAND=file -P CheckExecutable.cmake
+# cmake -DPROGRAM=x.exe -DOBJDUMP=... -DFILE_COMMAND=file [-DGUI=ON] [-DMAX_BYTES=n] -P CheckExecutable.cmake
 # Fails unless PROGRAM is a PE32 executable for the Intel 80386 whose imports are all DLLs that
-# come with every Windows.
+# come with every Windows; with GUI, unless it is a window program (GUI subsystem, no console);
+# with MAX_BYTES, unless its file holds at most that many bytes.
 cmake_policy(SET CMP0057 NEW)
 set(allowed kernel32.dll user32.dll gdi32.dll comctl32.dll advapi32.dll shell32.dll msvcrt.dll)
 
 execute_process(COMMAND ${FILE_COMMAND} -b ${PROGRAM} OUTPUT_VARIABLE kind RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT kind MATCHES "^PE32 executable" OR NOT kind MATCHES "Intel 80386")
   message(FATAL_ERROR "${PROGRAM} is not a PE32 executable for the Intel 80386: ${kind}")
+endif()
+
+if(GUI AND NOT kind MATCHES "\\(GUI\\)")
+  message(FATAL_ERROR "${PROGRAM} is not a window program (GUI subsystem): ${kind}")
+endif()
+if(MAX_BYTES)
+  file(SIZE ${PROGRAM} bytes)
+  if(bytes GREATER MAX_BYTES)
+    message(FATAL_ERROR "${PROGRAM} holds ${bytes} bytes, more than ${MAX_BYTES}")
+  endif()
 endif()
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE status)

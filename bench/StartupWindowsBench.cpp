@@ -1,0 +1,92 @@
+// Start-up of plot.exe's code under Wine against a bare Win32 window with the same seven controls
+// built in code, in alternating runs: each iteration starts the Windows child
+// (bench/windows/StartupChild.cpp) once as the program and once as the bare window. Each child
+// measures from its process's creation to the end of its first paint, and its peak working set
+// then. The benchmark's time is the program's; the counters give both and their ratios.
+//
+// Usage: bench_startup_windows <wine-run.sh> <startup_child.exe> [benchmark options]
+// on a display (DISPLAY), which the children get through PLOT_WINE_DISPLAY. Start a persistent
+// wine server first (wineserver -p) so that no run pays for starting it.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string wineRun;
+std::string child;
+
+struct TStart {
+    double Seconds = 0;
+    double PeakBytes = 0;
+};
+
+// One start of the child in a role; false when it failed.
+bool StartChild(const char* role, TStart& start) {
+    const std::string command = "'" + wineRun + "' '" + child + "' " + role;
+    FILE* output = popen(command.c_str(), "r");
+    if (output == nullptr) return false;
+    long long microseconds = 0;
+    unsigned long long peak = 0;
+    const int read = std::fscanf(output, "%lld %llu", &microseconds, &peak);
+    const int status = pclose(output);
+    if (read != 2 || status != 0) return false;
+    start.Seconds = static_cast<double>(microseconds) / 1e6;
+    start.PeakBytes = static_cast<double>(peak);
+    return true;
+}
+
+void StartupAgainstBareWindow(benchmark::State& state) {
+    double plotSeconds = 0, bareSeconds = 0, plotPeak = 0, barePeak = 0;
+    // One pair untimed first: the first start of a process reads its files from the disk.
+    TStart warmPlot, warmBare;
+    if (!StartChild("--plot", warmPlot) || !StartChild("--bare", warmBare)) {
+        state.SkipWithError("a child process failed (is there a display?)");
+        return;
+    }
+    for (auto _ : state) {
+        TStart plot, bare;
+        if (!StartChild("--plot", plot) || !StartChild("--bare", bare)) {
+            state.SkipWithError("a child process failed (is there a display?)");
+            break;
+        }
+        state.SetIterationTime(plot.Seconds);
+        plotSeconds += plot.Seconds;
+        bareSeconds += bare.Seconds;
+        plotPeak = std::max(plotPeak, plot.PeakBytes);
+        barePeak = std::max(barePeak, bare.PeakBytes);
+    }
+    const double runs = static_cast<double>(state.iterations());
+    if (runs == 0 || bareSeconds == 0 || barePeak == 0) return;
+    state.counters["plot_ms"] = plotSeconds / runs * 1e3;
+    state.counters["bare_ms"] = bareSeconds / runs * 1e3;
+    state.counters["time_ratio"] = plotSeconds / bareSeconds;
+    state.counters["plot_peak_kB"] = plotPeak / 1024;
+    state.counters["bare_peak_kB"] = barePeak / 1024;
+    state.counters["memory_ratio"] = plotPeak / barePeak;
+}
+
+BENCHMARK(StartupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <wine-run.sh> <startup_child.exe> [benchmark options]\n", argv[0]);
+        return 2;
+    }
+    wineRun = argv[1];
+    child = argv[2];
+    if (const char* display = std::getenv("DISPLAY")) setenv("PLOT_WINE_DISPLAY", display, 1);
+    argv[2] = argv[0];
+    int rest = argc - 2;
+    benchmark::Initialize(&rest, argv + 2);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Win32Gdi.h"
+#include "chart/TChartCanvas.h"
+#include "chart/TPixelBuffer.h"
+
+namespace win32 {
+
+// The chart's canvas on a GDI device context, one logical unit to one pixel. Text goes through
+// GDI in ClearType; the title's font is bold. Squares are written straight into pixels, the
+// device context's bitmap (a DIB section) seen as a pixel buffer, through chart::FillSquares
+// (which leaves out each square's insets); without pixels they are filled through GDI one by
+// one, less their insets as well.
+class TGdiCanvas final : public chart::TChartCanvas {
+public:
+    // ppi scales the fonts: 13 (title), 11 (axes, legend) and 8 (a scale caption's raised
+    // exponent) pixels at 96 pixels per inch. pixels, when given, is the
+    // bitmap selected into dc, with its pixel (0, 0) at the device context's origin.
+    TGdiCanvas(HDC dc, int ppi, const chart::TPixelBuffer& pixels = {});
+    ~TGdiCanvas();
+    TGdiCanvas(const TGdiCanvas&) = delete;
+    TGdiCanvas& operator=(const TGdiCanvas&) = delete;
+
+    double TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const override;
+    double LineHeight(chart::TFontRole role) const override;
+    void FillRect(const chart::TRectF& rect, chart::TColor color) override;
+    void FillPolygon(std::span<const chart::TPointF> points, chart::TColor color) override;
+    void DrawLine(chart::TPointF from, chart::TPointF to, chart::TColor color) override;
+    void DrawText(const chart::TRectF& box, const rtl::AnsiString& text, chart::TFontRole role, chart::TColor color,
+                  chart::TTextAlign align) override;
+    void FillSquares(std::span<const chart::TDeviceSquare> squares, int width, int height,
+                     const chart::TDeviceRect& clip) override;
+
+private:
+    HFONT FontOf(chart::TFontRole role) const;
+
+    HDC dc_;
+    chart::TPixelBuffer pixels_;
+    int savedState_;
+    TGdiObject<HFONT> titleFont_;
+    TGdiObject<HFONT> textFont_;
+    TGdiObject<HFONT> exponentFont_;
+    int titleHeight_ = 0;
+    int textHeight_ = 0;
+    int exponentHeight_ = 0;
+};
+
+} // namespace win32

@@ -1,0 +1,101 @@
+#include "TWin32ControlPeers.h"
+
+#include "TWin32FormPeer.h"
+#include "Win32AnsiText.h"
+#include "rtl/Exception.h"
+
+namespace win32 {
+
+HWND HandleOf(forms::TControlPeer& parent) {
+    auto* window = dynamic_cast<TWin32Window*>(&parent);
+    if (window == nullptr || window->Handle() == nullptr) throw rtl::Exception("A control's parent has no window");
+    return window->Handle();
+}
+
+void TWin32ChildPeer::CreateChild(DWORD exStyle, const wchar_t* className, DWORD style, forms::TControlPeer& parent) {
+    const HWND parentHandle = HandleOf(parent);
+    CreateControl(exStyle, className, style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, parentHandle);
+    SendMessageW(Handle(), WM_SETFONT, static_cast<WPARAM>(SendMessageW(parentHandle, WM_GETFONT, 0, 0)), FALSE);
+}
+
+void TWin32ChildPeer::CreateOwnChild(const wchar_t* className, DWORD style, forms::TControlPeer& parent) {
+    CreateOwn(0, className, style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, HandleOf(parent));
+}
+
+void TWin32ChildPeer::SetBounds(int left, int top, int width, int height) {
+    MoveWindow(Handle(), left, top, width, height, TRUE);
+}
+
+void TWin32ChildPeer::SetText(const rtl::AnsiString& text) { SetWindowTextW(Handle(), WideFromAnsi(text).c_str()); }
+
+void TWin32ChildPeer::SetFocus() { ::SetFocus(Handle()); }
+
+bool TWin32ChildPeer::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
+    if (message == WM_SETFOCUS) {
+        if (TWin32FormPeer* form = FormPeerOf(Handle())) form->ChildFocused(Handle());
+        if (forms::TControl* control = FocusTarget()) control->PeerFocused();
+    }
+    return false;
+}
+
+TWin32ButtonPeer::TWin32ButtonPeer(forms::TButton& button, forms::TControlPeer& parent) : button_(button) {
+    CreateChild(0, L"BUTTON", BS_PUSHBUTTON, parent);
+}
+
+void TWin32ButtonPeer::Command(WORD code) {
+    if (code == BN_CLICKED) button_.Click();
+}
+
+bool TWin32ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == BM_CLICK) {
+        button_.Click();
+        result = 0;
+        return true;
+    }
+    return TWin32ChildPeer::HandleMessage(message, wParam, lParam, result);
+}
+
+TWin32EditPeer::TWin32EditPeer(forms::TEdit& edit, forms::TControlPeer& parent) : edit_(edit) {
+    CreateChild(WS_EX_CLIENTEDGE, L"EDIT", ES_LEFT | ES_AUTOHSCROLL, parent);
+}
+
+void TWin32EditPeer::SetText(const rtl::AnsiString& text) {
+    settingText_ = true;
+    TWin32ChildPeer::SetText(text);
+    settingText_ = false;
+}
+
+bool TWin32EditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    // Control characters (backspace, the clipboard's Ctrl+C, V, X) are the edit's own.
+    if (message == WM_CHAR && wParam >= 0x20 && !CodePageHolds(static_cast<wchar_t>(wParam))) {
+        // A character beyond the plane comes as two units: one beep, on the first.
+        const bool secondHalf = wParam >= 0xDC00 && wParam <= 0xDFFF;
+        if (!secondHalf) MessageBeep(MB_OK);
+        result = 0;
+        return true;
+    }
+    return TWin32ChildPeer::HandleMessage(message, wParam, lParam, result);
+}
+
+void TWin32EditPeer::Command(WORD code) {
+    if (code != EN_CHANGE || settingText_) return;
+    const int length = GetWindowTextLengthW(Handle());
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(Handle(), text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    if (auto bytes = AnsiFromWide(text)) {
+        edit_.PeerTextChanged(std::move(*bytes));
+        return;
+    }
+    // Pasted: the field goes back to the text it had.
+    MessageBeep(MB_OK);
+    SetText(edit_.Text());
+}
+
+TWin32StaticTextPeer::TWin32StaticTextPeer(forms::TStaticText&, forms::TControlPeer& parent) {
+    CreateChild(0, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, parent);
+}
+
+TWin32PanelPeer::TWin32PanelPeer(forms::TControlPeer& parent) { CreateOwnChild(PanelClassName, 0, parent); }
+
+} // namespace win32

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Win32Gdi.h"
+#include "Win32Window.h"
+#include "forms/TForm.h"
+#include "forms/TPeer.h"
+
+namespace win32 {
+
+// A form's window: a top-level window of the outer size Width x Height at Left, Top, with the
+// form's caption, background colour and font (which its controls take), and MAINICON as its big
+// and small icon. Moves, resizes, state changes, activation and closing by the user go back to
+// the form; the keyboard focus is kept across deactivation. The system's announcement of changed
+// settings (WM_SETTINGCHANGE) goes to the application object, and on to the form's charts. A
+// wheel turn that reaches the form goes to the chart under the pointer; deactivation ends a
+// drag (the mouse capture) in any of its windows.
+class TWin32FormPeer final : public TWin32Window, public forms::TFormPeer {
+public:
+    explicit TWin32FormPeer(forms::TForm& form);
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetText(const rtl::AnsiString& text) override;
+    void SetFocus() override;
+    void SetColor(forms::TColor color) override;
+    void SetFont(const forms::TFont& font) override;
+    void SetTabOrder(const std::vector<forms::TControlPeer*>& order) override;
+    void Show(forms::TWindowState state) override;
+    void SetWindowState(forms::TWindowState state) override;
+    void Hide() override;
+
+    // A control of the form has taken the focus: it gets it back when the window is activated.
+    void ChildFocused(HWND child) { lastFocus_ = child; }
+
+protected:
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    void ReportBounds();
+    // Sends a message on to the chart windows among the form's children.
+    void ForwardToCharts(UINT message, WPARAM wParam, LPARAM lParam);
+
+    forms::TForm& form_;
+    TGdiObject<HBRUSH> background_;
+    TGdiObject<HFONT> font_;
+    HWND lastFocus_ = nullptr;
+    bool applying_ = false;
+};
+
+// The form window that handle belongs to (a form itself or a window inside it), or nullptr.
+TWin32FormPeer* FormPeerOf(HWND handle);
+
+} // namespace win32

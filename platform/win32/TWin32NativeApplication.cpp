@@ -1,0 +1,81 @@
+#include "TWin32NativeApplication.h"
+
+#include "TWin32FormPeer.h"
+#include "Win32AnsiText.h"
+#include "Win32Api.h"
+#include "Win32Process.h"
+#include "forms/Dispatch.h"
+#include "forms/TApplication.h"
+
+namespace win32 {
+TWin32NativeApplication::TWin32NativeApplication() { RegisterClasses(); }
+
+namespace {
+
+// One message as the loop handles it.
+void HandleMessage(MSG& message) {
+    // Tab and Shift+Tab through the tab stops, and the access keys (Alt+key sends the button
+    // BM_CLICK); the dialog manager dispatches what it takes.
+    if (TWin32FormPeer* form = FormPeerOf(message.hwnd); form != nullptr) {
+        const bool accessKey = message.message == WM_SYSCHAR;
+        // Wine's dialog manager matches a Cyrillic access key only in the caption's own case,
+        // and the captions' keys are capitals: Alt+о is Alt+О, as on Windows.
+        if (accessKey && message.wParam <= 0xFFFF) {
+            message.wParam = reinterpret_cast<WPARAM>(CharUpperW(reinterpret_cast<LPWSTR>(message.wParam)));
+        }
+        if (IsDialogMessageW(form->Handle(), &message)) return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+} // namespace
+
+void TWin32NativeApplication::RunLoop() {
+    MSG message = {};
+    while (!quit_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            // WM_QUIT from outside (or a broken queue): the program ends as if its window closed.
+            forms::Dispatch([] {
+                if (forms::Application != nullptr) forms::Application->Terminate();
+            });
+            break;
+        }
+        HandleMessage(message);
+    }
+    quit_ = false;
+}
+
+void TWin32NativeApplication::HandlePendingMessages() {
+    MSG message = {};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Left for the loop that runs next.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        HandleMessage(message);
+    }
+}
+
+void TWin32NativeApplication::Quit() {
+    quit_ = true;
+    // Wakes a GetMessageW that is waiting.
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+}
+
+void TWin32NativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) {
+    // The text is shown as it is: MessageBoxW reads no format and no "&".
+    const std::wstring wideText = WideFromAnsi(text);
+    const std::wstring wideCaption = WideFromAnsi(caption);
+    MessageBoxW(GetActiveWindow(), wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void TWin32NativeApplication::ReleaseMouseCapture() { ReleaseCapture(); }
+
+std::optional<int> TWin32NativeApplication::StartupShowCommand() const { return win32::StartupShowCommand(); }
+
+std::string TWin32NativeApplication::ExecutablePath() const { return win32::ExecutablePath(); }
+
+} // namespace win32

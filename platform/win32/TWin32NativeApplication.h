@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "forms/TNativeApplication.h"
+
+namespace win32 {
+
+// The application object's native side on the Windows API: the message loop (with the dialog
+// manager's keyboard navigation: Tab, Shift+Tab, and the buttons' access keys), the
+// system's message box for errors, and the start-up show state and file name of the process.
+// This header includes no <windows.h>.
+class TWin32NativeApplication final : public forms::TNativeApplication {
+public:
+    TWin32NativeApplication();
+
+    void RunLoop() override;
+    // Handles the messages that are waiting, as RunLoop would, and returns (for tests).
+    void HandlePendingMessages();
+    void Quit() override;
+    void ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) override;
+    void ReleaseMouseCapture() override;
+    std::optional<int> StartupShowCommand() const override;
+    std::string ExecutablePath() const override;
+    // Windows names a program's windows by their own captions and takes their icon from the
+    // executable's resource MAINICON (see the form's window class): nothing to do for either.
+    void SetTitle(const rtl::AnsiString&) override {}
+    void SetIcon(const forms::TIconImage&) override {}
+
+private:
+    bool quit_ = false;
+};
+
+} // namespace win32

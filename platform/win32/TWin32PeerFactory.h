@@ -1,0 +1,20 @@
+#pragma once
+
+#include "chart/TChartPeerFactory.h"
+#include "forms/TPeer.h"
+
+namespace win32 {
+
+// Makes the native windows: TWin32FormPeer for forms, the system's button, edit and static
+// controls, a panel, and the chart's window. This header includes no <windows.h>.
+class TWin32PeerFactory final : public forms::TPeerFactory, public chart::TChartPeerFactory {
+public:
+    std::unique_ptr<forms::TFormPeer> CreateFormPeer(forms::TForm& form) override;
+    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton& button, forms::TControlPeer& parent) override;
+    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit& edit, forms::TControlPeer& parent) override;
+    std::unique_ptr<forms::TControlPeer> CreateStaticTextPeer(forms::TStaticText& text, forms::TControlPeer& parent) override;
+    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl& control, forms::TControlPeer& parent) override;
+    std::unique_ptr<forms::TControlPeer> CreateChartPeer(chart::TChart& chart, forms::TControlPeer& parent) override;
+};
+
+} // namespace win32

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "forms/TScreen.h"
+
+namespace win32 {
+
+// The screen's logical resolution (LOGPIXELSY; the process is DPI-aware through its manifest,
+// so this is the real value), 96 when it cannot be read.
+class TWin32Screen final : public forms::TScreen {
+public:
+    int PixelsPerInch() const override;
+};
+
+// Text heights of fonts as GDI draws them (tmHeight).
+class TWin32FontMetrics final : public forms::TFontMetrics {
+public:
+    int TextHeight(const forms::TFont& font) const override;
+};
+
+} // namespace win32

@@ -1,0 +1,40 @@
+#include "Win32AnsiText.h"
+
+#include "rtl/Windows1251.h"
+
+namespace win32 {
+namespace {
+
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+} // namespace
+
+std::wstring WideFromAnsi(std::string_view bytes) {
+    std::wstring wide;
+    wide.reserve(bytes.size());
+    // Every character of the code page lies in the Basic Multilingual Plane: one unit each.
+    for (const char byte : bytes) wide.push_back(static_cast<wchar_t>(rtl::Windows1251::ToUnicode(static_cast<unsigned char>(byte))));
+    return wide;
+}
+
+std::optional<rtl::AnsiString> AnsiFromWide(std::wstring_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = static_cast<char16_t>(text[i]);
+        // A pair stands for a character beyond the plane, which the code page has none of.
+        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return std::nullopt;
+        const auto byte = rtl::Windows1251::FromUnicode(unit);
+        if (!byte) return std::nullopt;
+        bytes.push_back(static_cast<char>(*byte));
+    }
+    return rtl::AnsiString(std::move(bytes));
+}
+
+bool CodePageHolds(wchar_t unit) {
+    const char32_t ch = static_cast<char16_t>(unit);
+    return !IsHighSurrogate(ch) && !IsLowSurrogate(ch) && rtl::Windows1251::FromUnicode(ch).has_value();
+}
+
+} // namespace win32

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "rtl/AnsiString.h"
+
+namespace win32 {
+
+// Text between the core (8-bit, Windows-1251) and the wide-character API, through the code
+// page's table in rtl::Windows1251 (the table the Qt backend uses too). The windows are Unicode
+// windows whatever the system's ANSI code page, so Cyrillic shows right on every Windows; the
+// 8-bit API would read the bytes in the system's own code page and show garbage on a
+// non-Cyrillic system.
+std::wstring WideFromAnsi(std::string_view bytes);
+inline std::wstring WideFromAnsi(const rtl::AnsiString& text) { return WideFromAnsi(text.View()); }
+
+// The Windows-1251 bytes of a UTF-16 text, or nothing when it holds a character the code page
+// cannot (an unpaired surrogate included).
+std::optional<rtl::AnsiString> AnsiFromWide(std::wstring_view text);
+
+// Whether the code page holds the UTF-16 unit typed as one character (a surrogate never is).
+bool CodePageHolds(wchar_t unit);
+
+} // namespace win32

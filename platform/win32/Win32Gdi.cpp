@@ -1,0 +1,34 @@
+#include "Win32Gdi.h"
+
+#include "Win32AnsiText.h"
+
+namespace win32 {
+
+COLORREF ColorRefOf(forms::TColor color) {
+    if (forms::IsSystemColor(color)) return GetSysColor(static_cast<int>(forms::SystemColorIndex(color)));
+    // Both are 0x00BBGGRR.
+    return RGB(forms::RedOf(color), forms::GreenOf(color), forms::BlueOf(color));
+}
+
+HFONT CreateFontOf(const forms::TFont& font) {
+    // CreateFontW takes at most LF_FACESIZE - 1 characters of the face and ignores the rest.
+    const std::wstring face = WideFromAnsi(font.Name);
+    return CreateFontW(font.Height == 0 ? -11 : font.Height, 0, 0, 0, (font.Style & forms::fsBold) != 0 ? FW_BOLD : FW_NORMAL,
+                       (font.Style & forms::fsItalic) != 0, (font.Style & forms::fsUnderline) != 0,
+                       (font.Style & forms::fsStrikeOut) != 0, static_cast<DWORD>(font.Charset & 0xFF),
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       face.c_str());
+}
+
+int LineHeightOf(HFONT font) {
+    const HDC screen = GetDC(nullptr);
+    if (screen == nullptr) return 0;
+    const HGDIOBJ saved = SelectObject(screen, font);
+    TEXTMETRICW metrics = {};
+    const bool measured = GetTextMetricsW(screen, &metrics) != 0;
+    SelectObject(screen, saved);
+    ReleaseDC(nullptr, screen);
+    return measured ? metrics.tmHeight : 0;
+}
+
+} // namespace win32

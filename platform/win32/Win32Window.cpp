@@ -1,0 +1,113 @@
+#include "Win32Window.h"
+
+#include <commctrl.h>
+
+#include "forms/Dispatch.h"
+#include "rtl/Exception.h"
+
+namespace win32 {
+namespace {
+
+// A window being created announces itself before CreateWindowExW returns (WM_NCCREATE and the
+// messages before it): it is handed over here, for the one thread that creates windows.
+thread_local TWin32Window* creating = nullptr;
+
+void RegisterOne(const wchar_t* name, UINT style, HBRUSH background, bool withIcon) {
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = style;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = Instance();
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = name;
+    if (withIcon) {
+        // MAINICON of the executable's resources, at the sizes the system asks for.
+        windowClass.hIcon = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                          GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+        windowClass.hIconSm = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON,
+                                                            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                            LR_DEFAULTCOLOR));
+    }
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw rtl::Exception("Cannot register a window class");
+}
+
+} // namespace
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+void RegisterClasses() {
+    static const bool registered = [] {
+        // Common controls 6 (the manifest asks for them) draw the buttons and edits.
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+        RegisterOne(FormClassName, 0, nullptr, true); // the form erases its own background
+        // The chart paints every pixel: no background, and no repaint of all on resize.
+        RegisterOne(ChartClassName, 0, nullptr, false);
+        RegisterOne(PanelClassName, 0, GetSysColorBrush(COLOR_BTNFACE), false);
+        return true;
+    }();
+    (void)registered;
+}
+
+TWin32Window* TWin32Window::FromHandle(HWND handle) {
+    if (handle == nullptr) return nullptr;
+    return reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+}
+
+TWin32Window::~TWin32Window() {
+    if (handle_ == nullptr) return;
+    // Cut the window from the object first: its last messages must not reach a half-destroyed one.
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    if (controlProc_ != nullptr) SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc_));
+    DestroyWindow(handle_);
+}
+
+void TWin32Window::CreateOwn(DWORD exStyle, const wchar_t* className, DWORD style, HWND parent) {
+    RegisterClasses();
+    creating = this;
+    const HWND handle = CreateWindowExW(exStyle, className, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, parent, nullptr, Instance(), nullptr);
+    creating = nullptr;
+    if (handle == nullptr) throw rtl::Exception("Cannot create a window");
+    handle_ = handle;
+}
+
+void TWin32Window::CreateControl(DWORD exStyle, const wchar_t* className, DWORD style, HWND parent) {
+    RegisterClasses();
+    const HWND handle = CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr, Instance(), nullptr);
+    if (handle == nullptr) throw rtl::Exception("Cannot create a control");
+    handle_ = handle;
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    controlProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
+}
+
+LRESULT TWin32Window::DefaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (controlProc_ != nullptr) return CallWindowProcW(controlProc_, handle, message, wParam, lParam);
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    TWin32Window* window = TWin32Window::FromHandle(handle);
+    if (window == nullptr && creating != nullptr) {
+        window = creating;
+        creating = nullptr;
+        window->handle_ = handle;
+        SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    }
+    if (window == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
+    LRESULT result = 0;
+    // A message whose handling failed is done with: the window's own procedure must not act on
+    // it as well (a BM_CLICK whose OnClick failed would click the button a second time).
+    bool handled = true;
+    forms::Dispatch([&] { handled = window->HandleMessage(message, wParam, lParam, result); });
+    if (handled) return result;
+    // The object may have gone while its message was handled (a command closed the form).
+    window = TWin32Window::FromHandle(handle);
+    if (window == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
+    return window->DefaultProc(handle, message, wParam, lParam);
+}
+
+} // namespace win32

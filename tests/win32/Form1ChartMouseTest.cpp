@@ -1,0 +1,301 @@
+// Form1's chart window on the Windows backend driven by mouse messages, as the system sends
+// them: the buttons, moves and the wheel change the chart's view; a drag holds the mouse
+// capture and ends without effect when the capture goes; the readout's tooltip shows the point
+// under the pointer. Needs a display (the test's CTest entry starts an X server for Wine).
+
+#include "Win32Form1.h"
+
+#include <commctrl.h>
+
+#include <cmath>
+#include <functional>
+
+#include "chart/TChartLayout.h"
+#include "chart/TChartReadout.h"
+#include "chart/TPointSeries.h"
+#include "win32/TWin32ChartPeer.h"
+
+namespace {
+
+class Form1ChartMouse : public Form1Window {
+protected:
+    Form1ChartMouse() {
+        ShowForm();
+        Form1->Series1->AddXY(1, 1, "Button 1", chart::clRed);
+        Form1->Series1->AddXY(2, 3, "Button 1", chart::clRed);
+        Form1->Series2->AddXY(3, 2, "Button 2", chart::clBlue);
+        Repaint();
+    }
+
+    chart::TChart& Chart() const { return *Form1->Chart1; }
+    HWND ChartWindow() const { return HandleOf(*Form1->Chart1); }
+    const chart::TChartLayout& Layout() const {
+        return dynamic_cast<const win32::TWin32ChartPeer&>(*Form1->Chart1->Peer()).Layout();
+    }
+    // The chart painted now, laid out as the screen shows it.
+    void Repaint() {
+        Pump();
+        RedrawWindow(ChartWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    // Hands the waiting messages to the loop until done holds, for at most two seconds.
+    bool PumpUntil(const std::function<bool()>& done) {
+        const ULONGLONG deadline = GetTickCount64() + 2000;
+        while (!done()) {
+            if (GetTickCount64() > deadline) return false;
+            native_.HandlePendingMessages();
+            Sleep(5);
+        }
+        return true;
+    }
+
+    // A client point at fractions of the plot area.
+    POINT At(double fx, double fy) const {
+        const chart::TRectF& plot = Layout().PlotArea;
+        return {static_cast<LONG>(std::lround(plot.Left + fx * plot.Width())),
+                static_cast<LONG>(std::lround(plot.Top + fy * plot.Height()))};
+    }
+    static LPARAM Client(POINT at) { return MAKELPARAM(at.x, at.y); }
+    void Send(UINT message, WPARAM keys, POINT at) { SendMessageW(ChartWindow(), message, keys, Client(at)); }
+    // A drag with the left (or right) button in three moves, ended by the release.
+    void Drag(bool left, POINT from, POINT to) {
+        const WPARAM keys = left ? MK_LBUTTON : MK_RBUTTON;
+        Send(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, keys, from);
+        EXPECT_EQ(GetCapture(), ChartWindow());
+        for (int step = 1; step <= 3; ++step) {
+            Send(WM_MOUSEMOVE, keys, {from.x + (to.x - from.x) * step / 3, from.y + (to.y - from.y) * step / 3});
+        }
+        Send(left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, to);
+        EXPECT_EQ(GetCapture(), nullptr);
+        Repaint();
+    }
+    // A wheel turn over the chart as the system sends it: to the window with the focus (a
+    // button: the chart never has it), at a position on the screen.
+    void Wheel(POINT at, int angle) {
+        ClientToScreen(ChartWindow(), &at);
+        SendMessageW(HandleOf(*Form1->Button1), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(angle))),
+                     MAKELPARAM(at.x, at.y));
+        Repaint();
+    }
+
+    double ShownXLow() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Left)); }
+    double ShownXHigh() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Right)); }
+    double ShownYLow() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Bottom)); }
+    double ShownYHigh() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Top)); }
+};
+
+TEST_F(Form1ChartMouse, LeftDragZoomsToTheRectangleAndADragLeftUndoes) {
+    const double xLow = ShownXLow(), xHigh = ShownXHigh();
+    // Shorter than four pixels across: no zoom.
+    Drag(true, At(0.5, 0.5), {At(0.5, 0.5).x + 3, At(0.5, 0.5).y + 30});
+    EXPECT_TRUE(Chart().View.Automatic());
+
+    const POINT from = At(0.2, 0.3), to = At(0.7, 0.9);
+    const double wantLeft = static_cast<double>(Layout().BottomAxis.Value(from.x));
+    const double wantRight = static_cast<double>(Layout().BottomAxis.Value(to.x));
+    const double wantTop = static_cast<double>(Layout().LeftAxis.Value(from.y));
+    const double wantBottom = static_cast<double>(Layout().LeftAxis.Value(to.y));
+    Drag(true, from, to);
+    EXPECT_FALSE(Chart().View.Automatic());
+    const double span = wantRight - wantLeft;
+    EXPECT_NEAR(ShownXLow(), wantLeft, span * 1e-9);
+    EXPECT_NEAR(ShownXHigh(), wantRight, span * 1e-9);
+    EXPECT_NEAR(ShownYLow(), wantBottom, span * 1e-9);
+    EXPECT_NEAR(ShownYHigh(), wantTop, span * 1e-9);
+
+    Drag(true, At(0.8, 0.8), At(0.3, 0.3));
+    EXPECT_TRUE(Chart().View.Automatic());
+    EXPECT_EQ(ShownXLow(), xLow);
+    EXPECT_EQ(ShownXHigh(), xHigh);
+}
+
+TEST_F(Form1ChartMouse, RightDragPansWithThePointer) {
+    const POINT from = At(0.5, 0.5), to = {from.x + 60, from.y - 40};
+    const long double x = Layout().BottomAxis.Value(from.x);
+    const long double y = Layout().LeftAxis.Value(from.y);
+    const double spanBefore = ShownXHigh() - ShownXLow();
+    Drag(false, from, to);
+    EXPECT_FALSE(Chart().View.Automatic());
+    EXPECT_NEAR(Layout().BottomAxis.Position(x), to.x, 0.5);
+    EXPECT_NEAR(Layout().LeftAxis.Position(y), to.y, 0.5);
+    EXPECT_NEAR(ShownXHigh() - ShownXLow(), spanBefore, spanBefore * 1e-9);
+}
+
+TEST_F(Form1ChartMouse, WheelZoomsAboutThePointerByItsAngle) {
+    const POINT at = At(0.3, 0.6);
+    const long double x = Layout().BottomAxis.Value(at.x);
+    const struct {
+        int angle;
+        double factor;
+    } turns[] = {{120, 1 / 1.25}, {60, 1 / std::sqrt(1.25)}, {-240, 1.25 * 1.25}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.angle);
+        const double span = ShownXHigh() - ShownXLow();
+        Wheel(at, turn.angle);
+        EXPECT_NEAR((ShownXHigh() - ShownXLow()) / span, turn.factor, 1e-9);
+        EXPECT_NEAR(Layout().BottomAxis.Position(x), at.x, 0.5);
+    }
+}
+
+TEST_F(Form1ChartMouse, ADragEndsWithoutEffectWhenItLosesTheMouse) {
+    const struct {
+        const char* name;
+        std::function<void()> takeTheMouse;
+    } cases[] = {
+        {"another window captures the mouse", [this] { SetCapture(FormWindow()); }},
+        {"the form is deactivated", [this] { SendMessageW(FormWindow(), WM_ACTIVATE, WA_INACTIVE, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double xLow = ShownXLow();
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, At(0.2, 0.2));
+        Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.6, 0.6));
+        ASSERT_TRUE(Chart().View.ZoomRectangle().has_value());
+        c.takeTheMouse();
+        EXPECT_FALSE(Chart().View.ZoomRectangle().has_value());
+        EXPECT_NE(GetCapture(), ChartWindow());
+        // The release that comes after all is no zoom.
+        Send(WM_LBUTTONUP, 0, At(0.6, 0.6));
+        Repaint();
+        EXPECT_TRUE(Chart().View.Automatic());
+        EXPECT_EQ(ShownXLow(), xLow);
+        ReleaseCapture();
+    }
+}
+
+TEST_F(Form1ChartMouse, PointerChangesRepaintWithoutBeingAsked) {
+    const double span = ShownXHigh() - ShownXLow();
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(0.1, 0.1));
+    Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.5, 0.6));
+    Send(WM_LBUTTONUP, 0, At(0.5, 0.6));
+    EXPECT_TRUE(PumpUntil([&] { return ShownXHigh() - ShownXLow() < span * 0.6; }));
+}
+
+TEST_F(Form1ChartMouse, TheZoomRectangleShowsOverWhiteAndSquares) {
+    // The rectangle's left edge runs down through the red square at (2, 3) and the white below.
+    const chart::TDeviceRect red = Layout().PointSquare(0, 2, 3);
+    const int edgeX = (red.Left + red.Right) / 2;
+    // The real pointer where the drag ends: a move the system makes up while the messages are
+    // handled (as windows change under the pointer) leaves the rectangle as it is.
+    POINT end = At(0.95, 0.95);
+    ClientToScreen(ChartWindow(), &end);
+    SetCursorPos(end.x, end.y);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, {edgeX, At(0, 0.02).y});
+    Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.95, 0.95));
+    Repaint();
+    const HDC dc = GetDC(ChartWindow());
+    ASSERT_NE(dc, nullptr);
+    const struct {
+        const char* name;
+        int y;
+        bool red;
+    } backgrounds[] = {{"red square", (red.Top + red.Bottom) / 2, true}, {"back wall", At(0, 0.8).y, false}};
+    for (const auto& b : backgrounds) {
+        SCOPED_TRACE(b.name);
+        // What lies under the edge, seen just inside it.
+        const COLORREF background = GetPixel(dc, edgeX + 3, b.y);
+        if (b.red) {
+            EXPECT_EQ(background, RGB(255, 0, 0));
+        }
+        // Down the edge, black or white that is not the background (the dashes are longer than
+        // their gaps, so a stretch of the edge holds both).
+        bool seen = false;
+        for (int dy = -8; dy <= 8; ++dy) {
+            const COLORREF pixel = GetPixel(dc, edgeX, b.y + dy);
+            seen = seen || (pixel != background && (pixel == RGB(0, 0, 0) || pixel == RGB(255, 255, 255)));
+        }
+        EXPECT_TRUE(seen);
+    }
+    ReleaseDC(ChartWindow(), dc);
+    Send(WM_LBUTTONUP, 0, At(0.95, 0.95));
+}
+
+struct TTooltipSearch {
+    HWND owner;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindTooltip(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<TTooltipSearch*>(data);
+    if (ClassOf(window) != TOOLTIPS_CLASSW || GetWindow(window, GW_OWNER) != search.owner) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// The tooltip of the chart window, asked for its text as the system asks when it shows.
+std::wstring ReadoutShown(HWND chartWindow) {
+    TTooltipSearch find{GetAncestor(chartWindow, GA_ROOT)};
+    EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&find));
+    if (find.found == nullptr) return L"(no tooltip)";
+    wchar_t text[256] = {};
+    TOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = chartWindow;
+    tool.uId = reinterpret_cast<UINT_PTR>(chartWindow);
+    tool.lpszText = text;
+    SendMessageW(find.found, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+TEST_F(Form1ChartMouse, TheReadoutShowsThePointUnderThePointerAndNothingOverEmptySpace) {
+    const chart::TDeviceRect blue = Layout().PointSquare(1, 3, 2);
+    const POINT overBlue = {(blue.Left + blue.Right) / 2, (blue.Top + blue.Bottom) / 2};
+    const struct {
+        const char* name;
+        POINT at;
+        std::wstring text;
+    } cases[] = {
+        {"over the blue square", overBlue, L"Series2\nButton 2\nX = 3\nY = 2"},
+        {"over empty space", At(0.5, 0.9), L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Send(WM_MOUSEMOVE, 0, c.at);
+        EXPECT_EQ(ReadoutShown(ChartWindow()), c.text);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The user's regional settings changed while the chart shows, announced with WM_SETTINGCHANGE
+// and "intl" to the form. The symbols are the prefix's "." and "," again at the end.
+class Form1ChartSettings : public Form1ChartMouse {
+protected:
+    ~Form1ChartSettings() override {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+        SetUserThousands(L",");
+        Announce();
+    }
+    // Straight where the user's settings are kept: this process's own locale functions would
+    // show a symbol set through them however the program read it.
+    static bool SetUserThousands(const wchar_t* symbol) {
+        const DWORD bytes = static_cast<DWORD>((wcslen(symbol) + 1) * sizeof(wchar_t));
+        return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sThousand", REG_SZ, symbol,
+                               bytes) == ERROR_SUCCESS;
+    }
+    void Announce() { SendMessageW(FormWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl")); }
+    // How many left-axis labels hold the character.
+    std::size_t LabelsWith(char c) const {
+        std::size_t count = 0;
+        for (const chart::TPlacedText& label : Layout().LeftAxis.Labels) {
+            count += label.Text.View().find(c) != std::string_view::npos;
+        }
+        return count;
+    }
+};
+
+TEST_F(Form1ChartSettings, NewSymbolsApplyAndTheAxesPaintAgainWithThem) {
+    ASSERT_GT(LabelsWith('.'), 0u); // halves between the whole numbers
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    ASSERT_TRUE(SetUserThousands(L"'"));
+    Announce();
+    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, ',');
+    EXPECT_EQ(rtl::FormatSettings().ThousandSeparator, '\'');
+    // The announcement alone repaints the chart: nothing else asks it to.
+    UpdateWindow(ChartWindow());
+    EXPECT_EQ(LabelsWith('.'), 0u);
+    EXPECT_GT(LabelsWith(','), 0u);
+}
+
+} // namespace

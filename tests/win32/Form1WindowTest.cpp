@@ -1,0 +1,297 @@
+// The real Form1 on the Windows backend, looked at through the Windows API: its windows, their
+// classes, places and texts, the keyboard, the error box, the show states, the icon, the
+// screen's resolution and the regional settings. Needs a display (the test's CTest entry starts
+// an X server for Wine).
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Win32Form1.h"
+#include "win32/TWin32Screen.h"
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    const wchar_t* className;
+    const wchar_t* text;
+};
+
+TEST_F(Form1Window, EveryControlIsItsNativeWindowAtItsPlaceWithItsText) {
+    ShowForm();
+    const HWND form = FormWindow();
+    EXPECT_EQ(ClassOf(form), L"PlotForm");
+    EXPECT_EQ(WindowText(form), L"Form1");
+    RECT outer = {};
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, Form1->Left());
+    EXPECT_EQ(outer.top, Form1->Top());
+    EXPECT_EQ(outer.right - outer.left, Form1->Width());
+    EXPECT_EQ(outer.bottom - outer.top, Form1->Height());
+
+    const std::vector<std::pair<forms::TControl*, WindowCase>> cases = {
+        {Form1->Chart1, {"Chart1", L"PlotChart", L"Пример графика"}},
+        {Form1->Button1, {"Button1", L"Button", L"График&1"}},
+        {Form1->Button2, {"Button2", L"Button", L"График&2"}},
+        {Form1->Edit1, {"Edit1", L"Edit", L""}},
+        {Form1->Edit2, {"Edit2", L"Edit", L""}},
+        {Form1->StaticText1, {"StaticText1", L"Static", L"X --    координата    -- Y"}},
+        {Form1->Button3, {"Button3", L"Button", L"&Очистиь"}},
+    };
+    for (const auto& [control, expected] : cases) {
+        SCOPED_TRACE(expected.name);
+        const HWND window = HandleOf(*control);
+        EXPECT_EQ(GetParent(window), form);
+        EXPECT_EQ(_wcsicmp(ClassOf(window).c_str(), expected.className), 0) << ClassOf(window).c_str();
+        EXPECT_EQ(WindowText(window), expected.text);
+        RECT place = {};
+        GetWindowRect(window, &place);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, control->Left());
+        EXPECT_EQ(place.top, control->Top());
+        EXPECT_EQ(place.right - place.left, control->Width());
+        EXPECT_EQ(place.bottom - place.top, control->Height());
+        EXPECT_TRUE(IsWindowVisible(window));
+    }
+    for (const forms::TEdit* edit : {Form1->Edit1, Form1->Edit2}) {
+        const HWND window = HandleOf(*edit);
+        EXPECT_NE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+        EXPECT_NE(GetWindowLongPtrW(window, GWL_STYLE) & ES_AUTOHSCROLL, 0);
+    }
+    // The form's font, made from its description, in every control.
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(*Form1->Button1), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW description = {};
+    GetObjectW(font, sizeof description, &description);
+    EXPECT_STREQ(description.lfFaceName, L"MS Sans Serif");
+    EXPECT_EQ(description.lfHeight, Form1->Font.Height);
+}
+
+// The screen's resolution as Wine has it in HKCU\Control Panel\Desktop LogPixels (96 unless
+// run_resolution.sh sets it and names it in PLOT_EXPECTED_PPI). The font follows the resolution
+// from the design's 120, then the controls and the form's size follow the font's text height
+// from the design's 16 (measured here on the font the system makes).
+TEST_F(Form1Window, ScalesToTheScreensResolution) {
+    const char* expected = std::getenv("PLOT_EXPECTED_PPI");
+    const int ppi = expected != nullptr ? std::atoi(expected) : 96;
+    ASSERT_EQ(win32::TWin32Screen().PixelsPerInch(), ppi);
+    const int fontHeight = MulDiv(-14, ppi, 120);
+    EXPECT_EQ(Form1->Font.Height, fontHeight);
+    const HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif");
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ saved = SelectObject(screen, font);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, saved);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    const int textHeight = metrics.tmHeight;
+    if (ppi == 120) {
+        EXPECT_EQ(textHeight, 16) << "the design's own text height";
+    }
+
+    ShowForm();
+    auto scaled = [&](int designed) { return MulDiv(designed, textHeight, 16); };
+    RECT outer = {};
+    GetWindowRect(FormWindow(), &outer);
+    EXPECT_EQ(outer.left, 201);
+    EXPECT_EQ(outer.top, 224);
+    EXPECT_EQ(outer.right - outer.left, scaled(544));
+    EXPECT_EQ(outer.bottom - outer.top, scaled(375));
+    const struct {
+        forms::TControl* control;
+        RECT designed; // left, top, width, height
+    } cases[] = {{Form1->Chart1, {72, 8, 400, 250}}, {Form1->Button1, {72, 304, 75, 25}},
+                 {Form1->Edit2, {352, 264, 121, 24}}, {Form1->StaticText1, {200, 272, 149, 20}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->Name().View());
+        RECT place = {};
+        GetWindowRect(HandleOf(*c.control), &place);
+        MapWindowPoints(nullptr, FormWindow(), reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, scaled(c.designed.left));
+        EXPECT_EQ(place.top, scaled(c.designed.top));
+        EXPECT_EQ(place.right - place.left, scaled(c.designed.right));
+        EXPECT_EQ(place.bottom - place.top, scaled(c.designed.bottom));
+    }
+}
+
+// Typed characters and pasted texts reach the edit as Windows-1251 bytes; a character the code
+// page cannot hold is refused as it is typed, and a pasted text holding one is taken back.
+TEST_F(Form1Window, EditsTakeOnlyWhatTheCodePageHolds) {
+    ShowForm();
+    const HWND edit = HandleOf(*Form1->Edit1);
+    SetFocus(edit);
+    for (const wchar_t character : {L'1', L'ж', L'中', L'€'}) PostMessageW(edit, WM_CHAR, character, 1);
+    // A character beyond the plane comes as its two halves.
+    PostMessageW(edit, WM_CHAR, 0xD83D, 1);
+    PostMessageW(edit, WM_CHAR, 0xDE00, 1);
+    Pump();
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6\x88"));
+    EXPECT_EQ(WindowText(edit), L"1ж€");
+
+    SetWindowTextW(edit, L"2,5 中");
+    Pump();
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6\x88"));
+    EXPECT_EQ(WindowText(edit), L"1ж€");
+    SetWindowTextW(edit, L"Ёё");
+    Pump();
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("\xA8\xB8"));
+}
+
+TEST_F(Form1Window, FocusStartsOnButton1AndTabFollowsTheTabOrder) {
+    ShowForm();
+    EXPECT_EQ(GetFocus(), HandleOf(*Form1->Button1));
+    const std::vector<std::pair<const char*, forms::TControl*>> order = {
+        {"Button2", Form1->Button2}, {"Edit1", Form1->Edit1},     {"Edit2", Form1->Edit2},
+        {"Button3", Form1->Button3}, {"Button1", Form1->Button1},
+    };
+    for (const auto& [name, control] : order) {
+        Tab();
+        EXPECT_EQ(GetFocus(), HandleOf(*control)) << "Tab should reach " << name;
+    }
+}
+
+TEST_F(Form1Window, AccessKeysClickOnceWithoutMovingTheFocus) {
+    ShowForm();
+    Type(*Form1->Edit1, L"2");
+    Type(*Form1->Edit2, L"3");
+    SetFocus(HandleOf(*Form1->Edit1));
+    Pump();
+    struct {
+        wchar_t key;
+        std::size_t series1, series2;
+    } const presses[] = {{L'1', 1, 0}, {L'2', 1, 1}, {L'1', 2, 1}, {L'О', 0, 0}, {L'2', 0, 1}, {L'о', 0, 0}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(::testing::Message() << "Alt+" << static_cast<unsigned>(press.key));
+        AltKey(press.key);
+        EXPECT_EQ(Form1->Series1->Count(), press.series1);
+        EXPECT_EQ(Form1->Series2->Count(), press.series2);
+        EXPECT_EQ(GetFocus(), HandleOf(*Form1->Edit1));
+    }
+}
+
+TEST_F(Form1Window, ABadNumberShowsTheSystemErrorBoxWithTheTextAsItIs) {
+    ShowForm();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
+    struct {
+        const wchar_t* x;
+        const wchar_t* text;
+    } const cases[] = {
+        {L"abc", L"'abc' is not a valid floating point value."},
+        {L"%s&&d", L"'%s&&d' is not a valid floating point value."},
+        {L"1e999", L"Floating point overflow."},
+    };
+    Type(*Form1->Edit2, L"3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(win32::AnsiFromWide(c.x)->View());
+        seenBoxes.clear();
+        Type(*Form1->Edit1, c.x);
+        SetFocus(HandleOf(*Form1->Edit1));
+        Pump();
+        AltKey(L'1');
+        ASSERT_EQ(seenBoxes.size(), 1u);
+        const TSeenBox& box = seenBoxes.front();
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.caption, win32::WideFromAnsi(application_.Title()));
+        EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+        EXPECT_TRUE(box.icon);
+        EXPECT_EQ(box.owner, FormWindow());
+        EXPECT_EQ(Form1->Series1->Count(), 0u);
+        EXPECT_EQ(GetFocus(), HandleOf(*Form1->Edit1)) << "the focus comes back";
+    }
+    KillTimer(nullptr, timer);
+}
+
+TEST_F(Form1Window, ShowsInTheStateItIsGiven) {
+    const struct {
+        const char* name;
+        forms::TWindowState state;
+        bool zoomed, iconic;
+    } cases[] = {{"normal", forms::wsNormal, false, false},
+                 {"maximized", forms::wsMaximized, true, false},
+                 {"minimized", forms::wsMinimized, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1->SetWindowState(c.state);
+        ShowForm();
+        EXPECT_EQ(IsZoomed(FormWindow()) != 0, c.zoomed);
+        EXPECT_EQ(IsIconic(FormWindow()) != 0, c.iconic);
+        EXPECT_EQ(Form1->WindowState(), c.state);
+    }
+}
+
+TEST_F(Form1Window, CarriesMainIconAsItsBigAndSmallIcon) {
+    ShowForm();
+    const HWND form = FormWindow();
+    for (const int index : {GCLP_HICON, GCLP_HICONSM}) {
+        const HICON icon = reinterpret_cast<HICON>(GetClassLongPtrW(form, index));
+        ASSERT_NE(icon, nullptr) << index;
+        ICONINFO info = {};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP mask = {};
+        GetObjectW(info.hbmMask, sizeof mask, &mask);
+        EXPECT_EQ(mask.bmWidth, GetSystemMetrics(index == GCLP_HICON ? SM_CXICON : SM_CXSMICON));
+        if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+}
+
+TEST_F(Form1Window, ClosingTheWindowEndsTheLoop) {
+    ShowForm();
+    PostMessageW(FormWindow(), WM_CLOSE, 0, 0);
+    application_.Run(); // returns only once the window has closed
+    EXPECT_TRUE(application_.Terminated());
+    EXPECT_FALSE(IsWindowVisible(FormWindow()));
+}
+
+// The user's decimal symbol set by another program while Form1 runs, announced with
+// WM_SETTINGCHANGE: the next command reads it. The symbol is "." again at the end.
+class Form1RegionalSettings : public Form1Window {
+protected:
+    ~Form1RegionalSettings() override { SetDecimal(L"."); }
+    // Runs the tool, handling this thread's messages while it waits for the form's answer.
+    bool SetDecimal(const wchar_t* symbol) {
+        std::wstring command = L"\"" + std::filesystem::path(PLOT_SET_DECIMAL_PATH).wstring() + L"\" " + symbol;
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process = {};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            return false;
+        while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+            native_.HandlePendingMessages();
+        DWORD exitCode = 1;
+        GetExitCodeProcess(process.hProcess, &exitCode);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        Pump();
+        return exitCode == 0;
+    }
+};
+
+TEST_F(Form1RegionalSettings, ANewDecimalSymbolAppliesToTheNextCommand) {
+    ShowForm();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
+    const struct {
+        const wchar_t* symbol;
+        const wchar_t* x;
+        bool plotted;
+    } steps[] = {
+        {L",", L"1.5", false}, {L",", L"1,5", true}, {L".", L"1.5", true}, {L".", L"1,5", false},
+    };
+    Type(*Form1->Edit2, L"3");
+    std::size_t points = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(win32::AnsiFromWide(std::wstring(step.symbol) + L" " + step.x)->View());
+        ASSERT_TRUE(SetDecimal(step.symbol));
+        seenBoxes.clear();
+        Type(*Form1->Edit1, step.x);
+        AltKey(L'1');
+        if (step.plotted) ++points;
+        EXPECT_EQ(Form1->Series1->Count(), points);
+        EXPECT_EQ(seenBoxes.size(), step.plotted ? 0u : 1u);
+    }
+    KillTimer(nullptr, timer);
+}
+
+} // namespace

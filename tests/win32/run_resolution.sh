@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The window test of the screen's resolution at 96, 120 and 144 pixels per inch: Wine takes the
+# resolution from HKCU\Control Panel\Desktop LogPixels as a program starts. The value is removed
+# again at the end (Wine's own default is 96).
+# Usage: run_resolution.sh <wine-run.sh> <with-display.sh> <win32_window_tests.exe>
+set -euo pipefail
+wine_run="$1"
+with_display="$2"
+tests="$3"
+key='HKCU\Control Panel\Desktop'
+trap '"$wine_run" reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true' EXIT
+for ppi in 96 120 144; do
+  "$wine_run" reg add "$key" /v LogPixels /t REG_DWORD /d "$ppi" /f >/dev/null
+  status=0
+  PLOT_EXPECTED_PPI="$ppi" "$with_display" "$wine_run" "$tests" --gtest_filter=Form1Window.ScalesToTheScreensResolution ||
+    status=$?
+  [ "$status" -eq 0 ] || exit "$status"
+done
