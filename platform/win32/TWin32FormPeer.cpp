@@ -155,8 +155,8 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         result = 0;
         return true; // the window's own default would take the focus itself
     case WM_SETFOCUS:
-        // The window itself given the focus (the system does so as a box owned by it closes):
-        // on to the control that had it.
+        // The window itself given the focus: on to the control that had it last, as a dialog
+        // passes it on.
         if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) {
             ::SetFocus(lastFocus_);
             result = 0;
