@@ -1,12 +1,30 @@
-# The Debian package: `cpack` in a release build tree makes plot_<version>_amd64.deb from the
-# install rules (scripts/package.sh builds the target plot_package_files and runs it). Its version
-# is the project's; its dependencies are computed from the program's shared libraries (Qt's
-# library libqt6gui6 carries the X11 platform plugin the program loads at run time).
+# The packages `cpack` makes from the install rules (scripts/package.sh runs it), with the
+# project's version. On Linux, in a release build tree: the Debian package
+# plot_<version>_amd64.deb, its dependencies computed from the program's shared libraries (Qt's
+# library libqt6gui6 carries the X11 platform plugin the program loads at run time). In the
+# Windows build: plot-<version>-win32.zip, the program and a short README.txt.
 include(GNUInstallDirs)
 
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+
+# Everything the install rules take from the build tree; the program adds itself.
+add_custom_target(plot_package_files)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win32)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_STRIP_FILES OFF) # plot.exe is linked stripped; the host's strip cannot read PE files
+  include(CPack)
+  # Notepad reads UTF-8 by its byte order mark, which the template starts with; lines end as on
+  # Windows.
+  configure_file(resources/README-windows.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_CONTACT "The plot developers <plot@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chart of points typed in as X and Y coordinates")
 # Lines of at most 80 columns, as Debian's tools show them.
@@ -26,9 +44,6 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
-
-# Everything the install rules take from the build tree; the program adds itself.
-add_custom_target(plot_package_files)
 
 # plot_gzip(<file>): <file>.gz beside the configured <file> in the current build folder, made by
 # gzip -9n (no file name or time stamp in the header, so the same sources give the same bytes).

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds the program for release into build-package/, and makes the
-# Debian package build/plot_<version>_amd64.deb (or into the folder given as $1).
+# Debian package build/plot_<version>_amd64.deb (or into the folder given as $1); then builds the
+# Windows side (scripts/build-windows.sh) and makes its download
+# build-windows/plot-<version>-win32.zip.
 # The compiler flags are Debian's (dpkg-buildflags: -O2 and all the hardening flags) with NDEBUG,
 # as in a Debian build; the release build type adds nothing else.
 set -euo pipefail
@@ -20,3 +22,8 @@ deb="plot_${version}_$(dpkg --print-architecture).deb"
 mkdir -p "$out"
 cp "$tree/$deb" "$out/$deb"
 echo "$out/$deb"
+
+# The Windows download: plot.exe and its README.txt.
+scripts/build-windows.sh >/dev/null
+(cd build-windows && cpack -G ZIP >/dev/null)
+echo "$PWD/build-windows/plot-${version}-win32.zip"
