@@ -1,0 +1,81 @@
+// A main window that cannot be created or shown ends the Windows program: reported on standard
+// error and in the system's error box (captioned with the application's title, answered here with
+// OK), Form1 left empty, and a non-zero exit code. Needs a display (the test's CTest entry starts
+// an X server for Wine).
+
+#include <memory>
+#include <string>
+
+#include "Program.h"
+#include "Win32Form1.h"
+#include "rtl/Exception.h"
+
+namespace {
+
+class TRefusingWindowSystem final : public forms::TPeerFactory {
+public:
+    std::unique_ptr<forms::TFormPeer> CreateFormPeer(forms::TForm&) override {
+        throw rtl::Exception("The window system refused the window");
+    }
+    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton&, forms::TControlPeer&) override { return {}; }
+    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit&, forms::TControlPeer&) override { return {}; }
+    std::unique_ptr<forms::TControlPeer> CreateStaticTextPeer(forms::TStaticText&, forms::TControlPeer&) override {
+        return {};
+    }
+    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl&, forms::TControlPeer&) override { return {}; }
+};
+
+struct FailureCase {
+    const char* name;
+    // A window system that refuses the window (the screen and fonts stay Windows'), or none at
+    // all: then the window is made but Run cannot show it.
+    bool refusingWindowSystem;
+    const wchar_t* message; // the box and standard error show it with a full stop
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class StartupFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithTheSystemBoxAndAnEmptyForm1) {
+    TRefusingWindowSystem refusing;
+    std::wstring title;
+    seenBoxes.clear();
+    // The box's modal loop hands the thread's timer on: the box is read and answered from there.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
+    testing::internal::CaptureStderr();
+    const int code = RunProgram([&] {
+        title = win32::WideFromAnsi(forms::Application->Title());
+        // In place of the Windows backend's, until the program ends and restores what was before.
+        forms::TBackend backend;
+        if (GetParam().refusingWindowSystem) {
+            backend = forms::Backend();
+            backend.Peers = &refusing;
+        }
+        forms::SetBackend(backend);
+    });
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    KillTimer(nullptr, timer);
+
+    const std::wstring reported = std::wstring(GetParam().message) + L".";
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(Form1, nullptr) << "Form1 must not name the window the application destroyed";
+    EXPECT_NE(standardError.find(win32::AnsiFromWide(title + L": " + reported)->View()), std::string::npos)
+        << standardError;
+    ASSERT_EQ(seenBoxes.size(), 1u) << "exactly one box, answered before the program ended";
+    const TSeenBox& box = seenBoxes.front();
+    EXPECT_EQ(box.text, reported);
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(box.caption, title);
+    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_TRUE(box.icon);
+    EXPECT_EQ(forms::Backend().Peers, nullptr) << "nothing of the program's backend is left installed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StartupFailure,
+    testing::Values(FailureCase{"CreateForm", true, L"The window system refused the window"},
+                    FailureCase{"Run", false, L"No window system to show Form1 on"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+} // namespace
