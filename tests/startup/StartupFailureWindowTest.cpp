@@ -5,24 +5,12 @@
 #include <string>
 
 #include "Program.h"
+#include "RefusingWindowSystem.h"
 #include "QtProgram.h"
 #include "forms/TBackend.h"
 #include "rtl/Exception.h"
 
 namespace {
-
-class TNoWindows final : public forms::TPeerFactory {
-public:
-    std::unique_ptr<forms::TFormPeer> CreateFormPeer(forms::TForm&) override {
-        throw rtl::Exception("The window system refused the window");
-    }
-    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton&, forms::TControlPeer&) override { return {}; }
-    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit&, forms::TControlPeer&) override { return {}; }
-    std::unique_ptr<forms::TControlPeer> CreateStaticTextPeer(forms::TStaticText&, forms::TControlPeer&) override {
-        return {};
-    }
-    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl&, forms::TControlPeer&) override { return {}; }
-};
 
 // Answers the boxes of a program that ends before the test does: it lives as long as the
 // program's QApplication, and tells the test what it saw.
@@ -55,7 +43,7 @@ void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 class StartupFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithAReportAndAnEmptyForm1) {
-    TNoWindows noWindows;
+    TRefusingWindowSystem noWindows;
     std::vector<QString> boxes;
     testing::internal::CaptureStderr();
     const int code = RunProgram([&] {

@@ -7,23 +7,11 @@
 #include <string>
 
 #include "Program.h"
+#include "RefusingWindowSystem.h"
 #include "Win32Form1.h"
 #include "rtl/Exception.h"
 
 namespace {
-
-class TRefusingWindowSystem final : public forms::TPeerFactory {
-public:
-    std::unique_ptr<forms::TFormPeer> CreateFormPeer(forms::TForm&) override {
-        throw rtl::Exception("The window system refused the window");
-    }
-    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton&, forms::TControlPeer&) override { return {}; }
-    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit&, forms::TControlPeer&) override { return {}; }
-    std::unique_ptr<forms::TControlPeer> CreateStaticTextPeer(forms::TStaticText&, forms::TControlPeer&) override {
-        return {};
-    }
-    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl&, forms::TControlPeer&) override { return {}; }
-};
 
 struct FailureCase {
     const char* name;

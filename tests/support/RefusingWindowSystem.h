@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "forms/TBackend.h"
+#include "rtl/Exception.h"
+
+// A window system that refuses every window: creating a form's native window throws.
+class TRefusingWindowSystem final : public forms::TPeerFactory {
+public:
+    std::unique_ptr<forms::TFormPeer> CreateFormPeer(forms::TForm&) override {
+        throw rtl::Exception("The window system refused the window");
+    }
+    std::unique_ptr<forms::TControlPeer> CreateButtonPeer(forms::TButton&, forms::TControlPeer&) override { return {}; }
+    std::unique_ptr<forms::TControlPeer> CreateEditPeer(forms::TEdit&, forms::TControlPeer&) override { return {}; }
+    std::unique_ptr<forms::TControlPeer> CreateStaticTextPeer(forms::TStaticText&, forms::TControlPeer&) override {
+        return {};
+    }
+    std::unique_ptr<forms::TControlPeer> CreatePanelPeer(forms::TControl&, forms::TControlPeer&) override { return {}; }
+};
