@@ -68,7 +68,6 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
     CreateOwnChild(ChartClassName, 0, parent);
     chart_.SetChangeListener(this);
     UpdateName();
-    CreateReadout();
 }
 
 TWin32ChartPeer::~TWin32ChartPeer() {
@@ -186,6 +185,12 @@ bool TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE: {
         lastPointer_ = ClientPointOf(lParam);
         changed = chart_.View.Move(PositionOf(lParam), layout_);
+        // The tooltip is made when the pointer first comes over the chart, not at start-up,
+        // whose time it would lengthen for everyone who never hovers.
+        if (!readoutTried_) {
+            readoutTried_ = true;
+            CreateReadout();
+        }
         if (readout_ != nullptr) {
             MSG relayed = {Handle(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
             relayed.pt = {static_cast<LONG>(lastPointer_.x), static_cast<LONG>(lastPointer_.y)};

@@ -61,6 +61,7 @@ private:
     bool frameTimerActive_ = false;
     std::int64_t lastPaint_ = 0; // performance counter ticks; 0 before the first paint
     HWND readout_ = nullptr;     // the tooltip window, destroyed with this window
+    bool readoutTried_ = false;  // made at the first pointer move
     std::wstring readoutText_;
     POINT lastPointer_ = {-1, -1};
 };
