@@ -45,15 +45,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own; Xvfb picks a free number and writes it to the pipe.
-exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$out/xvfb.log" & echo "pid $!")
-read -r -u "$fd" line && x_pid="${line#pid }"
-read -r -t 20 -u "$fd" number || { echo "SKIP: Xvfb did not start" >&2; exit 77; }
-export DISPLAY=":$number" PLOT_WINE_DISPLAY=":$number"
-openbox >"$out/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 1 # the window manager announces itself before it manages windows
+# A display of our own, with its window manager.
+source "$(dirname "$0")/../support/own-display.sh"
+start_own_display "$out"
 
 # Qt options on the command line must change nothing: this one would hide the window.
 "${launcher[@]}" "$plot" -platform offscreen >"$out/plot.log" 2>&1 &

@@ -20,14 +20,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$out/xvfb.log" & echo "pid $!")
-read -r -u "$fd" line && x_pid="${line#pid }"
-read -r -t 20 -u "$fd" number || { echo "SKIP: Xvfb did not start" >&2; exit 77; }
-export DISPLAY=":$number" PLOT_WINE_DISPLAY=":$number"
-openbox >"$out/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 1
+# A display of our own, with its window manager.
+source "$(dirname "$0")/../support/own-display.sh"
+start_own_display "$out"
 
 form_window() { # seconds: the window Form1, mapped or not
   local deadline=$((SECONDS + $1)) id
