@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# The Windows side's tools too, before any test: the package test makes the Windows download.
+scripts/setup-windows.sh
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/test-windows.sh
