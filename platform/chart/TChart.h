@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "ChartClasses.h"
@@ -34,8 +35,9 @@ struct TChartLegend {
 
 class TChart;
 
-// Told when the chart needs repainting: after any change of its series' points. Many changes in
-// a row may each call it; the listener coalesces them into one repaint.
+// Told when the chart needs repainting: after any change of its series' points (and of the view
+// that the change brought back to automatic fitting). Many changes in a row may each call it;
+// the listener coalesces them into one repaint.
 class TChartChangeListener {
 public:
     virtual void ChartChanged(TChart& chart) = 0;
@@ -94,7 +96,19 @@ protected:
 private:
     struct TSeriesRelay final : TSeriesChangeListener {
         explicit TSeriesRelay(TChart& chart) : chart_(chart) {}
-        void SeriesChanged(TChartSeries&) override { chart_.RequestRepaint(); }
+        // Clearing every series ends a view set by hand: there is nothing left in it to look at.
+        void SeriesChanged(TChartSeries&) override {
+            const std::vector<TChartSeries*>& all = chart_.SeriesList();
+            if (std::all_of(all.begin(), all.end(), [](const TChartSeries* s) { return s->Count() == 0; })) {
+                chart_.View.Reset();
+            }
+            chart_.RequestRepaint();
+        }
+        // A point the user adds is never out of sight.
+        void PointAdded(TChartSeries&, double x, double y) override {
+            chart_.View.ShowPoint(x, y);
+            chart_.RequestRepaint();
+        }
         // A series destroyed before its chart leaves the chart's list.
         void SeriesDestroyed(TChartSeries& series) override { chart_.RemoveSeries(&series); }
         TChart& chart_;

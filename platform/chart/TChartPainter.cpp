@@ -112,8 +112,12 @@ void PaintLegend(const TChartLayout& layout, TChartCanvas& canvas) {
 
 } // namespace
 
+void PaintPanel(double width, double height, TChartCanvas& canvas) {
+    canvas.FillRect({0, 0, width, height}, PanelColor);
+}
+
 void PaintChart(const TChartLayout& layout, TChartCanvas& canvas) {
-    canvas.FillRect({0, 0, layout.Width, layout.Height}, PanelColor);
+    PaintPanel(layout.Width, layout.Height, canvas);
     PaintWallsAndGrid(layout, canvas);
     PaintAxes(layout, canvas);
     for (const TPlacedText& line : layout.TitleLines) {

@@ -5,9 +5,28 @@
 
 #include "TAxisTicks.h"
 #include "TChartLayout.h"
+#include "TChartLayoutStages.h"
 #include "TSeriesText.h"
 
 namespace chart {
+
+namespace {
+
+// The last point in [first, last) of a series whose square covers the device pixel (px, py).
+std::optional<std::size_t> TopSquareAt(const TChartLayout& layout, std::size_t s, const TPointStore& points,
+                                       std::size_t first, std::size_t last, std::int32_t px, std::int32_t py) {
+    std::optional<std::size_t> found;
+    std::size_t index = last;
+    points.ForEachBackward(first, last, [&](double x, double y, std::uint32_t) {
+        --index;
+        if (found || !std::isfinite(x) || !std::isfinite(y)) return;
+        const TDeviceRect square = layout.PointSquare(s, x, y);
+        if (px >= square.Left && px < square.Right && py >= square.Top && py < square.Bottom) found = index;
+    });
+    return found;
+}
+
+} // namespace
 
 std::optional<TPointHit> HitTest(const TChart& chart, const TChartLayout& layout, TPointF position) {
     const std::vector<TChartSeries*>& seriesList = chart.SeriesList();
@@ -22,19 +41,26 @@ std::optional<TPointHit> HitTest(const TChart& chart, const TChartLayout& layout
     const auto px = static_cast<std::int32_t>(deviceX);
     const auto py = static_cast<std::int32_t>(deviceY);
     std::optional<TPointHit> hit;
-    for (std::size_t s = 0; s < seriesList.size(); ++s) {
+    // Later series are drawn over earlier ones: the last series with a square here wins.
+    for (std::size_t s = seriesList.size(); s-- > 0 && !hit;) {
         const TSeriesSquares& squares = layout.Series[s];
         if (squares.Series != seriesList[s] || squares.Width <= 0 || squares.Height <= 0) continue;
-        std::size_t index = 0;
-        seriesList[s]->Points().ForEach([&](const TStoredPoint& point) {
-            if (std::isfinite(point.X) && std::isfinite(point.Y)) {
-                const TDeviceRect square = layout.PointSquare(s, point.X, point.Y);
-                if (px >= square.Left && px < square.Right && py >= square.Top && py < square.Bottom) {
-                    hit = TPointHit{s, index};
-                }
-            }
-            ++index;
-        });
+        const TPointStore& points = seriesList[s]->Points();
+        std::size_t first = 0;
+        std::size_t last = points.Count();
+        if (points.IsAscendingX()) {
+            // Only points whose square's first column lies within a square's width left of the
+            // pixel can cover it; the squares' starts grow with X, so two binary searches find
+            // them.
+            const TAxisLayout& axis = layout.BottomAxis;
+            const int width = squares.Width;
+            const auto start = [&](double x) { return SquareStart(axis.PointPosition(x) * ratio, width); };
+            first = points.PartitionPointX([&](double x) { return start(x) + width <= px; });
+            last = std::max(first, points.PartitionPointX([&](double x) { return start(x) <= px; }));
+        }
+        if (const std::optional<std::size_t> index = TopSquareAt(layout, s, points, first, last, px, py)) {
+            hit = TPointHit{s, *index};
+        }
     }
     return hit;
 }

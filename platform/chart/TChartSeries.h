@@ -20,6 +20,8 @@ class TChartSeries;
 class TSeriesChangeListener {
 public:
     virtual void SeriesChanged(TChartSeries& series) = 0;
+    // A point was added at (x, y); the series changed as for SeriesChanged.
+    virtual void PointAdded(TChartSeries& series, double /*x*/, double /*y*/) { SeriesChanged(series); }
     // The series is being destroyed; it reports nothing afterwards.
     virtual void SeriesDestroyed(TChartSeries& series) = 0;
 
@@ -58,7 +60,7 @@ public:
         const std::size_t index = points_.Insert(point, order);
         XValues.Include(x);
         YValues.Include(y);
-        if (listener_ != nullptr) listener_->SeriesChanged(*this);
+        if (listener_ != nullptr) listener_->PointAdded(*this, x, y);
         return index;
     }
     // Removes every point with its label and colour. Tells the listener.

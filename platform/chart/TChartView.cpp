@@ -60,6 +60,13 @@ void TChartView::Reset() {
     anchor_.Active = false;
 }
 
+bool TChartView::ShowPoint(double x, double y) {
+    if (automatic_ || !std::isfinite(x) || !std::isfinite(y)) return false;
+    if (x >= x_.Low && x <= x_.High && y >= y_.Low && y <= y_.High) return false;
+    Reset();
+    return true;
+}
+
 bool TChartView::Press(TPointerButton button, TPointF position, const TChartLayout& layout) {
     if (button == TPointerButton::Other || !InPlot(layout, position)) return false;
     // A press during a drag: the drag's release went elsewhere (the pointer was grabbed away).
@@ -70,9 +77,21 @@ bool TChartView::Press(TPointerButton button, TPointF position, const TChartLayo
         return true;
     }
     drag_ = TDrag::Pan;
-    anchor_ = {true, layout.BottomAxis.Value(position.X), layout.LeftAxis.Value(position.Y), position,
+    panMoving_ = false;
+    // Inactive until the pan moves: a still click leaves the view as it is.
+    anchor_ = {false, layout.BottomAxis.Value(position.X), layout.LeftAxis.Value(position.Y), position,
                ShownX(layout).Span(), ShownY(layout).Span()};
     return false;
+}
+
+bool TChartView::DoubleClick(TPointerButton button, TPointF position, const TChartLayout& layout) {
+    // Of the other buttons the second press is a press like the first.
+    if (button != TPointerButton::Left) return Press(button, position, layout);
+    if (!InPlot(layout, position)) return false;
+    const bool zooming = Cancel();
+    const bool wasAutomatic = automatic_;
+    Reset();
+    return zooming || !wasAutomatic;
 }
 
 bool TChartView::Move(TPointF position, const TChartLayout& layout) {
@@ -83,6 +102,12 @@ bool TChartView::Move(TPointF position, const TChartLayout& layout) {
         return changed;
     }
     if (drag_ != TDrag::Pan) return false;
+    if (!panMoving_) {
+        if (std::fabs(position.X - start_.X) < DragThreshold && std::fabs(position.Y - start_.Y) < DragThreshold) {
+            return false;
+        }
+        panMoving_ = true;
+    }
     current_ = position;
     anchor_.At = position;
     anchor_.Active = true;
@@ -120,6 +145,7 @@ bool TChartView::Release(TPointerButton button, TPointF position, const TChartLa
     if (drag_ == TDrag::Pan && button == TPointerButton::Right) {
         const bool changed = Move(position, layout);
         drag_ = TDrag::None;
+        panMoving_ = false;
         return changed;
     }
     if (drag_ != TDrag::Zoom || button != TPointerButton::Left) return false;
@@ -151,12 +177,14 @@ bool TChartView::Wheel(double notches, TPointF position, const TChartLayout& lay
 bool TChartView::Cancel() {
     const bool zooming = drag_ == TDrag::Zoom;
     drag_ = TDrag::None;
+    panMoving_ = false;
     return zooming;
 }
 
-std::optional<TRectF> TChartView::ZoomRectangle() const {
+std::optional<TDragRectangle> TChartView::DragRectangle() const {
     if (drag_ != TDrag::Zoom) return std::nullopt;
-    return TRectF{start_.X, start_.Y, current_.X, current_.Y};
+    const TDragKind kind = current_.X - start_.X <= -DragThreshold ? TDragKind::FitAll : TDragKind::Zoom;
+    return TDragRectangle{{start_.X, start_.Y, current_.X, current_.Y}, kind};
 }
 
 } // namespace chart

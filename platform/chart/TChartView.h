@@ -11,15 +11,30 @@ struct TChartLayout;
 
 enum class TPointerButton { Left, Right, Other };
 
+// What a left-button drag will do when released where the pointer is now.
+enum class TDragKind { Zoom, FitAll };
+
+// The rectangle of a left-button drag, inside the plot, corners in the order dragged, and what
+// releasing it now would do.
+struct TDragRectangle {
+    TRectF Rect;
+    TDragKind Kind = TDragKind::Zoom;
+};
+
 // What the chart's plot shows: the ranges fitted to the data (automatic), or ranges set by hand
-// with the pointer, which new points and Clear leave alone.
+// with the pointer. Nothing the user adds is out of sight: a point added outside a hand-set view
+// brings automatic fitting back (one inside it keeps the view), and so does clearing every
+// series.
 //
 // Pointer events come in logical units of the chart, with the layout on screen when they came:
 // - the left button pressed in the plot and dragged right of the start and up or down (at least
 //   DragThreshold each way) zooms to the rectangle dragged; dragged left of the start (at least
 //   DragThreshold) it goes back to automatic fitting;
-// - the right button pressed in the plot and dragged moves the view with the pointer;
+// - a double click with the left button in the plot goes back to automatic fitting too;
+// - the right button pressed in the plot and dragged (at least DragThreshold either way) moves
+//   the view with the pointer;
 // - a wheel turn over the plot zooms about the value under the pointer, ZoomPerNotch per notch.
+// A press and release closer together than DragThreshold changes nothing, whatever the button.
 // Every range set is limited by LimitRange, so none ever reaches past the doubles.
 class TChartView {
 public:
@@ -35,6 +50,9 @@ public:
     void SetRanges(TViewRange x, TViewRange y, double width, double height);
     // Back to ranges fitted to the data.
     void Reset();
+    // A point was added: a hand-set view that does not hold it (non-finite coordinates are never
+    // drawn, so they do not count) goes back to automatic fitting. True when it did.
+    bool ShowPoint(double x, double y);
     // Counts the changes of what the plot shows (not of the zoom rectangle), so that a screen
     // can tell whether its last image still holds.
     unsigned long Revision() const { return revision_; }
@@ -43,6 +61,8 @@ public:
     bool Press(TPointerButton button, TPointF position, const TChartLayout& layout);
     bool Move(TPointF position, const TChartLayout& layout);
     bool Release(TPointerButton button, TPointF position, const TChartLayout& layout);
+    // A double click's second press (the system sends it in place of Press).
+    bool DoubleClick(TPointerButton button, TPointF position, const TChartLayout& layout);
     // notches: the wheel's angle in notches, positive away from the user (zooms in), fractions
     // from high-resolution wheels and touchpads.
     bool Wheel(double notches, TPointF position, const TChartLayout& layout);
@@ -54,8 +74,14 @@ public:
     // Returns true when the ranges changed (lay out again and call again; it settles at once).
     bool Follow(const TChartLayout& layout);
 
-    // The rectangle being dragged for a zoom, inside the plot, corners in the order dragged.
-    std::optional<TRectF> ZoomRectangle() const;
+    // The rectangle being dragged with the left button, and what its release would do.
+    std::optional<TDragRectangle> DragRectangle() const;
+    std::optional<TRectF> ZoomRectangle() const {
+        if (const std::optional<TDragRectangle> drag = DragRectangle()) return drag->Rect;
+        return std::nullopt;
+    }
+    // A button is down in the plot (the pointer should stay with the chart until it goes up).
+    bool Dragging() const { return drag_ != TDrag::None; }
     bool Panning() const { return drag_ == TDrag::Pan; }
 
 private:
@@ -72,6 +98,8 @@ private:
     };
 
     TDrag drag_ = TDrag::None;
+    // A right-button drag moves the view only once it has gone DragThreshold from its start.
+    bool panMoving_ = false;
     TPointF start_;
     TPointF current_;
     TAnchor anchor_;

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "TChartWidget.h"
+#include "TQtChartPeer.h"
 #include "TQtErrorBox.h"
 #include "TQtFormPeer.h"
 #include "forms/Dispatch.h"
@@ -41,11 +41,11 @@ private:
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
     QAccessibleInterface* accessible = nullptr;
     forms::Dispatch([&] {
-        if (auto* chart = qobject_cast<TChartWidget*>(object)) {
+        if (auto* chart = qobject_cast<TQtChartPeer*>(object)) {
             accessible = new TDescribedAccessible(
                 chart, QAccessible::Chart,
-                [](const QWidget& w) { return static_cast<const TChartWidget&>(w).AccessibleName(); },
-                [](const QWidget& w) { return static_cast<const TChartWidget&>(w).AccessibleDescription(); });
+                [](const QWidget& w) { return static_cast<const TQtChartPeer&>(w).AccessibleName(); },
+                [](const QWidget& w) { return static_cast<const TQtChartPeer&>(w).AccessibleDescription(); });
         } else if (auto* form = qobject_cast<TQtFormPeer*>(object)) {
             // A top-level window's name is its title (QAccessibleWidget reads it for windows).
             accessible = new QAccessibleWidget(form, QAccessible::Window);

@@ -14,42 +14,22 @@
 namespace qt {
 namespace {
 
-QFont ChartFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 bool IsWhole(double value) { return std::fabs(value - std::round(value)) < 1e-9; }
 
 } // namespace
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio)
-    : painter_(painter), pixelRatio_(pixelRatio), palette_(QGuiApplication::palette()),
-      titleFont_(ChartFont(13, true)), textFont_(ChartFont(11, false)), exponentFont_(ChartFont(8, false)),
-      titleMetrics_(titleFont_), textMetrics_(textFont_), exponentMetrics_(exponentFont_) {}
+    : painter_(painter), pixelRatio_(pixelRatio), palette_(QGuiApplication::palette()), ownMetrics_(std::in_place),
+      metrics_(&*ownMetrics_) {}
 
-const QFont& TQtCanvas::Font(chart::TFontRole role) const {
-    if (role == chart::TFontRole::Title) return titleFont_;
-    return role == chart::TFontRole::Exponent ? exponentFont_ : textFont_;
-}
-
-const QFontMetricsF& TQtCanvas::Metrics(chart::TFontRole role) const {
-    if (role == chart::TFontRole::Title) return titleMetrics_;
-    return role == chart::TFontRole::Exponent ? exponentMetrics_ : textMetrics_;
-}
+TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio, const TQtTextMetrics& metrics)
+    : painter_(painter), pixelRatio_(pixelRatio), palette_(QGuiApplication::palette()), metrics_(&metrics) {}
 
 double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {
-    // One table per font: the axis and the legend share the text font.
-    auto& widths = widths_[role == chart::TFontRole::Title ? 0 : role == chart::TFontRole::Exponent ? 2 : 1];
-    if (auto it = widths.find(text.Bytes()); it != widths.end()) return it->second;
-    const double width = std::ceil(Metrics(role).horizontalAdvance(ToQString(text)));
-    widths.emplace(text.Bytes(), width);
-    return width;
+    return metrics_->TextWidth(text, role);
 }
 
-double TQtCanvas::LineHeight(chart::TFontRole role) const { return std::ceil(Metrics(role).height()); }
+double TQtCanvas::LineHeight(chart::TFontRole role) const { return metrics_->LineHeight(role); }
 
 void TQtCanvas::FillRect(const chart::TRectF& rect, chart::TColor color) {
     painter_.fillRect(QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)), ToQColor(color, palette_));

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPalette>
 
-#include <string>
-#include <unordered_map>
+#include <optional>
 
+#include "TQtTextMetrics.h"
 #include "chart/TChartCanvas.h"
 
 class QPainter;
@@ -18,7 +16,12 @@ namespace qt {
 // without clipping or rotation; on any other device they are filled one by one.
 class TQtCanvas final : public chart::TChartCanvas {
 public:
+    // Measures with fonts of its own.
     TQtCanvas(QPainter& painter, double pixelRatio);
+    // Measures and paints with metrics' fonts, which must outlive the canvas.
+    TQtCanvas(QPainter& painter, double pixelRatio, const TQtTextMetrics& metrics);
+    TQtCanvas(const TQtCanvas&) = delete;
+    TQtCanvas& operator=(const TQtCanvas&) = delete;
 
     double TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const override;
     double LineHeight(chart::TFontRole role) const override;
@@ -31,25 +34,17 @@ public:
                      const chart::TDeviceRect& clip) override;
 
     // The font a text of the role is set in.
-    const QFont& Font(chart::TFontRole role) const;
+    const QFont& Font(chart::TFontRole role) const { return metrics_->Font(role); }
 
 private:
     bool FillSquaresInImage(std::span<const chart::TDeviceSquare> squares, int width, int height,
                             const chart::TDeviceRect& clip);
-    const QFontMetricsF& Metrics(chart::TFontRole role) const;
 
     QPainter& painter_;
     double pixelRatio_;
     QPalette palette_; // for system colours
-    QFont titleFont_;
-    QFont textFont_;
-    QFont exponentFont_;
-    QFontMetricsF titleMetrics_;
-    QFontMetricsF textMetrics_;
-    QFontMetricsF exponentMetrics_;
-    // The widths measured so far, by font (title, text, exponent): a layout measures the same labels
-    // again and again, and shaping a text costs far more than looking it up.
-    mutable std::unordered_map<std::string, double> widths_[3];
+    std::optional<TQtTextMetrics> ownMetrics_;
+    const TQtTextMetrics* metrics_;
 };
 
 } // namespace qt

@@ -1,18 +1,74 @@
 #pragma once
 
-#include "TChartWidget.h"
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QSizeF>
+#include <QWidget>
+
+#include "TQtTextMetrics.h"
+#include "chart/TChart.h"
+#include "chart/TChartScreen.h"
 #include "forms/TPeer.h"
+
+class QHelpEvent;
 
 namespace qt {
 
-// The chart's native peer: the chart widget placed in its parent's window. It never takes the
-// focus.
-class TQtChartPeer final : public TChartWidget, public forms::TControlPeer {
+// The chart's native peer: a widget that shows a chart::TChartScreen. It translates Qt's events
+// into the screen's calls, paints the chart into an image kept between paints (at the device
+// pixel ratio of the screen it is on at that moment), blits it and strokes the drag rectangle
+// over it; the readout is a tooltip in plain text. Repaints are update(), which Qt merges into
+// one paint per turn of the event loop however many points were added. Screen readers see it as
+// a chart named after its title, described series by series. It never takes the focus. The
+// chart must outlive it.
+class TQtChartPeer final : public QWidget, public forms::TControlPeer, private chart::TChartScreenHost {
+    Q_OBJECT
+
 public:
-    TQtChartPeer(chart::TChart& chart, QWidget* parent) : TChartWidget(chart, parent) { setFocusPolicy(Qt::NoFocus); }
+    explicit TQtChartPeer(chart::TChart& chart, QWidget* parent = nullptr);
+    ~TQtChartPeer() override;
+
     void SetBounds(int left, int top, int width, int height) override { setGeometry(left, top, width, height); }
     void SetText(const rtl::AnsiString&) override {}
     void SetFocus() override {}
+
+    chart::TChart& Chart() const { return screen_.Chart(); }
+    // Paints the chart at size with painter, exactly as on screen (the layout is then that of
+    // this paint until the next).
+    void Render(QPainter& painter, QSizeF size, double pixelRatio);
+    // The layout of what the widget shows.
+    const chart::TChartLayout& Layout() const { return screen_.Layout(); }
+
+    // The accessible name (the title's lines) and description (one line per series).
+    QString AccessibleName() const;
+    QString AccessibleDescription() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void Invalidate() override;
+    bool StartFrameTimer(int milliseconds) override;
+    int FrameMilliseconds() const override;
+    void HideReadout() override;
+    void ContentChanged() override;
+    void ShowReadout(QHelpEvent& event);
+    // Paints the image anew when the screen says it no longer holds; false when painting failed.
+    void PaintImage(double ratio);
+
+    TQtTextMetrics metrics_;
+    QElapsedTimer clock_;
+    // Laid out between paints too (the pointer's hit test, the view's follow step).
+    mutable chart::TChartScreen screen_;
+    QImage image_;
+    QTimer frameTimer_;
 };
 
 } // namespace qt

@@ -8,6 +8,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "chart/TChartLayout.h"
@@ -63,6 +64,67 @@ TEST(Readout, NothingWhenTheSeriesChangedSinceTheLayout) {
     const TPointF centre = c.Centre(0, 1, 1);
     c.chart.RemoveSeries(&c.series2);
     EXPECT_EQ(HitTest(c.chart, c.layout, centre), std::nullopt);
+}
+
+// The square under a pixel found by walking every point of every series, top one last.
+std::optional<TPointHit> HitByScan(const TChart& chart, const TChartLayout& layout, TPointF position) {
+    const double ratio = layout.PixelRatio;
+    const auto px = static_cast<std::int32_t>(std::floor(position.X * ratio));
+    const auto py = static_cast<std::int32_t>(std::floor(position.Y * ratio));
+    const TDeviceRect& plot = layout.PlotDevice;
+    if (px < plot.Left || px >= plot.Right || py < plot.Top || py >= plot.Bottom) return std::nullopt;
+    std::optional<TPointHit> hit;
+    for (std::size_t s = 0; s < chart.SeriesList().size(); ++s) {
+        const TPointStore& points = chart.SeriesList()[s]->Points();
+        for (std::size_t i = 0; i < points.Count(); ++i) {
+            const TStoredPoint p = points[i];
+            if (!std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
+            const TDeviceRect q = layout.PointSquare(s, p.X, p.Y);
+            if (px >= q.Left && px < q.Right && py >= q.Top && py < q.Bottom) hit = TPointHit{s, i};
+        }
+    }
+    return hit;
+}
+
+// The hit test searches by X where the points are in X order: it finds what walking every
+// point finds, for clustered, equal and spread X, in and out of X order, at every pixel ratio,
+// zoomed in or not.
+TEST(Readout, SearchFindsWhatAScanFinds) {
+    std::mt19937_64 random(7);
+    const struct {
+        const char* name;
+        TChartListOrder order;
+        bool zoomed;
+    } kinds[] = {{"ascending", loAscending, false}, {"ascending, zoomed", loAscending, true},
+                 {"in the order added", loNone, false}, {"descending", loDescending, false}};
+    for (const auto& kind : kinds) {
+        for (double ratio : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(std::string(kind.name) + " at " + std::to_string(ratio));
+            TReadoutChart c;
+            c.series1.XValues.Order = kind.order;
+            c.series2.XValues.Order = kind.order;
+            std::uniform_real_distribution<double> spread(0, 10);
+            std::uniform_int_distribution<int> cluster(0, 4);
+            for (int i = 0; i < 300; ++i) {
+                c.series1.AddXY(i % 3 == 0 ? cluster(random) : spread(random), spread(random));
+                c.series2.AddXY(i % 5 == 0 ? 5.0 : spread(random), spread(random));
+            }
+            if (kind.zoomed) {
+                c.series1.AddXY(1e300, 5); // far right of the view
+                c.chart.View.SetRanges({4, 6}, {4, 6}, 400, 250);
+            }
+            c.Relayout(ratio);
+            int hits = 0;
+            for (double y = 0; y < 250; y += 1.5) {
+                for (double x = 0; x < 400; x += 1.25) {
+                    const std::optional<TPointHit> expected = HitByScan(c.chart, c.layout, {x, y});
+                    ASSERT_EQ(HitTest(c.chart, c.layout, {x, y}), expected) << x << "," << y;
+                    hits += expected.has_value();
+                }
+            }
+            EXPECT_GT(hits, 300) << "the grid of positions lands on squares";
+        }
+    }
 }
 
 TEST(Readout, TextNamesSeriesLabelAndValues) {

@@ -263,21 +263,67 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(ChartView, HandSetViewStaysWhenPointsComeAndGo) {
+// Regression: a point added outside a zoomed view, or after Clear, landed out of sight.
+TEST(ChartView, NothingAddedIsOutOfSight) {
+    const struct {
+        const char* name;
+        TPoint added;
+        bool keeps;
+    } cases[] = {
+        {"inside", {3, 1}, true},
+        {"on the edge", {4, 0}, true},
+        {"right of it", {4.5, 1}, false},
+        {"below it", {1, -0.1}, false},
+        {"far away", {100, -50}, false},
+        {"not a number", {std::nan(""), 1}, true},
+        {"infinite", {1, HUGE_VAL}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TViewedChart v({{1, 1}, {2, 3}});
+        v.chart.View.SetRanges({0, 4}, {0, 4}, 400, 250);
+        v.Relayout();
+        const TViewRange x = ShownX(v.layout);
+        v.series1.AddXY(c.added.x, c.added.y);
+        v.Relayout();
+        EXPECT_EQ(v.chart.View.Automatic(), !c.keeps);
+        if (c.keeps) {
+            EXPECT_EQ(ShownX(v.layout), x);
+        }
+    }
+}
+
+TEST(ChartView, ClearingEverySeriesEndsTheHandSetView) {
     TViewedChart c({{1, 1}, {2, 3}});
+    c.series2.AddXY(3, 3);
     c.chart.View.SetRanges({0, 4}, {0, 4}, 400, 250);
-    c.Relayout();
-    const TViewRange x = ShownX(c.layout);
-    const TViewRange y = ShownY(c.layout);
-    c.series1.AddXY(100, -50);
-    c.Relayout();
-    EXPECT_EQ(ShownX(c.layout), x) << "new points do not move the axes";
-    EXPECT_EQ(ShownY(c.layout), y);
-    EXPECT_EQ(c.layout.Series[0].Squares.size(), 2u) << "the new point is outside the view";
     c.series1.Clear();
+    EXPECT_FALSE(c.chart.View.Automatic()) << "Series2 still has a point";
+    c.series2.Clear();
+    EXPECT_TRUE(c.chart.View.Automatic());
+}
+
+TEST(ChartView, StillClicksAndDoubleClicks) {
+    TViewedChart c({{1, 1}, {2, 3}});
+    TChartView& view = c.chart.View;
+    // A right press and release that moved less than the threshold: no pan, even after a layout
+    // in between (where the view follows an active pan).
+    view.Press(TPointerButton::Right, c.At(0.5, 0.5), c.layout);
+    view.Move({c.At(0.5, 0.5).X + 3, c.At(0.5, 0.5).Y - 3}, c.layout);
+    c.Settle();
+    view.Release(TPointerButton::Right, {c.At(0.5, 0.5).X + 3, c.At(0.5, 0.5).Y - 3}, c.layout);
+    c.Settle();
+    EXPECT_TRUE(view.Automatic());
+    // A double click with the left button fits again; outside the plot it does nothing.
+    view.SetRanges({0, 4}, {0, 4}, 400, 250);
     c.Relayout();
-    EXPECT_EQ(ShownX(c.layout), x) << "Clear keeps the view";
-    EXPECT_EQ(ShownY(c.layout), y);
+    EXPECT_FALSE(view.DoubleClick(TPointerButton::Left, {c.layout.PlotArea.Left - 5, c.At(0.5, 0.5).Y}, c.layout));
+    EXPECT_FALSE(view.Automatic());
+    EXPECT_TRUE(view.DoubleClick(TPointerButton::Left, c.At(0.5, 0.5), c.layout));
+    EXPECT_TRUE(view.Automatic());
+    // With the right button the second press starts a pan like the first.
+    view.DoubleClick(TPointerButton::Right, c.At(0.5, 0.5), c.layout);
+    EXPECT_TRUE(view.Panning());
 }
 
 TEST(ChartView, BottomAxisShowsOnlyTheLabelsOfPointsInView) {

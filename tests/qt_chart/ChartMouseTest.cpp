@@ -1,7 +1,8 @@
-#include "qt/TChartWidget.h"
+#include "qt/TQtChartPeer.h"
 
 #include <gtest/gtest.h>
 
+#include "ChartGestures.h"
 #include "Form1ChartSettings.h"
 #include "PaintCounter.h"
 #include "QtTestApplication.h"
@@ -12,8 +13,10 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "chart/TChartLayout.h"
 #include "chart/TPointSeries.h"
@@ -27,6 +30,57 @@ const auto* const environment = testing::AddGlobalTestEnvironment(new TQtTestApp
 const QRgb Red = qRgb(255, 0, 0);
 const QRgb Blue = qRgb(0, 0, 255);
 
+QPoint QPointOf(TPointF at) { return QPoint(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))); }
+
+// The gesture table through Qt's events to an empty chart shown in a widget of 400 x 250.
+class TQtGestureDriver final : public gestures::TGestureDriver {
+public:
+    TQtGestureDriver() {
+        SetUpLikeForm1Chart(chart_, series1_, series2_);
+        widget_ = std::make_unique<qt::TQtChartPeer>(chart_);
+        widget_->resize(400, 250);
+        widget_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(widget_.get()));
+    }
+    TChart& Chart() override { return chart_; }
+    const TChartLayout& Layout() override {
+        QCoreApplication::processEvents();
+        widget_->grab();
+        return widget_->Layout();
+    }
+    void Press(bool left, TPointF at) override { QTest::mousePress(widget_.get(), Button(left), {}, QPointOf(at)); }
+    void Move(bool, TPointF at) override { QTest::mouseMove(widget_.get(), QPointOf(at)); }
+    void Release(bool left, TPointF at) override {
+        QTest::mouseRelease(widget_.get(), Button(left), {}, QPointOf(at));
+    }
+    void DoubleClick(TPointF at) override {
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointOf(at), widget_->mapToGlobal(QPointOf(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget_.get(), &event);
+    }
+    void Wheel(int eighths, TPointF at) override {
+        QWheelEvent wheel(QPointOf(at), widget_->mapToGlobal(QPointOf(at)), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget_.get(), &wheel);
+    }
+
+private:
+    static Qt::MouseButton Button(bool left) { return left ? Qt::LeftButton : Qt::RightButton; }
+    TChart chart_;
+    TPointSeries series1_;
+    TPointSeries series2_;
+    std::unique_ptr<qt::TQtChartPeer> widget_;
+};
+
+class QtGestures : public testing::TestWithParam<gestures::TGestureCase> {};
+
+TEST_P(QtGestures, ViewAsExpected) {
+    TQtGestureDriver driver;
+    gestures::RunCase(driver, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QtGestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
+
 // Form1's chart with a few points, shown in a widget of 400 x 250.
 class ChartMouse : public testing::Test {
 protected:
@@ -35,7 +89,7 @@ protected:
         series1.AddXY(1, 1, "Button 1", clRed);
         series1.AddXY(2, 3, "Button 1", clRed);
         series2.AddXY(3, 2, "Button 2", clBlue);
-        widget = std::make_unique<qt::TChartWidget>(chart);
+        widget = std::make_unique<qt::TQtChartPeer>(chart);
         widget->resize(400, 250);
         widget->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
@@ -78,7 +132,7 @@ protected:
     TChart chart;
     TPointSeries series1;
     TPointSeries series2;
-    std::unique_ptr<qt::TChartWidget> widget;
+    std::unique_ptr<qt::TQtChartPeer> widget;
 };
 
 TEST_F(ChartMouse, LeftDragZoomsToTheRectangleAndADragLeftUndoes) {
@@ -111,32 +165,50 @@ TEST_F(ChartMouse, ShortDragIsNoZoom) {
     EXPECT_EQ(ShownXLow(), xLow);
 }
 
-TEST_F(ChartMouse, ZoomRectangleShowsOnWhiteAndOnSquaresOfBothColours) {
-    // The rectangle's left edge runs through the red square at (2, 3) and the blue one at (3, 2):
-    // move (3, 2) under it.
+// The rectangle of a drag that zooms and of one that fits all points again: each is seen over
+// white and over squares of both colours, and the two are told apart by their colours.
+TEST_F(ChartMouse, DragRectangleShowsOnWhiteAndOnSquaresAndTellsZoomFromFitAll) {
+    // The rectangle's left or right edge runs through the red square at (2, 3) and the blue one
+    // at (2, 2), in the middle of the plot.
     series2.Clear();
     series2.AddXY(2, 2, "", clBlue);
+    series1.AddXY(3, 1, "Button 1", clRed);
     Repaint();
     const QPoint red = Centre(0, 2, 3);
     const QPoint blue = Centre(1, 2, 2);
     const QPoint from(red.x(), At(0, 0).y()); // above the top square's centre
-    QTest::mousePress(widget.get(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(widget.get(), At(0.95, 0.95));
-    const QImage image = Repaint();
-    QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, At(0.95, 0.95));
-    const double ratio = image.devicePixelRatio();
-    // Down the edge through each background, something not of that background shows.
-    const std::pair<int, QRgb> backgrounds[] = {{red.y(), Red}, {blue.y(), Blue}, {At(0, 0.5).y(), qRgb(255, 255, 255)}};
-    for (const auto& [y, background] : backgrounds) {
-        bool seen = false;
-        for (int dy = -2; dy <= 2; ++dy) {
-            const int deviceY = static_cast<int>((y + dy) * ratio);
-            for (int dx = -1; dx <= 1; ++dx) {
-                const QRgb pixel = image.pixel(static_cast<int>(from.x() * ratio) + dx, deviceY) & 0xFFFFFF;
-                seen = seen || (pixel != (background & 0xFFFFFF) && (pixel == 0 || pixel == 0xFFFFFF));
+    const QRgb White = qRgb(255, 255, 255), Black = qRgb(0, 0, 0), DarkRed = qRgb(128, 0, 0);
+    const struct {
+        const char* name;
+        double toX;
+        std::vector<QRgb> strokes;
+    } drags[] = {{"zoom", 0.95, {White, Black}}, {"fit all", 0.05, {White, DarkRed}}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        QTest::mousePress(widget.get(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(widget.get(), At(drag.toX, 0.95));
+        const QImage image = Repaint();
+        QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, At(drag.toX, 0.95));
+        QTest::qWait(QApplication::doubleClickInterval()); // no double click with the next press
+        const double ratio = image.devicePixelRatio();
+        // Down the edge through each background, a colour of the rectangle's strokes shows; the
+        // other kind's outline colour does not.
+        const std::pair<int, QRgb> backgrounds[] = {{red.y(), Red}, {blue.y(), Blue}, {At(0, 0.5).y(), White}};
+        for (const auto& [y, background] : backgrounds) {
+            bool seen = false;
+            for (int dy = -2; dy <= 2; ++dy) {
+                const int deviceY = static_cast<int>((y + dy) * ratio);
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QRgb pixel = image.pixel(static_cast<int>(from.x() * ratio) + dx, deviceY) & 0xFFFFFF;
+                    const bool stroke = std::any_of(drag.strokes.begin(), drag.strokes.end(),
+                                                    [&](QRgb c) { return pixel == (c & 0xFFFFFF); });
+                    seen = seen || (pixel != (background & 0xFFFFFF) && stroke);
+                    EXPECT_NE(pixel, ((drag.strokes[1] == Black ? DarkRed : Black) & 0xFFFFFF))
+                        << "the other kind's outline at " << dx << "," << dy;
+                }
             }
+            EXPECT_TRUE(seen) << std::hex << background;
         }
-        EXPECT_TRUE(seen) << std::hex << background;
     }
 }
 
@@ -169,11 +241,11 @@ TEST_F(ChartMouse, WheelZoomsAboutThePointerByItsAngle) {
     }
 }
 
-TEST_F(ChartMouse, HandSetViewKeepsItsRangesAndClipsSquaresAtThePlot) {
+TEST_F(ChartMouse, HandSetViewKeepsItsRangesForAPointInsideAndClipsSquaresAtThePlot) {
     Wheel(Centre(0, 2, 3), 120 * 3);
     const double xLow = ShownXLow();
     const double xHigh = ShownXHigh();
-    series1.AddXY(50, 50, "", clRed);
+    series1.AddXY((xLow + xHigh) / 2, (ShownYLow() + ShownYHigh()) / 2, "", clRed);
     Repaint();
     EXPECT_EQ(ShownXLow(), xLow);
     EXPECT_EQ(ShownXHigh(), xHigh);

@@ -1,4 +1,4 @@
-#include "qt/TChartWidget.h"
+#include "qt/TQtChartPeer.h"
 #include "qt/TQtCanvas.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ class Form1Chart : public testing::Test {
 protected:
     Form1Chart() {
         SetUpLikeForm1Chart(chart, series1, series2);
-        widget = std::make_unique<qt::TChartWidget>(chart);
+        widget = std::make_unique<qt::TQtChartPeer>(chart);
         widget->resize(400, 250);
     }
 
@@ -63,7 +63,7 @@ protected:
     TChart chart;
     TPointSeries series1;
     TPointSeries series2;
-    std::unique_ptr<qt::TChartWidget> widget;
+    std::unique_ptr<qt::TQtChartPeer> widget;
 };
 
 const QRgb Red = qRgb(255, 0, 0);

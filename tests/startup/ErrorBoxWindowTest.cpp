@@ -12,7 +12,7 @@
 
 #include "QtProgram.h"
 #include "chart/TChartLayout.h"
-#include "qt/TChartWidget.h"
+#include "qt/TQtChartPeer.h"
 #include "forms/ApplicationTitle.h"
 #include "forms/Dispatch.h"
 #include "rtl/Exception.h"
@@ -102,7 +102,7 @@ TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
 TEST_F(ErrorBox, TheSettingsChangeMessageRepaintsTheAxesInTheNewFormat) {
     Form1->Series1->AddXY(1, 0, "Button 1", chart::clRed);
     Form1->Series1->AddXY(2, 2.5, "Button 1", chart::clRed);
-    auto* chart = WidgetOf<qt::TChartWidget>(Form1->Chart1);
+    auto* chart = WidgetOf<qt::TQtChartPeer>(Form1->Chart1);
     auto leftLabels = [&] {
         std::string texts;
         for (const chart::TPlacedText& label : chart->Layout().LeftAxis.Labels) texts += label.Text.Bytes() + " ";

@@ -6,7 +6,7 @@
 
 #include "QtProgram.h"
 #include "chart/TChartLayout.h"
-#include "qt/TChartWidget.h"
+#include "qt/TQtChartPeer.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
         program_ = std::make_unique<TQtProgram>();
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf<QWidget>(Form1)));
-        chart_ = WidgetOf<qt::TChartWidget>(Form1->Chart1);
+        chart_ = WidgetOf<qt::TQtChartPeer>(Form1->Chart1);
         ASSERT_NE(chart_, nullptr) << "the chart's peer is the chart widget";
     }
 
@@ -42,7 +42,7 @@ protected:
     }
 
     std::unique_ptr<TQtProgram> program_;
-    qt::TChartWidget* chart_ = nullptr;
+    qt::TQtChartPeer* chart_ = nullptr;
 };
 
 TEST_F(Form1Chart, APointOfEachSeriesInItsColourWithTheLegendInTheSeriesColours) {

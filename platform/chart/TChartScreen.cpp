@@ -1,0 +1,162 @@
+#include "TChartScreen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "TChartPainter.h"
+
+namespace chart {
+
+TChartScreen::TChartScreen(TChart& chart, const TTextMetrics& metrics, TChartScreenHost& host, TClock clock)
+    : chart_(chart), metrics_(metrics), host_(host), clock_(std::move(clock)) {
+    chart_.SetChangeListener(this);
+}
+
+TChartScreen::~TChartScreen() { chart_.SetChangeListener(nullptr); }
+
+void TChartScreen::Stale() {
+    layoutCurrent_ = false;
+    imageCurrent_ = false;
+    paintFailed_ = false;
+}
+
+void TChartScreen::HideReadout() {
+    if (!readout_) return;
+    readout_.reset();
+    host_.HideReadout();
+}
+
+void TChartScreen::SetGeometry(double width, double height, double pixelRatio) {
+    if (width == width_ && height == height_ && pixelRatio == pixelRatio_) return;
+    width_ = width;
+    height_ = height;
+    pixelRatio_ = pixelRatio;
+    Stale();
+}
+
+void TChartScreen::AppearanceChanged() {
+    Stale();
+    host_.Invalidate();
+}
+
+void TChartScreen::ChartChanged(TChart&) {
+    Stale();
+    // The point it describes may be gone, or have moved under the pointer.
+    HideReadout();
+    host_.ContentChanged();
+    host_.Invalidate();
+}
+
+const TChartLayout& TChartScreen::Layout() {
+    if (!layoutCurrent_ || layoutRevision_ != chart_.View.Revision()) {
+        layoutRevision_ = chart_.View.Revision();
+        LayoutChart(chart_, width_, height_, pixelRatio_, metrics_, layout_);
+        layoutCurrent_ = true;
+        imageCurrent_ = false;
+    }
+    return layout_;
+}
+
+void TChartScreen::Paint(TChartCanvas& canvas) {
+    if (paintFailed_) {
+        PaintPanel(width_, height_, canvas);
+        return;
+    }
+    try {
+        PaintChart(Layout(), canvas);
+        imageCurrent_ = true;
+    } catch (...) {
+        // Reported once (the caller's error display gets it); tried again after a change.
+        paintFailed_ = true;
+        imageCurrent_ = false;
+        layoutCurrent_ = false;
+        PaintPanel(width_, height_, canvas);
+        throw;
+    }
+}
+
+void TChartScreen::Shown() { lastShown_ = clock_(); }
+
+void TChartScreen::PointerDone(bool changed, unsigned long revisionBefore) {
+    TChartView& view = chart_.View;
+    if (view.Revision() != revisionBefore) {
+        HideReadout();
+        // A pan or wheel turn keeps its value under the pointer even when the new ranges moved
+        // the plot's edges (the left labels changed width): it settles at the second layout.
+        Layout();
+        for (int pass = 0; pass < 2 && view.Follow(layout_); ++pass) Layout();
+    }
+    if (changed) ScheduleFrame();
+}
+
+void TChartScreen::ScheduleFrame() {
+    if (frameTimerPending_) return;
+    const int frame = std::max(1, host_.FrameMilliseconds());
+    const std::int64_t since = lastShown_ ? clock_() - *lastShown_ : frame;
+    if (since >= frame) {
+        host_.Invalidate();
+    } else if (host_.StartFrameTimer(static_cast<int>(frame - since))) {
+        frameTimerPending_ = true;
+    } else {
+        host_.Invalidate(); // no timer: paint without waiting
+    }
+}
+
+void TChartScreen::FrameDue() {
+    frameTimerPending_ = false;
+    host_.Invalidate();
+}
+
+void TChartScreen::Press(TPointerButton button, TPointF position) {
+    HideReadout();
+    const unsigned long revision = chart_.View.Revision();
+    PointerDone(chart_.View.Press(button, position, Layout()), revision);
+}
+
+void TChartScreen::Move(TPointF position) {
+    const unsigned long revision = chart_.View.Revision();
+    PointerDone(chart_.View.Move(position, Layout()), revision);
+    // Off the point it describes: the readout goes, and shows again at the next hover.
+    if (readout_ && HitTest(chart_, Layout(), position) != readout_) HideReadout();
+}
+
+void TChartScreen::Release(TPointerButton button, TPointF position) {
+    const unsigned long revision = chart_.View.Revision();
+    PointerDone(chart_.View.Release(button, position, Layout()), revision);
+}
+
+void TChartScreen::DoubleClick(TPointerButton button, TPointF position) {
+    HideReadout();
+    const unsigned long revision = chart_.View.Revision();
+    PointerDone(chart_.View.DoubleClick(button, position, Layout()), revision);
+}
+
+void TChartScreen::Wheel(double notches, TPointF position) {
+    const unsigned long revision = chart_.View.Revision();
+    PointerDone(chart_.View.Wheel(notches, position, Layout()), revision);
+}
+
+void TChartScreen::CancelDrag() {
+    if (chart_.View.Cancel()) ScheduleFrame();
+}
+
+std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position, char decimalSeparator) {
+    readout_.reset();
+    if (Dragging()) return std::nullopt;
+    readout_ = HitTest(chart_, Layout(), position);
+    if (!readout_) return std::nullopt;
+    return ReadoutText(chart_, *readout_, decimalSeparator);
+}
+
+std::vector<TDragStroke> DragStrokes(const TDragRectangle& drag) {
+    const TRectF r{std::min(drag.Rect.Left, drag.Rect.Right), std::min(drag.Rect.Top, drag.Rect.Bottom),
+                   std::max(drag.Rect.Left, drag.Rect.Right), std::max(drag.Rect.Top, drag.Rect.Bottom)};
+    if (drag.Kind == TDragKind::Zoom) return {{r, clWhite, false}, {r, clBlack, true}};
+    constexpr TColor DarkRed = 0x000080;
+    const TRectF inner{r.Left + 1, r.Top + 1, std::max(r.Left + 1, r.Right - 1), std::max(r.Top + 1, r.Bottom - 1)};
+    const TRectF inside{inner.Left + 1, inner.Top + 1, std::max(inner.Left + 1, inner.Right - 1),
+                        std::max(inner.Top + 1, inner.Bottom - 1)};
+    return {{inside, clWhite, false}, {r, DarkRed, false}, {inner, DarkRed, false}};
+}
+
+} // namespace chart

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "TChart.h"
+#include "TChartLayout.h"
+#include "TChartReadout.h"
+
+namespace chart {
+
+// What a chart's screen asks of the window that shows it: each backend's chart peer.
+class TChartScreenHost {
+public:
+    // Paint the chart's window soon (the system merges requests into one paint).
+    virtual void Invalidate() = 0;
+    // Call TChartScreen::FrameDue once, after the given milliseconds. False when no timer could
+    // be had.
+    virtual bool StartFrameTimer(int milliseconds) = 0;
+    // A frame of the screen the window is on, in milliseconds.
+    virtual int FrameMilliseconds() const = 0;
+    // Take down the readout if it shows.
+    virtual void HideReadout() = 0;
+    // The chart's points or series changed: what assistive technology reads of it is new.
+    virtual void ContentChanged() = 0;
+
+protected:
+    ~TChartScreenHost() = default;
+};
+
+// A chart on the screen, whatever the window system: what both backends' chart peers share.
+// It keeps the layout of what the window shows and when it must be laid out and painted again,
+// takes the pointer's events to the chart's view, keeps the view's value under the pointer when
+// the plot's edges move (a step of its own, before painting: painting never changes the view),
+// repaints for pointer changes at most once a frame, and decides the readout's life: it shows
+// at a hover over a square and goes as soon as the points or the view change, or the pointer
+// leaves the point it describes.
+//
+// A backend translates its window system's events into these calls, gives the text metrics
+// that its canvas measures with, paints with Paint and blits what it painted, and draws the drag
+// rectangle with the strokes of DragStrokes. It becomes the chart's one change listener; the
+// chart and the metrics must outlive it.
+class TChartScreen final : private TChartChangeListener {
+public:
+    // Milliseconds from any fixed start, never going back.
+    using TClock = std::function<std::int64_t()>;
+
+    TChartScreen(TChart& chart, const TTextMetrics& metrics, TChartScreenHost& host, TClock clock);
+    ~TChartScreen();
+    TChartScreen(const TChartScreen&) = delete;
+    TChartScreen& operator=(const TChartScreen&) = delete;
+
+    TChart& Chart() const { return chart_; }
+
+    // The window's size in logical units and its device pixels per logical unit.
+    void SetGeometry(double width, double height, double pixelRatio);
+    // The fonts, the style or the number format changed: lay out and paint again.
+    void AppearanceChanged();
+
+    // The layout of what the window shows, laid out first if anything changed since.
+    const TChartLayout& Layout();
+    // Whether the image painted last still shows the chart: a backend that keeps its image
+    // blits it again instead of painting.
+    bool ImageCurrent() const { return imageCurrent_ && layoutRevision_ == chart_.View.Revision(); }
+    // Paints the chart onto canvas, laid out first if needed. A paint that fails leaves the
+    // plain panel painted and throws; until the chart, its view or the window changes, the
+    // paints after it paint the panel and throw nothing, so the failure is reported once.
+    void Paint(TChartCanvas& canvas);
+    // The backend put its image on the screen: the next frame is counted from now.
+    void Shown();
+    // The image painted last is not the one the backend keeps (it painted onto something else,
+    // or lost its image): the next paint paints anew.
+    void ImageLost() { imageCurrent_ = false; }
+
+    // Pointer events, in logical units of the chart's window.
+    void Press(TPointerButton button, TPointF position);
+    void Move(TPointF position);
+    void Release(TPointerButton button, TPointF position);
+    void DoubleClick(TPointerButton button, TPointF position);
+    void Wheel(double notches, TPointF position);
+    // The pointer was taken away (another window grabbed it, the window went inactive): a drag
+    // ends without effect.
+    void CancelDrag();
+    // A button is held in a drag: the backend keeps the pointer to the chart's window.
+    bool Dragging() const { return chart_.View.Dragging(); }
+    // The frame timer asked for has fired.
+    void FrameDue();
+
+    // The rectangle dragged with the left button, over the image, and what its release would do.
+    std::optional<TDragRectangle> DragRectangle() const { return chart_.View.DragRectangle(); }
+
+    // The pointer rests at position: the readout's text for the square under it (plain text,
+    // one item a line, numbers with decimalSeparator), or nothing over empty space or during a
+    // drag. The readout then counts as shown until HideReadout is asked of the host or the
+    // backend reports it gone.
+    std::optional<rtl::AnsiString> Hover(TPointF position, char decimalSeparator);
+    bool ReadoutShown() const { return readout_.has_value(); }
+    // The backend's readout went away by itself (its time ran out, the pointer left the window).
+    void ReadoutGone() { readout_.reset(); }
+
+private:
+    void ChartChanged(TChart& chart) override;
+    // What was laid out or painted no longer holds.
+    void Stale();
+    void HideReadout();
+    // After a pointer event: the view's changes laid out at once (following the value held
+    // under the pointer), and a repaint within a frame of the last.
+    void PointerDone(bool changed, unsigned long revisionBefore);
+    void ScheduleFrame();
+
+    TChart& chart_;
+    const TTextMetrics& metrics_;
+    TChartScreenHost& host_;
+    TClock clock_;
+
+    double width_ = 0;
+    double height_ = 0;
+    double pixelRatio_ = 1;
+    TChartLayout layout_;
+    bool layoutCurrent_ = false;
+    unsigned long layoutRevision_ = 0; // the view's revision laid out
+    bool imageCurrent_ = false;
+    bool paintFailed_ = false;
+
+    bool frameTimerPending_ = false;
+    std::optional<std::int64_t> lastShown_;
+
+    std::optional<TPointHit> readout_;
+};
+
+// One outline of the drag rectangle: a rectangle stroked one logical unit wide, solid or in
+// dashes, in an RGB colour.
+struct TDragStroke {
+    TRectF Rect;
+    TColor Color;
+    bool Dashed;
+};
+
+// How the drag rectangle is drawn, strokes in order, edges normalised (Left <= Right): a zoom
+// as black dashes over white, seen on white, on the grid and on squares of any colour; a drag
+// that will fit all points again as a solid double outline in dark red over white, so that the
+// user sees before releasing which of the two the release does.
+std::vector<TDragStroke> DragStrokes(const TDragRectangle& drag);
+
+} // namespace chart

@@ -1,0 +1,210 @@
+#include "TQtChartPeer.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <exception>
+
+#include "QtAccessibility.h"
+#include "QtColor.h"
+#include "QtText.h"
+#include "TQtCanvas.h"
+#include "chart/TSeriesText.h"
+#include "forms/Dispatch.h"
+#include "rtl/FormatSettings.h"
+
+namespace qt {
+namespace {
+
+chart::TPointerButton ButtonOf(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) return chart::TPointerButton::Left;
+    if (button == Qt::RightButton) return chart::TPointerButton::Right;
+    return chart::TPointerButton::Other;
+}
+
+chart::TPointF PointOf(QPointF position) { return {position.x(), position.y()}; }
+
+// A text shown as plain text with its line breaks by a widget that would take it as rich text.
+QString PlainTextAsHtml(const QString& text) {
+    QString html = text.toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<p style='white-space:pre'>") + html + QStringLiteral("</p>");
+}
+
+QRectF QRectOf(const chart::TRectF& rect) { return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)); }
+
+} // namespace
+
+TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
+    : QWidget(parent), screen_(chart, metrics_, *this, [this] { return static_cast<std::int64_t>(clock_.elapsed()); }) {
+    clock_.start();
+    InstallAccessibleRoles();
+    setFocusPolicy(Qt::NoFocus);
+    // Every pixel is painted by the chart.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frameTimer_.setSingleShot(true);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { forms::Dispatch([&] { screen_.FrameDue(); }); });
+}
+
+TQtChartPeer::~TQtChartPeer() = default;
+
+QString TQtChartPeer::AccessibleName() const {
+    QStringList lines;
+    for (const rtl::AnsiString& line : Chart().Title.Text.Lines()) lines << ToQString(line);
+    return lines.join(QLatin1Char(' '));
+}
+
+QString TQtChartPeer::AccessibleDescription() const {
+    QStringList lines;
+    const auto& series = Chart().SeriesList();
+    for (std::size_t i = 0; i < series.size(); ++i) lines << ToQString(chart::DescribeSeries(*series[i], i));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TQtChartPeer::Render(QPainter& painter, QSizeF size, double pixelRatio) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    screen_.SetGeometry(size.width(), size.height(), pixelRatio);
+    {
+        TQtCanvas canvas(painter, pixelRatio, metrics_);
+        screen_.Paint(canvas);
+    }
+    screen_.ImageLost();
+    painter.restore();
+}
+
+void TQtChartPeer::PaintImage(double ratio) {
+    const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+    const bool fresh = image_.size() != deviceSize || image_.devicePixelRatio() != ratio;
+    if (fresh) {
+        image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio);
+    }
+    if (!fresh && screen_.ImageCurrent()) return;
+    QPainter painter(&image_);
+    // Edges lie on device pixels already; antialiasing would only blur them.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    TQtCanvas canvas(painter, ratio, metrics_);
+    screen_.Paint(canvas);
+}
+
+void TQtChartPeer::paintEvent(QPaintEvent*) {
+    forms::Dispatch([&] {
+        // Read at every paint: the widget may have moved to a screen with another scale.
+        const double ratio = devicePixelRatioF();
+        screen_.SetGeometry(width(), height(), ratio);
+        std::exception_ptr failure;
+        try {
+            PaintImage(ratio);
+        } catch (...) {
+            failure = std::current_exception(); // the panel painted instead is shown, then reported
+        }
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), image_);
+        if (const std::optional<chart::TDragRectangle> drag = screen_.DragRectangle()) {
+            for (const chart::TDragStroke& stroke : chart::DragStrokes(*drag)) {
+                painter.setPen(QPen(ToQColor(stroke.Color, palette()), 1, stroke.Dashed ? Qt::DashLine : Qt::SolidLine));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(QRectOf(stroke.Rect));
+            }
+        }
+        screen_.Shown();
+        if (failure) std::rethrow_exception(failure);
+    });
+}
+
+bool TQtChartPeer::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        forms::Dispatch([&] {
+            metrics_ = TQtTextMetrics();
+            screen_.AppearanceChanged();
+        });
+        break;
+    case QEvent::ScreenChangeInternal: // another pixel ratio
+    case QEvent::LocaleChange:         // the axes' number format may have changed
+        forms::Dispatch([&] { screen_.AppearanceChanged(); });
+        break;
+    case QEvent::WindowDeactivate: // the release may go to another window
+        forms::Dispatch([&] { screen_.CancelDrag(); });
+        break;
+    case QEvent::Leave: // Qt takes the tooltip down as the pointer leaves
+        screen_.ReadoutGone();
+        break;
+    case QEvent::ToolTip:
+        forms::Dispatch([&] { ShowReadout(static_cast<QHelpEvent&>(*event)); });
+        return true;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TQtChartPeer::ShowReadout(QHelpEvent& event) {
+    const std::optional<rtl::AnsiString> text =
+        screen_.Hover(PointOf(event.pos()), rtl::FormatSettings().DecimalSeparator);
+    if (!text) {
+        QToolTip::hideText();
+        event.ignore();
+        return;
+    }
+    QToolTip::showText(event.globalPos(), PlainTextAsHtml(ToQString(*text)), this);
+}
+
+void TQtChartPeer::mousePressEvent(QMouseEvent* event) {
+    forms::Dispatch([&] { screen_.Press(ButtonOf(event->button()), PointOf(event->position())); });
+}
+
+void TQtChartPeer::mouseDoubleClickEvent(QMouseEvent* event) {
+    forms::Dispatch([&] { screen_.DoubleClick(ButtonOf(event->button()), PointOf(event->position())); });
+}
+
+void TQtChartPeer::mouseMoveEvent(QMouseEvent* event) {
+    forms::Dispatch([&] { screen_.Move(PointOf(event->position())); });
+}
+
+void TQtChartPeer::mouseReleaseEvent(QMouseEvent* event) {
+    forms::Dispatch([&] { screen_.Release(ButtonOf(event->button()), PointOf(event->position())); });
+}
+
+void TQtChartPeer::wheelEvent(QWheelEvent* event) {
+    forms::Dispatch([&] {
+        // 120 eighths of a degree are one notch; finer wheels and touchpads send parts of one.
+        screen_.Wheel(event->angleDelta().y() / 120.0, PointOf(event->position()));
+    });
+}
+
+void TQtChartPeer::Invalidate() { update(); }
+
+bool TQtChartPeer::StartFrameTimer(int milliseconds) {
+    frameTimer_.start(milliseconds);
+    return true;
+}
+
+int TQtChartPeer::FrameMilliseconds() const {
+    const QScreen* shownOn = screen();
+    const double rate = shownOn != nullptr && shownOn->refreshRate() >= 1 ? shownOn->refreshRate() : 60;
+    return static_cast<int>(std::ceil(1000 / rate));
+}
+
+void TQtChartPeer::HideReadout() {
+    if (QToolTip::isVisible()) QToolTip::hideText();
+}
+
+void TQtChartPeer::ContentChanged() {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+} // namespace qt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <string>
+#include <unordered_map>
+
+#include "chart/TChartCanvas.h"
+
+namespace qt {
+
+// The chart's fonts (13-pixel bold title, 11-pixel axes and legend, 8-pixel raised exponent, in
+// the application's font family) and their measures, without a painter: the chart's screen lays
+// out with it between paints, and the canvas paints in the same fonts. Widths measured are kept:
+// a layout measures the same labels again and again, and shaping a text costs far more than
+// looking it up.
+class TQtTextMetrics final : public chart::TTextMetrics {
+public:
+    TQtTextMetrics();
+
+    double TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const override;
+    double LineHeight(chart::TFontRole role) const override;
+    // The font a text of the role is set in.
+    const QFont& Font(chart::TFontRole role) const;
+
+private:
+    const QFontMetricsF& Metrics(chart::TFontRole role) const;
+
+    QFont titleFont_;
+    QFont textFont_;
+    QFont exponentFont_;
+    QFontMetricsF titleMetrics_;
+    QFontMetricsF textMetrics_;
+    QFontMetricsF exponentMetrics_;
+    // By font: title, text (the axes and the legend share it), exponent.
+    mutable std::unordered_map<std::string, double> widths_[3];
+};
+
+} // namespace qt

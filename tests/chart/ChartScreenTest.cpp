@@ -1,0 +1,238 @@
+#include "chart/TChartScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "ChartGestures.h"
+#include "FixedTextMetrics.h"
+#include "Form1ChartSettings.h"
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "chart/TPointSeries.h"
+
+using namespace chart;
+
+namespace {
+
+// The window a screen would be shown in, reduced to what the screen asks of it.
+class TFakeHost final : public TChartScreenHost {
+public:
+    void Invalidate() override { ++invalidations; }
+    bool StartFrameTimer(int milliseconds) override {
+        timers.push_back(milliseconds);
+        return timersWork;
+    }
+    int FrameMilliseconds() const override { return 16; }
+    void HideReadout() override { ++readoutHides; }
+    void ContentChanged() override { ++contentChanges; }
+
+    int invalidations = 0;
+    std::vector<int> timers;
+    bool timersWork = true;
+    int readoutHides = 0;
+    int contentChanges = 0;
+};
+
+// A canvas that draws nothing, counts the panels filled and can be told to fail.
+class TRecordingCanvas final : public TChartCanvas {
+public:
+    double TextWidth(const rtl::AnsiString& text, TFontRole role) const override { return metrics.TextWidth(text, role); }
+    double LineHeight(TFontRole role) const override { return metrics.LineHeight(role); }
+    void FillRect(const TRectF& rect, TColor) override {
+        if (rect.Left == 0 && rect.Top == 0) ++panels;
+    }
+    void FillPolygon(std::span<const TPointF>, TColor) override {}
+    void DrawLine(TPointF, TPointF, TColor) override {}
+    void DrawText(const TRectF&, const rtl::AnsiString&, TFontRole, TColor, TTextAlign) override {
+        if (fails) throw std::runtime_error("no font");
+    }
+    void FillSquares(std::span<const TDeviceSquare>, int, int, const TDeviceRect&) override {}
+
+    TFixedTextMetrics metrics;
+    bool fails = false;
+    int panels = 0;
+};
+
+// Form1's chart on a screen of 400 x 250, painted once, with a clock the test sets.
+struct TScreenFixture {
+    TChart chart;
+    TPointSeries series1;
+    TPointSeries series2;
+    TFixedTextMetrics metrics;
+    TFakeHost host;
+    std::int64_t now = 1000;
+    TChartScreen screen{chart, metrics, host, [this] { return now; }};
+    TRecordingCanvas canvas;
+
+    TScreenFixture() {
+        SetUpLikeForm1Chart(chart, series1, series2);
+        screen.SetGeometry(400, 250, 1);
+    }
+    void PaintAndShow() {
+        screen.Paint(canvas);
+        screen.Shown();
+    }
+    TPointF At(double fx, double fy) { return gestures::At(screen.Layout(), {fx, fy}); }
+    TPointF Centre(std::size_t series, double x, double y) {
+        const TDeviceRect square = screen.Layout().PointSquare(series, x, y);
+        return {(square.Left + square.Right) / 2.0, (square.Top + square.Bottom) / 2.0};
+    }
+};
+
+// The gesture table straight on the screen, as a backend would deliver the events.
+class TScreenDriver final : public gestures::TGestureDriver {
+public:
+    explicit TScreenDriver(TScreenFixture& f) : f_(f) {}
+    TChart& Chart() override { return f_.chart; }
+    const TChartLayout& Layout() override {
+        f_.PaintAndShow();
+        return f_.screen.Layout();
+    }
+    void Press(bool left, TPointF at) override { f_.screen.Press(Button(left), at); }
+    void Move(bool, TPointF at) override { f_.screen.Move(at); }
+    void Release(bool left, TPointF at) override { f_.screen.Release(Button(left), at); }
+    void DoubleClick(TPointF at) override { f_.screen.DoubleClick(TPointerButton::Left, at); }
+    void Wheel(int eighths, TPointF at) override { f_.screen.Wheel(eighths / 120.0, at); }
+
+private:
+    static TPointerButton Button(bool left) { return left ? TPointerButton::Left : TPointerButton::Right; }
+    TScreenFixture& f_;
+};
+
+class ScreenGestures : public testing::TestWithParam<gestures::TGestureCase> {};
+
+TEST_P(ScreenGestures, ViewAsExpected) {
+    TScreenFixture f;
+    TScreenDriver driver(f);
+    gestures::RunCase(driver, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenGestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
+
+TEST(ChartScreen, PointerRepaintsAtMostOnceAFrame) {
+    TScreenFixture f;
+    gestures::Fill(f.chart);
+    f.PaintAndShow();
+    f.host.invalidations = 0;
+    f.now += 5; // 5 ms after the last frame was shown
+    f.screen.Press(TPointerButton::Right, f.At(0.5, 0.5));
+    for (int i = 1; i <= 10; ++i) f.screen.Move(f.At(0.5 + i * 0.02, 0.5));
+    EXPECT_EQ(f.host.invalidations, 0) << "within the frame";
+    EXPECT_EQ(f.host.timers, (std::vector<int>{11})) << "one timer, for the rest of the frame";
+    f.screen.FrameDue();
+    EXPECT_EQ(f.host.invalidations, 1);
+    f.PaintAndShow();
+    f.now += 20; // a frame later: at once
+    f.screen.Move(f.At(0.9, 0.4));
+    EXPECT_EQ(f.host.invalidations, 2);
+    EXPECT_EQ(f.host.timers.size(), 1u);
+    // Without a timer the screen paints at once rather than never.
+    f.PaintAndShow();
+    f.host.timersWork = false;
+    f.now += 1;
+    f.screen.Move(f.At(0.8, 0.4));
+    EXPECT_EQ(f.host.invalidations, 3);
+}
+
+TEST(ChartScreen, PaintingNeverChangesTheViewAndKeepsTheImageWhileOnlyTheRectangleMoves) {
+    TScreenFixture f;
+    gestures::Fill(f.chart);
+    f.PaintAndShow();
+    EXPECT_TRUE(f.screen.ImageCurrent());
+    f.screen.Press(TPointerButton::Left, f.At(0.2, 0.2));
+    f.screen.Move(f.At(0.6, 0.6));
+    EXPECT_TRUE(f.screen.ImageCurrent()) << "the rectangle is drawn over the kept image";
+    ASSERT_TRUE(f.screen.DragRectangle());
+    EXPECT_EQ(f.screen.DragRectangle()->Kind, TDragKind::Zoom);
+    f.screen.Move(f.At(0.1, 0.6));
+    EXPECT_EQ(f.screen.DragRectangle()->Kind, TDragKind::FitAll) << "left of the start";
+    f.screen.Release(TPointerButton::Left, f.At(0.6, 0.6));
+    EXPECT_FALSE(f.screen.ImageCurrent());
+    f.screen.Wheel(2, f.At(0.3, 0.3));
+    const unsigned long revision = f.chart.View.Revision();
+    const TViewRange x = f.chart.View.X();
+    f.PaintAndShow();
+    f.PaintAndShow();
+    EXPECT_EQ(f.chart.View.X(), x) << "the view settled before the paint";
+    EXPECT_EQ(f.chart.View.Revision(), revision);
+}
+
+TEST(ChartScreen, ReadoutShowsAtAHoverAndGoesWhenItsPointMightHaveGone) {
+    TScreenFixture f;
+    gestures::Fill(f.chart);
+    f.PaintAndShow();
+    const TPointF over = f.Centre(0, 2, 3);
+    const std::optional<rtl::AnsiString> text = f.screen.Hover(over, ',');
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Bytes(), "Series1\nButton 1\nX = 2\nY = 3");
+    EXPECT_FALSE(f.screen.Hover(f.At(0.05, 0.95), '.')) << "empty space";
+    EXPECT_FALSE(f.screen.ReadoutShown());
+
+    const struct {
+        const char* name;
+        std::function<void(TScreenFixture&)> change;
+        bool hides;
+    } changes[] = {
+        {"clear", [](TScreenFixture& s) { s.series1.Clear(); }, true},
+        {"a point added", [](TScreenFixture& s) { s.series2.AddXY(1.5, 1.5); }, true},
+        {"a wheel turn", [](TScreenFixture& s) { s.screen.Wheel(1, s.At(0.5, 0.5)); }, true},
+        {"a press", [](TScreenFixture& s) { s.screen.Press(TPointerButton::Right, s.At(0.5, 0.5)); }, true},
+        {"a move onto empty space", [](TScreenFixture& s) { s.screen.Move(s.At(0.05, 0.95)); }, true},
+        {"a move within the square", [&](TScreenFixture& s) { s.screen.Move({over.X + 1, over.Y}); }, false},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        TScreenFixture s;
+        gestures::Fill(s.chart);
+        s.PaintAndShow();
+        ASSERT_TRUE(s.screen.Hover(over, '.'));
+        change.change(s);
+        EXPECT_EQ(s.host.readoutHides, change.hides ? 1 : 0);
+        EXPECT_EQ(s.screen.ReadoutShown(), !change.hides);
+    }
+    // During a drag nothing shows.
+    f.screen.Press(TPointerButton::Left, f.At(0.1, 0.1));
+    EXPECT_FALSE(f.screen.Hover(over, '.'));
+}
+
+TEST(ChartScreen, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {
+    TScreenFixture f;
+    gestures::Fill(f.chart);
+    f.canvas.fails = true;
+    EXPECT_THROW(f.screen.Paint(f.canvas), std::runtime_error);
+    EXPECT_EQ(f.canvas.panels, 2) << "the chart's panel, then the plain panel over what was painted";
+    f.canvas.panels = 0;
+    EXPECT_NO_THROW(f.screen.Paint(f.canvas)) << "reported once";
+    EXPECT_NO_THROW(f.screen.Paint(f.canvas));
+    EXPECT_EQ(f.canvas.panels, 2) << "the plain panel at each paint";
+    f.series1.AddXY(5, 5);
+    EXPECT_THROW(f.screen.Paint(f.canvas), std::runtime_error) << "tried again after the chart changed";
+    f.canvas.fails = false;
+    f.screen.SetGeometry(300, 200, 1);
+    EXPECT_NO_THROW(f.screen.Paint(f.canvas));
+    EXPECT_TRUE(f.screen.ImageCurrent());
+}
+
+TEST(DragStrokes, ZoomAndFitAllLookApart) {
+    const TDragRectangle zoom{{50, 40, 10, 20}, TDragKind::Zoom};
+    const std::vector<TDragStroke> zoomStrokes = DragStrokes(zoom);
+    ASSERT_EQ(zoomStrokes.size(), 2u);
+    EXPECT_EQ(zoomStrokes[0].Rect.Left, 10) << "normalised";
+    EXPECT_EQ(zoomStrokes[0].Rect.Bottom, 40);
+    EXPECT_TRUE(zoomStrokes[1].Dashed);
+    const std::vector<TDragStroke> fitStrokes = DragStrokes({zoom.Rect, TDragKind::FitAll});
+    for (const TDragStroke& stroke : fitStrokes) {
+        EXPECT_FALSE(stroke.Dashed);
+        EXPECT_LE(stroke.Rect.Left, stroke.Rect.Right);
+        EXPECT_LE(stroke.Rect.Top, stroke.Rect.Bottom);
+    }
+    EXPECT_NE(fitStrokes[1].Color, zoomStrokes[1].Color);
+    // A rectangle of no size stays ordered.
+    for (const TDragStroke& stroke : DragStrokes({{5, 5, 5, 5}, TDragKind::FitAll})) {
+        EXPECT_LE(stroke.Rect.Left, stroke.Rect.Right);
+    }
+}
+
+} // namespace
