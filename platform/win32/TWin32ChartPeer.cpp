@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
 
 #include "TGdiCanvas.h"
@@ -52,7 +53,7 @@ std::int64_t TicksPerSecond() {
 
 // A frame of the screen in milliseconds: from its refresh rate, 60 Hz when the display does not
 // tell (0 and 1 stand for the hardware's default).
-int FrameMilliseconds(HWND window) {
+int RefreshMilliseconds(HWND window) {
     int rate = 0;
     if (const HDC dc = GetDC(window)) {
         rate = GetDeviceCaps(dc, VREFRESH);
@@ -64,14 +65,14 @@ int FrameMilliseconds(HWND window) {
 
 } // namespace
 
-TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent) : chart_(chart) {
+TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent)
+    : metrics_(measureDc_.Get(), TWin32Screen().PixelsPerInch()),
+      screen_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
-    chart_.SetChangeListener(this);
     UpdateName();
 }
 
 TWin32ChartPeer::~TWin32ChartPeer() {
-    chart_.SetChangeListener(nullptr);
     // The tooltip is a top-level window owned by the form: it would outlive the chart's window
     // (and goes with the form, should that go first).
     if (readout_ != nullptr && IsWindow(readout_)) DestroyWindow(readout_);
@@ -94,27 +95,28 @@ void TWin32ChartPeer::CreateReadout() {
     SendMessageW(readout_, TTM_SETMAXTIPWIDTH, 0, 1000);
 }
 
-std::wstring TWin32ChartPeer::ReadoutAt(POINT client) const {
-    const std::optional<chart::TPointHit> hit =
-        chart::HitTest(chart_, layout_, {static_cast<double>(client.x), static_cast<double>(client.y)});
-    if (!hit) return {};
-    return WideFromAnsi(chart::ReadoutText(chart_, *hit, rtl::FormatSettings().DecimalSeparator));
-}
-
 void TWin32ChartPeer::UpdateName() {
     rtl::AnsiString name;
-    for (const rtl::AnsiString& line : chart_.Title.Text.Lines()) {
+    for (const rtl::AnsiString& line : screen_.Chart().Title.Text.Lines()) {
         if (!name.View().empty()) name = rtl::AnsiString(std::string(name.View()) + " ");
         name = rtl::AnsiString(std::string(name.View()) + std::string(line.View()));
     }
     SetWindowTextW(Handle(), WideFromAnsi(name).c_str());
 }
 
-void TWin32ChartPeer::ChartChanged(chart::TChart&) {
-    imageCurrent_ = false;
-    InvalidateRect(Handle(), nullptr, FALSE);
-    UpdateName();
+void TWin32ChartPeer::Invalidate() { InvalidateRect(Handle(), nullptr, FALSE); }
+
+bool TWin32ChartPeer::StartFrameTimer(int milliseconds) {
+    return SetTimer(Handle(), FrameTimer, static_cast<UINT>(milliseconds), nullptr) != 0;
 }
+
+int TWin32ChartPeer::FrameMilliseconds() const { return RefreshMilliseconds(Handle()); }
+
+void TWin32ChartPeer::HideReadout() {
+    if (readout_ != nullptr) SendMessageW(readout_, TTM_POP, 0, 0);
+}
+
+void TWin32ChartPeer::ContentChanged() { UpdateName(); }
 
 bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
@@ -127,6 +129,8 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         return true;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MOUSEMOVE:
@@ -136,19 +140,17 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         return true;
     case WM_CAPTURECHANGED:
         // Another window took the mouse (or the form was deactivated): the release will not come.
-        if (reinterpret_cast<HWND>(lParam) != Handle() && chart_.View.Cancel()) ScheduleFrame();
+        if (reinterpret_cast<HWND>(lParam) != Handle()) screen_.CancelDrag();
         result = 0;
         return true;
     case WM_TIMER:
         if (wParam != FrameTimer) return false;
         KillTimer(Handle(), FrameTimer);
-        frameTimerActive_ = false;
-        InvalidateRect(Handle(), nullptr, FALSE);
+        screen_.FrameDue();
         result = 0;
         return true;
     case WM_SETTINGCHANGE: // the axes' number format may have changed (the form passes it on)
-        imageCurrent_ = false;
-        InvalidateRect(Handle(), nullptr, FALSE);
+        screen_.AppearanceChanged();
         result = 0;
         return true;
     case WM_NOTIFY: {
@@ -156,8 +158,10 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         if (header == nullptr || header->hwndFrom != readout_ || header->code != TTN_GETDISPINFOW) return false;
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
         // Nothing over empty space or during a drag: a tooltip with no text does not show.
-        readoutText_.clear();
-        if (GetCapture() != Handle()) readoutText_ = ReadoutAt(lastPointer_);
+        const std::optional<rtl::AnsiString> text =
+            screen_.Hover({static_cast<double>(lastPointer_.x), static_cast<double>(lastPointer_.y)},
+                          rtl::FormatSettings().DecimalSeparator);
+        readoutText_ = text ? WideFromAnsi(*text) : std::wstring();
         info->lpszText = readoutText_.data();
         result = 0;
         return true;
@@ -167,24 +171,25 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     }
 }
 
-bool TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
-    const unsigned long revision = chart_.View.Revision();
-    bool changed = false;
+void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-        if (readout_ != nullptr) SendMessageW(readout_, TTM_POP, 0, 0);
-        changed = chart_.View.Press(ButtonOf(message), PositionOf(lParam), layout_);
-        if (chart_.View.Panning() || chart_.View.ZoomRectangle()) SetCapture(Handle());
+        screen_.Press(ButtonOf(message), PositionOf(lParam));
+        break;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+        // The class asks for double clicks: the system sends this in place of the second press.
+        screen_.DoubleClick(message == WM_LBUTTONDBLCLK ? chart::TPointerButton::Left : chart::TPointerButton::Right,
+                            PositionOf(lParam));
         break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-        changed = chart_.View.Release(ButtonOf(message), PositionOf(lParam), layout_);
-        if (!chart_.View.Panning() && !chart_.View.ZoomRectangle() && GetCapture() == Handle()) ReleaseCapture();
+        screen_.Release(ButtonOf(message), PositionOf(lParam));
         break;
     case WM_MOUSEMOVE: {
         lastPointer_ = ClientPointOf(lParam);
-        changed = chart_.View.Move(PositionOf(lParam), layout_);
+        screen_.Move(PositionOf(lParam));
         // The tooltip is made when the pointer first comes over the chart, not at start-up,
         // whose time it would lengthen for everyone who never hovers.
         if (!readoutTried_) {
@@ -196,9 +201,6 @@ bool TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
             relayed.pt = {static_cast<LONG>(lastPointer_.x), static_cast<LONG>(lastPointer_.y)};
             ClientToScreen(Handle(), &relayed.pt);
             SendMessageW(readout_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
-            // Onto another point (or off it): the tooltip shows again after its delay, with the
-            // new point's readout.
-            if (IsWindowVisible(readout_) && ReadoutAt(lastPointer_) != readoutText_) SendMessageW(readout_, TTM_POP, 0, 0);
         }
         break;
     }
@@ -208,32 +210,15 @@ bool TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
         POINT at = ClientPointOf(lParam);
         ScreenToClient(Handle(), &at);
         const double notches = static_cast<short>(HIWORD(wParam)) / static_cast<double>(WHEEL_DELTA);
-        changed = chart_.View.Wheel(notches, {static_cast<double>(at.x), static_cast<double>(at.y)}, layout_);
+        screen_.Wheel(notches, {static_cast<double>(at.x), static_cast<double>(at.y)});
         break;
     }
     default:
         break;
     }
-    if (changed) PointerChanged(revision);
-    return changed;
-}
-
-void TWin32ChartPeer::PointerChanged(unsigned long revisionBefore) {
-    if (chart_.View.Revision() != revisionBefore) imageCurrent_ = false;
-    ScheduleFrame();
-}
-
-void TWin32ChartPeer::ScheduleFrame() {
-    if (frameTimerActive_) return;
-    const int frame = FrameMilliseconds(Handle());
-    const std::int64_t since = lastPaint_ == 0 ? frame : (Now() - lastPaint_) * 1000 / TicksPerSecond();
-    if (since >= frame) {
-        InvalidateRect(Handle(), nullptr, FALSE);
-    } else if (SetTimer(Handle(), FrameTimer, static_cast<UINT>(frame - since), nullptr) != 0) {
-        frameTimerActive_ = true;
-    } else {
-        InvalidateRect(Handle(), nullptr, FALSE); // no timer: paint without waiting
-    }
+    // The mouse stays with the chart while a drag holds a button.
+    if (screen_.Dragging() && GetCapture() != Handle()) SetCapture(Handle());
+    if (!screen_.Dragging() && GetCapture() == Handle()) ReleaseCapture();
 }
 
 namespace {
@@ -274,56 +259,55 @@ private:
     HGDIOBJ saved_ = nullptr;
 };
 
-// The zoom rectangle: black dashes over white, seen on white, on the grid and on squares of
-// any colour.
-void DrawZoomRectangle(HDC dc, const chart::TRectF& zoom) {
+// The drag rectangle's strokes, each a one-pixel outline (dashes with their gaps left as they are).
+void DrawDragRectangle(HDC dc, const chart::TDragRectangle& drag) {
     const auto edge = [](double value) { return static_cast<int>(std::lround(std::clamp(value, -1e6, 1e6))); };
-    const int left = edge(std::min(zoom.Left, zoom.Right)), right = edge(std::max(zoom.Left, zoom.Right));
-    const int top = edge(std::min(zoom.Top, zoom.Bottom)), bottom = edge(std::max(zoom.Top, zoom.Bottom));
-    const TGdiObject<HPEN> pen(CreatePen(PS_DASH, 1, RGB(0, 0, 0)));
-    if (pen.Get() == nullptr) return;
     const int saved = SaveDC(dc);
-    SelectObject(dc, pen.Get());
     SelectObject(dc, GetStockObject(NULL_BRUSH));
-    SetBkMode(dc, OPAQUE); // the dashes' gaps in white
-    SetBkColor(dc, RGB(255, 255, 255));
-    Rectangle(dc, left, top, right + 1, bottom + 1);
+    SetBkMode(dc, TRANSPARENT);
+    for (const chart::TDragStroke& stroke : chart::DragStrokes(drag)) {
+        const TGdiObject<HPEN> pen(CreatePen(stroke.Dashed ? PS_DASH : PS_SOLID, 1,
+                                             RGB(chart::RedOf(stroke.Color), chart::GreenOf(stroke.Color),
+                                                 chart::BlueOf(stroke.Color))));
+        if (pen.Get() == nullptr) continue;
+        SelectObject(dc, pen.Get());
+        Rectangle(dc, edge(stroke.Rect.Left), edge(stroke.Rect.Top), edge(stroke.Rect.Right) + 1,
+                  edge(stroke.Rect.Bottom) + 1);
+        SelectObject(dc, GetStockObject(BLACK_PEN)); // the pen is deleted while not selected
+    }
     RestoreDC(dc, saved);
 }
 
 } // namespace
 
-void TWin32ChartPeer::Render(HDC like, int width, int height) {
+void TWin32ChartPeer::PaintBitmap(HDC like, int width, int height) {
     const TMemoryDc memory(like, bitmap_.Get());
     if (memory.Dc() == nullptr) return;
-    {
-        chart::TPixelBuffer pixels;
-        pixels.Pixels = static_cast<std::uint8_t*>(bits_);
-        pixels.Stride = static_cast<std::ptrdiff_t>(width) * 4; // 32-bit rows need no padding
-        pixels.Width = width;
-        pixels.Height = height;
-        pixels.Format = chart::TPixelFormat::Bgra32;
-        TGdiCanvas canvas(memory.Dc(), TWin32Screen().PixelsPerInch(), pixels);
-        chart::LayoutChart(chart_, width, height, 1.0, canvas, layout_);
-        // A pan or wheel turn keeps its value under the pointer even when the new ranges moved
-        // the plot's edges (the left labels changed width): at most one layout more.
-        if (chart_.View.Follow(layout_)) chart::LayoutChart(chart_, width, height, 1.0, canvas, layout_);
-        chart::PaintChart(layout_, canvas);
+    chart::TPixelBuffer pixels;
+    pixels.Pixels = static_cast<std::uint8_t*>(bits_);
+    pixels.Stride = static_cast<std::ptrdiff_t>(width) * 4; // 32-bit rows need no padding
+    pixels.Width = width;
+    pixels.Height = height;
+    pixels.Format = chart::TPixelFormat::Bgra32;
+    TGdiCanvas canvas(memory.Dc(), TWin32Screen().PixelsPerInch(), pixels);
+    try {
+        screen_.Paint(canvas);
+    } catch (...) {
+        GdiFlush();
+        throw;
     }
     GdiFlush();
-    imageCurrent_ = true;
-    paintedRevision_ = chart_.View.Revision();
 }
 
 void TWin32ChartPeer::Paint() {
     const TPaintScope paint(Handle());
     const HDC screen = paint.Dc();
     if (screen == nullptr) return;
-    lastPaint_ = Now();
     RECT client = {};
     GetClientRect(Handle(), &client);
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return;
+    screen_.SetGeometry(width, height, 1.0);
     if (bitmap_.Get() == nullptr || width != bitmapWidth_ || height != bitmapHeight_) {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -336,14 +320,22 @@ void TWin32ChartPeer::Paint() {
         bitmap_.Reset(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
         bitmapWidth_ = bitmap_.Get() != nullptr ? width : 0;
         bitmapHeight_ = bitmap_.Get() != nullptr ? height : 0;
-        imageCurrent_ = false;
+        screen_.ImageLost();
     }
     if (bitmap_.Get() == nullptr) return;
-    if (!imageCurrent_ || paintedRevision_ != chart_.View.Revision()) Render(screen, width, height);
+    std::exception_ptr failure;
+    if (!screen_.ImageCurrent()) {
+        try {
+            PaintBitmap(screen, width, height);
+        } catch (...) {
+            failure = std::current_exception(); // the panel painted instead is shown, then reported
+        }
+    }
     const TMemoryDc memory(screen, bitmap_.Get());
-    if (memory.Dc() == nullptr) return;
-    BitBlt(screen, 0, 0, width, height, memory.Dc(), 0, 0, SRCCOPY);
-    if (const std::optional<chart::TRectF> zoom = chart_.View.ZoomRectangle()) DrawZoomRectangle(screen, *zoom);
+    if (memory.Dc() != nullptr) BitBlt(screen, 0, 0, width, height, memory.Dc(), 0, 0, SRCCOPY);
+    if (const std::optional<chart::TDragRectangle> drag = screen_.DragRectangle()) DrawDragRectangle(screen, *drag);
+    screen_.Shown();
+    if (failure) std::rethrow_exception(failure);
 }
 
 } // namespace win32

@@ -43,8 +43,9 @@ void RegisterClasses() {
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
         RegisterOne(FormClassName, 0, nullptr, true); // the form erases its own background
-        // The chart paints every pixel: no background, and no repaint of all on resize.
-        RegisterOne(ChartClassName, 0, nullptr, false);
+        // The chart paints every pixel: no background, and no repaint of all on resize. A double
+        // click fits the chart's view to its points again.
+        RegisterOne(ChartClassName, CS_DBLCLKS, nullptr, false);
         RegisterOne(PanelClassName, 0, GetSysColorBrush(COLOR_BTNFACE), false);
         return true;
     }();

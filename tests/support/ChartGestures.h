@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ inline const std::vector<TGestureCase>& Cases() {
     };
     return cases;
 }
+
+// Shown by name where a test names its parameter.
+inline void PrintTo(const TGestureCase& c, std::ostream* out) { *out << c.Name; }
 
 inline std::string CaseName(const testing::TestParamInfo<TGestureCase>& info) { return info.param.Name; }
 

@@ -3,6 +3,7 @@
 // capture and ends without effect when the capture goes; the readout's tooltip shows the point
 // under the pointer. Needs a display (the test's CTest entry starts an X server for Wine).
 
+#include "ChartGestures.h"
 #include "Win32Form1.h"
 
 #include <commctrl.h>
@@ -208,6 +209,49 @@ TEST_F(Form1ChartMouse, TheZoomRectangleShowsOverWhiteAndSquares) {
     ReleaseDC(ChartWindow(), dc);
     Send(WM_LBUTTONUP, 0, At(0.95, 0.95));
 }
+
+// The gesture table through the messages the system sends Form1's chart window.
+class Form1Gestures : public Form1Window,
+                      public testing::WithParamInterface<gestures::TGestureCase>,
+                      public gestures::TGestureDriver {
+protected:
+    Form1Gestures() { ShowForm(); }
+    chart::TChart& Chart() override { return *Form1->Chart1; }
+    const chart::TChartLayout& Layout() override {
+        Pump();
+        RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return dynamic_cast<const win32::TWin32ChartPeer&>(*Form1->Chart1->Peer()).Layout();
+    }
+    void Press(bool left, chart::TPointF at) override {
+        Send(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
+        EXPECT_EQ(GetCapture(), Window()) << "a press in the plot holds the mouse";
+    }
+    void Move(bool left, chart::TPointF at) override { Send(WM_MOUSEMOVE, left ? MK_LBUTTON : MK_RBUTTON, at); }
+    void Release(bool left, chart::TPointF at) override {
+        Send(left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+    void DoubleClick(chart::TPointF at) override { Send(WM_LBUTTONDBLCLK, MK_LBUTTON, at); }
+    void Wheel(int eighths, chart::TPointF at) override {
+        // To the window with the focus (a button: the chart never has it), at a screen position.
+        POINT screen = PointOf(at);
+        ClientToScreen(Window(), &screen);
+        SendMessageW(HandleOf(*Form1->Button1), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(eighths))),
+                     MAKELPARAM(screen.x, screen.y));
+    }
+
+private:
+    HWND Window() const { return HandleOf(*Form1->Chart1); }
+    static POINT PointOf(chart::TPointF at) { return {std::lround(at.X), std::lround(at.Y)}; }
+    void Send(UINT message, WPARAM keys, chart::TPointF at) {
+        const POINT p = PointOf(at);
+        SendMessageW(Window(), message, keys, MAKELPARAM(p.x, p.y));
+    }
+};
+
+TEST_P(Form1Gestures, ViewAsExpected) { gestures::RunCase(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1Gestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
 
 struct TTooltipSearch {
     HWND owner;
