@@ -1,5 +1,6 @@
 #include "TChartReadout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,17 +13,35 @@ namespace chart {
 
 namespace {
 
-// The last point in [first, last) of a series whose square covers the device pixel (px, py).
+// Whether a square that the layout kept covers the device pixel (px, py). The square on top at a
+// pixel is always kept (no later square covers that pixel), so without one there is none.
+bool KeptSquareCovers(const TSeriesSquares& squares, std::int32_t px, std::int32_t py) {
+    for (const TDeviceSquare& square : squares.Squares) {
+        if (px >= square.X && px < square.X + squares.Width && py >= square.Y && py < square.Y + squares.Height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last point in [first, last) of a series whose square covers the device pixel (px, py),
+// looked for from the last backwards a block at a time, so that the search ends soon after the
+// point on top.
 std::optional<std::size_t> TopSquareAt(const TChartLayout& layout, std::size_t s, const TPointStore& points,
                                        std::size_t first, std::size_t last, std::int32_t px, std::int32_t py) {
+    constexpr std::size_t Block = 64;
     std::optional<std::size_t> found;
-    std::size_t index = last;
-    points.ForEachBackward(first, last, [&](double x, double y, std::uint32_t) {
-        --index;
-        if (found || !std::isfinite(x) || !std::isfinite(y)) return;
-        const TDeviceRect square = layout.PointSquare(s, x, y);
-        if (px >= square.Left && px < square.Right && py >= square.Top && py < square.Bottom) found = index;
-    });
+    while (last > first && !found) {
+        const std::size_t begin = last - std::min(Block, last - first);
+        std::size_t index = last;
+        points.ForEachBackward(begin, last, [&](double x, double y, std::uint32_t) {
+            --index;
+            if (found || !std::isfinite(x) || !std::isfinite(y)) return;
+            const TDeviceRect square = layout.PointSquare(s, x, y);
+            if (px >= square.Left && px < square.Right && py >= square.Top && py < square.Bottom) found = index;
+        });
+        last = begin;
+    }
     return found;
 }
 
@@ -45,6 +64,7 @@ std::optional<TPointHit> HitTest(const TChart& chart, const TChartLayout& layout
     for (std::size_t s = seriesList.size(); s-- > 0 && !hit;) {
         const TSeriesSquares& squares = layout.Series[s];
         if (squares.Series != seriesList[s] || squares.Width <= 0 || squares.Height <= 0) continue;
+        if (!KeptSquareCovers(squares, px, py)) continue;
         const TPointStore& points = seriesList[s]->Points();
         std::size_t first = 0;
         std::size_t last = points.Count();

@@ -4,6 +4,9 @@
 #   the window "Form1" appears; Tab Tab to Edit1, 2, Tab, 3, Alt+1: no error box, a red square;
 #   a left drag to the lower right beside the square zooms it out of sight, a drag back to the
 #   upper left shows it again;
+#   nothing added is out of sight: after a zoom and Clear (Alt+О) the point plotted again shows;
+#   after a still right click a point far away shows beside it; a point outside a zoomed view
+#   shows with the others;
 #   Alt+2 with a bad X: the error box captioned with the title, Enter closes it, the program goes
 #   on; closing the window ends the process with exit code 0.
 # Usage: run_e2e.sh <plot executable> <folder for screenshots> [launcher...]
@@ -132,6 +135,37 @@ same_chart point zoomed && fail "the zoom changed nothing else"
 drag $((cx + 70)) $((cy + 50)) $((cx + 15)) $((cy + 15))
 [ "$(count_colour "$form" '#FF0000' unzoomed)" -eq "$red_point" ] || fail "the drag back did not show the square again"
 same_chart point unzoomed || fail "the drag back did not restore the view"
+
+# Nothing the user adds is out of sight. A zoom beside the square, Clear, and the point again:
+drag $((cx + 15)) $((cy + 15)) $((cx + 70)) $((cy + 50))
+xdotool key alt+Cyrillic_o
+sleep 1
+[ "$(count_colour "$form" '#FF0000' cleared)" -eq "$red_before" ] || fail "Clear (Alt+О) left a red square"
+xdotool key alt+1
+sleep 1
+[ "$(count_colour "$form" '#FF0000' replotted)" -ge $((red_before + 9)) ] ||
+  fail "the point plotted after a zoom and Clear is out of sight"
+# A still right click on the chart, then a point far to the right: both squares show.
+xdotool mousemove --window "$form" $((cx + 15)) $((cy + 15)) click 3
+sleep 0.5
+xdotool key shift+Tab ctrl+a
+xdotool type 50
+xdotool key alt+1
+sleep 1
+red_far=$(count_colour "$form" '#FF0000' far)
+[ "$red_far" -ge $((red_point + 9)) ] || fail "the far point after a still right click is out of sight"
+# A zoom below the two squares (they share Y: both lie across the plot's middle), then a point
+# outside it: every square shows.
+drag $((cx - 60)) $((cy + 25)) $((cx + 60)) $((cy + 60))
+[ "$(count_colour "$form" '#FF0000' zoomed-empty)" -eq "$red_before" ] || fail "the zoom below the squares shows one"
+xdotool key ctrl+a
+xdotool type 100
+xdotool key alt+1
+sleep 1
+red_outside=$(count_colour "$form" '#FF0000' outside)
+[ "$red_outside" -ge $((red_far + 9)) ] || fail "the point outside the zoomed view is out of sight"
+xdotool key Tab # back to Edit2, as before
+red_point=$red_outside # the chart as it stands from here on
 
 xdotool key shift+Tab ctrl+a
 xdotool type abc
