@@ -8,12 +8,15 @@
 #              release version agree with the package
 #   icon       the scalable icon, rendered at 32x32, is the 32x32 icon up to anti-aliasing, and
 #              renders at 256x256
-# Usage: check_package.sh <check> <package.deb> <expected contents list>
+#   install    `cmake --install` of the package's build tree, with the package's prefix /usr, puts
+#              the same paths with the same modes and links as the package
+# Usage: check_package.sh <check> <package.deb> <expected contents list> <the package's build tree>
 set -euo pipefail
 
 check="$1"
 deb="$2"
 expected="$3"
+tree="${4:-}"
 app_id=io.github.plot.Plot
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -27,8 +30,9 @@ version="$(dpkg-deb -f "$deb" Version)"
 
 case "$check" in
 contents)
-  # Sizes and times change with every build; what is meant is the set of paths with their modes.
-  dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' >"$work/contents"
+  # Sizes and times change with every build; what is meant is the set of paths with their modes,
+  # and where each symbolic link points.
+  dpkg-deb -c "$deb" | awk '{ line = $1 " " $2; for (i = 6; i <= NF; i++) line = line " " $i; print line }' >"$work/contents"
   diff -u "$expected" "$work/contents" || fail "the package's contents differ from $expected (- expected, + packaged)"
   ;;
 lintian)
@@ -74,6 +78,14 @@ icon)
   [ "$differing" -le 8 ] || fail "the scalable icon at 32x32 differs from the 32x32 icon in $differing pixels"
   rsvg-convert -w 256 -h 256 "$svg" -o "$work/256.png"
   [ "$(identify -format '%wx%h' "$work/256.png")" = 256x256 ] || fail "the scalable icon does not render at 256x256"
+  ;;
+install)
+  [ -f "$tree/cmake_install.cmake" ] || fail "no build tree at $tree"
+  umask 022 # the folders cmake makes get the modes the package gives them
+  DESTDIR="$work/installed" cmake --install "$tree" --prefix /usr >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "cmake --install $tree failed"; }
+  layout() { (cd "$1" && find . -mindepth 1 -printf '%M %p %l\n' | sort); }
+  diff -u <(layout "$root") <(layout "$work/installed") || fail "cmake --install differs from the package (- packaged, + installed)"
   ;;
 *)
   fail "unknown check $check"

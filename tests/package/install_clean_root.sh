@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the package on a clean Debian 12 root with apt-get, its dependencies from the mirror,
-# and starts the installed /usr/bin/plot with that root's files until its window Form1 is mapped
-# on an Xvfb display of our own.
+# Installs Debian's plotutils (whose command is plot), then the package, on a clean Debian 12 root
+# with apt-get, their dependencies from the mirror. Both must install and plot must stay
+# plotutils' program; man finds our page under our command's name. Then it starts our command,
+# as the desktop entry names it, with that root's files on an Xvfb display of our own (with
+# openbox) until its window Form1 is mapped, and Alt+1 with an empty field must show the error
+# box captioned plot, the program's title.
 #
 # The cache folder keeps the minimal root that debootstrap made (base/) and the packages apt
 # fetched (archives/); every run installs into a fresh copy of base/ (root/), so the install is
@@ -62,9 +65,11 @@ remove_root() {
 }
 
 x_pid=""
+wm_pid=""
 plot_pid=""
 cleanup() {
   [ -n "$plot_pid" ] && kill "$plot_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$x_pid" ] && kill "$x_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   remove_root "$root"
@@ -92,26 +97,43 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 cp "$deb" "$root/tmp/"
 cp -a "$archives/." "$root/var/cache/apt/archives/"
 
-# The README's line, without the recommended packages.
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive "$@"; }
 in_root apt-get update >"$log/apt-update.log" 2>&1 || fail "apt-get update in the clean root failed"
+# Debian's plotutils first, whose command is plot, and man to look the pages up with.
+in_root apt-get install -y --no-install-recommends plotutils man-db >"$log/apt-plotutils.log" 2>&1 ||
+  fail "apt-get install of plotutils and man-db failed"
+# The README's line, without the recommended packages.
 in_root apt-get install -y --no-install-recommends "/tmp/$(basename "$deb")" >"$log/apt-install.log" 2>&1 ||
-  fail "apt-get install of the package failed"
+  fail "apt-get install of the package beside plotutils failed"
 cp -a "$root/var/cache/apt/archives/." "$archives/"
 rm -f "$archives/lock"
-echo "installed after $((SECONDS - started)) s"
+echo "installed beside plotutils after $((SECONDS - started)) s"
 
 in_root dpkg-query -W -f='${Status} ${Version}\n' plot | grep -q "^install ok installed $(dpkg-deb -f "$deb" Version)\$" ||
   fail "dpkg does not list the package as installed"
+in_root dpkg-query -W -f='${Status}\n' plotutils | grep -q '^install ok installed$' ||
+  fail "plotutils is no longer installed"
+relations="$(dpkg-deb -f "$deb" Conflicts Breaks Replaces)"
+[ -z "$relations" ] || fail "the package declares $relations"
 
-# Xvfb picks a free display number and writes it to the pipe. The program in the root reaches it
-# through X's abstract socket, which a chroot does not hide.
-exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$log/xvfb.log" & echo "pid $!")
-read -r -u "$fd" line && x_pid="${line#pid }"
-read -r -t 20 -u "$fd" number || fail "Xvfb did not start"
-export DISPLAY=":$number"
+# plot is still plotutils' command, with its manual page.
+[ "$(in_root dpkg-query -S /usr/bin/plot)" = "plotutils: /usr/bin/plot" ] || fail "/usr/bin/plot is not plotutils' file"
+version="$(in_root plot --version 2>&1)" || true
+[[ "${version%%$'\n'*}" == *"GNU plotutils"* ]] || fail "plot --version is not plotutils': ${version%%$'\n'*}"
+[ "$(in_root man -w plot)" = /usr/share/man/man1/plot.1.gz ] || fail "man -w plot finds $(in_root man -w plot 2>&1)"
 
-chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" /usr/bin/plot >"$log/plot.log" 2>&1 &
+# Our command is the one the desktop entry starts; man finds its page under its name.
+command="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/io.github.plot.Plot.desktop")"
+[ -n "$command" ] && [ -x "$root/usr/bin/$command" ] || fail "the desktop entry's command '$command' is not in /usr/bin"
+[ "$(in_root man -w "$command")" = "/usr/share/man/man1/$command.1.gz" ] || fail "man -w $command finds $(in_root man -w "$command" 2>&1)"
+page="$(in_root man -P cat "$command" 2>&1)" || fail "man $command failed: $page"
+grep -q "^ *$command - plot points typed as X and Y on a chart\$" <<<"$page" || fail "man $command does not show its NAME line"
+
+# The program in the root reaches our display through X's abstract socket, which a chroot does
+# not hide. It is started by its command's name, as a user types it.
+source "$(dirname "$0")/../support/own-display.sh"
+start_own_display "$log"
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" "$command" >"$log/plot.log" 2>&1 &
 plot_pid=$!
 
 deadline=$((SECONDS + 60))
@@ -124,3 +146,31 @@ done
 [ -n "$form" ] || fail "the window Form1 of the installed program was not mapped within 60 s"
 xwininfo -id "$form" | grep -q 'Map State: IsViewable' || fail "Form1 is not viewable"
 echo "Form1 mapped after $((SECONDS - started)) s"
+
+# chroot and env exec, so the process is the program's: named after the command, running the
+# file plot the command links to.
+[ "$(cat "/proc/$plot_pid/comm")" = "$command" ] || fail "the process is named $(cat "/proc/$plot_pid/comm"), not $command"
+exe="$(readlink "/proc/$plot_pid/exe")"
+[ "$exe" = "$(readlink -f "$root/usr/bin/$command")" ] && [ "$(basename "$exe")" = plot ] ||
+  fail "the process runs $exe"
+
+# Alt+1 with the empty X field: the error box is captioned with the title, plot.
+xdotool windowactivate --sync "$form"
+sleep 0.5
+xdotool key alt+1
+box=""
+deadline=$((SECONDS + 10))
+while [ -z "$box" ] && [ $SECONDS -lt $deadline ]; do
+  box="$(xdotool search --onlyvisible --name '^plot$' 2>/dev/null | head -n 1)" || true
+  [ -n "$box" ] || sleep 0.2
+done
+[ -n "$box" ] || fail "no error box captioned plot after Alt+1 with an empty X"
+xdotool windowactivate --sync "$box" key Return
+xdotool windowactivate --sync "$form" key alt+F4
+for _ in $(seq 100); do kill -0 "$plot_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$plot_pid" 2>/dev/null && fail "the program did not end when its window closed"
+status=0
+wait "$plot_pid" || status=$?
+plot_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with exit status $status"
+echo "error box captioned plot; the program ended with exit status 0"
