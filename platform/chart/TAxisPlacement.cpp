@@ -4,7 +4,6 @@
 
 #include "TChartLayoutStages.h"
 #include "TPointSeries.h"
-#include "rtl/FormatSettings.h"
 
 namespace chart {
 namespace {
@@ -312,7 +311,6 @@ void SettleAxes(const TChart& chart, const TDataRanges& ranges, double titleBott
                 const TTextMetrics& metrics, TChartLayout& layout) {
     const double ratio = layout.PixelRatio;
     const std::vector<TChartSeries*>& seriesList = chart.SeriesList();
-    const rtl::TFormatSettings& settings = rtl::FormatSettings();
     const TAxisFrame frame{ranges,
                            ranges.Fitted ? InflateMargin(chart, true, ratio) / ratio : 0,
                            ranges.Fitted ? InflateMargin(chart, false, ratio) / ratio : 0,
@@ -322,7 +320,7 @@ void SettleAxes(const TChart& chart, const TDataRanges& ranges, double titleBott
                            plotRight,
                            metrics.LineHeight(TFontRole::Axis),
                            ScaleCaptionHeight(metrics),
-                           {settings.DecimalSeparator, settings.ThousandSeparator}};
+                           layout.Format};
     // Each axis's labels decide the room it needs (label widths on the left, a caption for a
     // power or offset), and that room changes the other axis: settle it in a few passes.
     TCaptionRoom room;

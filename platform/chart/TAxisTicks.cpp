@@ -202,4 +202,10 @@ rtl::AnsiString FormatValue(double value) {
     return rtl::AnsiString(text);
 }
 
+rtl::AnsiString FormatValueWith(double value, char decimalSeparator) {
+    std::string text = FormatValue(value).Bytes();
+    if (const auto point = text.find('.'); point != std::string::npos) text[point] = decimalSeparator;
+    return rtl::AnsiString(std::move(text));
+}
+
 } // namespace chart

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rtl/AnsiString.h"
+#include "rtl/FormatSettings.h"
 
 namespace chart {
 
@@ -16,6 +17,7 @@ inline constexpr std::size_t MaxTickLabelLength = 12;
 struct TNumberFormat {
     char DecimalSeparator = '.';
     char ThousandSeparator = '\0';
+    friend bool operator==(const TNumberFormat&, const TNumberFormat&) = default;
 };
 
 // A distance between ticks: Mantissa (1, 2 or 5) times ten to the power Exponent.
@@ -72,5 +74,12 @@ TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TN
 
 // The shortest decimal text that reads back as value ("0.3", "1E-300", "-1.7976931348623157E308").
 rtl::AnsiString FormatValue(double value);
+// The same with the given decimal separator.
+rtl::AnsiString FormatValueWith(double value, char decimalSeparator);
+
+// The number format of the user's settings.
+inline TNumberFormat NumberFormatOf(const rtl::TFormatSettings& settings) {
+    return {settings.DecimalSeparator, settings.ThousandSeparator};
+}
 
 } // namespace chart

@@ -137,8 +137,9 @@ TDeviceRect TChartLayout::PointSquare(std::size_t series, double x, double y) co
 }
 
 void LayoutChart(const TChart& chart, double width, double height, double pixelRatio, const TTextMetrics& metrics,
-                 TChartLayout& layout) {
+                 const TNumberFormat& format, TChartLayout& layout) {
     StartLayout(chart, width, height, pixelRatio, layout);
+    layout.Format = format;
     const double titleBottom = LayoutTitle(chart, metrics, layout);
     const double legendWidth = MeasureLegend(chart, metrics, layout);
     const double plotRight =

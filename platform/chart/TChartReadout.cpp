@@ -85,12 +85,6 @@ std::optional<TPointHit> HitTest(const TChart& chart, const TChartLayout& layout
     return hit;
 }
 
-rtl::AnsiString FormatValueWith(double value, char decimalSeparator) {
-    std::string text = FormatValue(value).Bytes();
-    if (const auto point = text.find('.'); point != std::string::npos) text[point] = decimalSeparator;
-    return rtl::AnsiString(std::move(text));
-}
-
 rtl::AnsiString ReadoutText(const TChart& chart, TPointHit hit, char decimalSeparator) {
     const TChartSeries& series = *chart.SeriesList().at(hit.Series);
     const TStoredPoint& point = series.Points()[hit.Index];

@@ -28,7 +28,5 @@ std::optional<TPointHit> HitTest(const TChart& chart, const TChartLayout& layout
 // point's doubles, written with decimalSeparator.
 rtl::AnsiString ReadoutText(const TChart& chart, TPointHit hit, char decimalSeparator);
 
-// The shortest text that reads back as value with the given decimal separator.
-rtl::AnsiString FormatValueWith(double value, char decimalSeparator);
 
 } // namespace chart

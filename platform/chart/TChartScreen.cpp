@@ -34,6 +34,12 @@ void TChartScreen::SetGeometry(double width, double height, double pixelRatio) {
     Stale();
 }
 
+void TChartScreen::SetNumberFormat(const TNumberFormat& format) {
+    if (format == format_) return;
+    format_ = format;
+    Stale();
+}
+
 void TChartScreen::AppearanceChanged() {
     Stale();
     host_.Invalidate();
@@ -50,7 +56,7 @@ void TChartScreen::ChartChanged(TChart&) {
 const TChartLayout& TChartScreen::Layout() {
     if (!layoutCurrent_ || layoutRevision_ != chart_.View.Revision()) {
         layoutRevision_ = chart_.View.Revision();
-        LayoutChart(chart_, width_, height_, pixelRatio_, metrics_, layout_);
+        LayoutChart(chart_, width_, height_, pixelRatio_, metrics_, format_, layout_);
         layoutCurrent_ = true;
         imageCurrent_ = false;
     }
@@ -140,12 +146,12 @@ void TChartScreen::CancelDrag() {
     if (chart_.View.Cancel()) ScheduleFrame();
 }
 
-std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position, char decimalSeparator) {
+std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position) {
     readout_.reset();
     if (Dragging()) return std::nullopt;
     readout_ = HitTest(chart_, Layout(), position);
     if (!readout_) return std::nullopt;
-    return ReadoutText(chart_, *readout_, decimalSeparator);
+    return ReadoutText(chart_, *readout_, format_.DecimalSeparator);
 }
 
 std::vector<TDragStroke> DragStrokes(const TDragRectangle& drag) {

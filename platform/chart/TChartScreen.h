@@ -55,6 +55,10 @@ public:
 
     // The window's size in logical units and its device pixels per logical unit.
     void SetGeometry(double width, double height, double pixelRatio);
+    // How the chart prints numbers (the axes, the marks, the readout); laid out again when it
+    // changes.
+    void SetNumberFormat(const TNumberFormat& format);
+    const TNumberFormat& NumberFormat() const { return format_; }
     // The fonts, the style or the number format changed: lay out and paint again.
     void AppearanceChanged();
 
@@ -91,10 +95,10 @@ public:
     std::optional<TDragRectangle> DragRectangle() const { return chart_.View.DragRectangle(); }
 
     // The pointer rests at position: the readout's text for the square under it (plain text,
-    // one item a line, numbers with decimalSeparator), or nothing over empty space or during a
+    // one item a line, numbers in the number format), or nothing over empty space or during a
     // drag. The readout then counts as shown until HideReadout is asked of the host or the
     // backend reports it gone.
-    std::optional<rtl::AnsiString> Hover(TPointF position, char decimalSeparator);
+    std::optional<rtl::AnsiString> Hover(TPointF position);
     bool ReadoutShown() const { return readout_.has_value(); }
     // The backend's readout went away by itself (its time ran out, the pointer left the window).
     void ReadoutGone() { readout_.reset(); }
@@ -117,6 +121,7 @@ private:
     double width_ = 0;
     double height_ = 0;
     double pixelRatio_ = 1;
+    TNumberFormat format_;
     TChartLayout layout_;
     bool layoutCurrent_ = false;
     unsigned long layoutRevision_ = 0; // the view's revision laid out

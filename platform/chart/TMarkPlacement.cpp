@@ -82,7 +82,7 @@ void PlaceSeriesMarks(const TChartSeries& series, std::size_t index, const TText
         const double top = centre - halfHeight;
         const double bottom = top - arrow;
         if (!cells.FreeAt(x, bottom - lineHeight / 2)) return;
-        rtl::AnsiString text = point.Label != 0 ? series.LabelTable()[point.Label] : FormatValue(point.Y);
+        rtl::AnsiString text = point.Label != 0 ? series.LabelTable()[point.Label] : FormatValueWith(point.Y, layout.Format.DecimalSeparator);
         double width;
         if (point.Label != 0) {
             if (labelWidths[point.Label] < 0) labelWidths[point.Label] = metrics.TextWidth(text, TFontRole::Legend);

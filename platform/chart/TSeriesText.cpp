@@ -12,13 +12,14 @@ rtl::AnsiString SeriesDisplayName(const TChartSeries& series, std::size_t positi
     return rtl::AnsiString("Series" + std::to_string(position + 1));
 }
 
-rtl::AnsiString DescribeSeries(const TChartSeries& series, std::size_t position) {
+rtl::AnsiString DescribeSeries(const TChartSeries& series, std::size_t position, char decimalSeparator) {
+    const auto number = [&](double value) { return FormatValueWith(value, decimalSeparator); };
     rtl::AnsiString text = SeriesDisplayName(series, position);
     const std::size_t count = series.Count();
     text += rtl::AnsiString(": " + std::to_string(count) + (count == 1 ? " point" : " points"));
     if (count > 0) {
-        text += ", X from " + FormatValue(series.XValues.MinValue()) + " to " + FormatValue(series.XValues.MaxValue());
-        text += ", Y from " + FormatValue(series.YValues.MinValue()) + " to " + FormatValue(series.YValues.MaxValue());
+        text += ", X from " + number(series.XValues.MinValue()) + " to " + number(series.XValues.MaxValue());
+        text += ", Y from " + number(series.YValues.MinValue()) + " to " + number(series.YValues.MaxValue());
     }
     return text;
 }

@@ -13,7 +13,8 @@ namespace chart {
 rtl::AnsiString SeriesDisplayName(const TChartSeries& series, std::size_t position);
 
 // One sentence for a screen reader: the series' name, its point count and the ranges of its X
-// and Y values ("Series1: 2 points, X from 1 to 2, Y from 3 to 5").
-rtl::AnsiString DescribeSeries(const TChartSeries& series, std::size_t position);
+// and Y values with the given decimal separator ("Series1: 2 points, X from 1 to 2,5, Y from 3 to
+// 5" with ',').
+rtl::AnsiString DescribeSeries(const TChartSeries& series, std::size_t position, char decimalSeparator);
 
 } // namespace chart

@@ -7,13 +7,14 @@
 
 namespace qt {
 
-void TChartRenderer::Render(QPainter& painter, const chart::TChart& chart, QSizeF size, double pixelRatio) {
+void TChartRenderer::Render(QPainter& painter, const chart::TChart& chart, QSizeF size, double pixelRatio,
+                            const chart::TNumberFormat& format) {
     painter.save();
     // Edges lie on device pixels already; antialiasing would only blur them.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     TQtCanvas canvas(painter, pixelRatio);
-    chart::LayoutChart(chart, size.width(), size.height(), pixelRatio, canvas, layout_);
+    chart::LayoutChart(chart, size.width(), size.height(), pixelRatio, canvas, format, layout_);
     chart::PaintChart(layout_, canvas);
     painter.restore();
 }

@@ -44,6 +44,7 @@ QRectF QRectOf(const chart::TRectF& rect) { return QRectF(QPointF(rect.Left, rec
 TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
     : QWidget(parent), screen_(chart, metrics_, *this, [this] { return static_cast<std::int64_t>(clock_.elapsed()); }) {
     clock_.start();
+    screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
     InstallAccessibleRoles();
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted by the chart.
@@ -63,7 +64,8 @@ QString TQtChartPeer::AccessibleName() const {
 QString TQtChartPeer::AccessibleDescription() const {
     QStringList lines;
     const auto& series = Chart().SeriesList();
-    for (std::size_t i = 0; i < series.size(); ++i) lines << ToQString(chart::DescribeSeries(*series[i], i));
+    const char separator = screen_.NumberFormat().DecimalSeparator;
+    for (std::size_t i = 0; i < series.size(); ++i) lines << ToQString(chart::DescribeSeries(*series[i], i, separator));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -101,6 +103,9 @@ void TQtChartPeer::paintEvent(QPaintEvent*) {
         // Read at every paint: the widget may have moved to a screen with another scale.
         const double ratio = devicePixelRatioF();
         screen_.SetGeometry(width(), height(), ratio);
+        // The user's settings as the application last read them (it reads them again when the
+        // desktop announces a change).
+        screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
         std::exception_ptr failure;
         try {
             PaintImage(ratio);
@@ -131,8 +136,13 @@ bool TQtChartPeer::event(QEvent* event) {
         });
         break;
     case QEvent::ScreenChangeInternal: // another pixel ratio
-    case QEvent::LocaleChange:         // the axes' number format may have changed
         forms::Dispatch([&] { screen_.AppearanceChanged(); });
+        break;
+    case QEvent::LocaleChange: // the number format may have changed
+        forms::Dispatch([&] {
+            screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
+            screen_.AppearanceChanged();
+        });
         break;
     case QEvent::WindowDeactivate: // the release may go to another window
         forms::Dispatch([&] { screen_.CancelDrag(); });
@@ -150,8 +160,7 @@ bool TQtChartPeer::event(QEvent* event) {
 }
 
 void TQtChartPeer::ShowReadout(QHelpEvent& event) {
-    const std::optional<rtl::AnsiString> text =
-        screen_.Hover(PointOf(event.pos()), rtl::FormatSettings().DecimalSeparator);
+    const std::optional<rtl::AnsiString> text = screen_.Hover(PointOf(event.pos()));
     if (!text) {
         QToolTip::hideText();
         event.ignore();

@@ -69,6 +69,7 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
     : metrics_(measureDc_.Get(), TWin32Screen().PixelsPerInch()),
       screen_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
+    screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
     UpdateName();
 }
 
@@ -149,7 +150,8 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         screen_.FrameDue();
         result = 0;
         return true;
-    case WM_SETTINGCHANGE: // the axes' number format may have changed (the form passes it on)
+    case WM_SETTINGCHANGE: // the number format may have changed (the form passes it on)
+        screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
         screen_.AppearanceChanged();
         result = 0;
         return true;
@@ -159,8 +161,7 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
         // Nothing over empty space or during a drag: a tooltip with no text does not show.
         const std::optional<rtl::AnsiString> text =
-            screen_.Hover({static_cast<double>(lastPointer_.x), static_cast<double>(lastPointer_.y)},
-                          rtl::FormatSettings().DecimalSeparator);
+            screen_.Hover({static_cast<double>(lastPointer_.x), static_cast<double>(lastPointer_.y)});
         readoutText_ = text ? WideFromAnsi(*text) : std::wstring();
         info->lpszText = readoutText_.data();
         result = 0;
@@ -308,6 +309,8 @@ void TWin32ChartPeer::Paint() {
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return;
     screen_.SetGeometry(width, height, 1.0);
+    // The user's settings as the application last read them (again at each settings change).
+    screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
     if (bitmap_.Get() == nullptr || width != bitmapWidth_ || height != bitmapHeight_) {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof info.bmiHeader;

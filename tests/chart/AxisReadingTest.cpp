@@ -44,7 +44,8 @@ protected:
 
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
-        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), layout);
+        // The format the user's settings give, as the screen passes it.
+        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), NumberFormatOf(rtl::FormatSettings()), layout);
         return layout;
     }
     static std::vector<std::string> Texts(const std::vector<TPlacedText>& labels) {

@@ -32,7 +32,7 @@ struct TForm1Chart {
 
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
-        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), layout);
+        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), TNumberFormat{}, layout);
         return layout;
     }
 };
@@ -334,7 +334,7 @@ TEST(ChartLayout, LegendNamesEachSeriesWithItsOwnColourBesideThePlot) {
     TChart single;
     TPointSeries only;
     single.AddSeries(&only);
-    LayoutChart(single, 400, 250, 1, TFixedTextMetrics(), layout);
+    LayoutChart(single, 400, 250, 1, TFixedTextMetrics(), TNumberFormat{}, layout);
     EXPECT_FALSE(layout.ShowLegend) << "the automatic legend names series only when there are two";
 }
 
@@ -409,12 +409,40 @@ TEST(ChartLayout, AddingAndClearingAskForRepaint) {
     EXPECT_EQ(form.chart.SeriesList().size(), 1u);
 }
 
-TEST(SeriesText, DescribesNameCountAndRanges) {
+// Regression: the marks printed "1.5" while the axes printed "1,5".
+TEST(NumberFormat, AxesAndMarksPrintWithTheFormatGiven) {
+    TChart chart;
+    TPointSeries series1;
+    TPointSeries series2;
+    SetUpLikeForm1Chart(chart, series1, series2);
+    series1.Marks.Visible = true;
+    series1.AddXY(1, 1.5);
+    series1.AddXY(2, 2.5);
+    for (const TNumberFormat format : {TNumberFormat{'.', '\0'}, TNumberFormat{',', '\xA0'}}) {
+        SCOPED_TRACE(format.DecimalSeparator);
+        TChartLayout layout;
+        LayoutChart(chart, 400, 250, 1, TFixedTextMetrics(), format, layout);
+        const char other = format.DecimalSeparator == '.' ? ',' : '.';
+        ASSERT_FALSE(layout.Marks.empty());
+        for (const TMarkLayout& mark : layout.Marks) {
+            EXPECT_NE(mark.Caption.Text.Bytes().find(format.DecimalSeparator), std::string::npos) << mark.Caption.Text.Bytes();
+        }
+        bool fraction = false;
+        for (const TPlacedText& label : layout.LeftAxis.Labels) {
+            EXPECT_EQ(label.Text.Bytes().find(other), std::string::npos) << label.Text.Bytes();
+            fraction = fraction || label.Text.Bytes().find(format.DecimalSeparator) != std::string::npos;
+        }
+        EXPECT_TRUE(fraction) << "the left axis has fractions";
+    }
+}
+
+TEST(SeriesText, DescribesNameCountAndRangesInTheNumberFormat) {
     TPointSeries series;
-    EXPECT_EQ(DescribeSeries(series, 0), "Series1: 0 points");
+    EXPECT_EQ(DescribeSeries(series, 0, '.'), "Series1: 0 points");
     series.AddXY(2, 5);
     series.AddXY(1, 3.5);
-    EXPECT_EQ(DescribeSeries(series, 1), "Series2: 2 points, X from 1 to 2, Y from 3.5 to 5");
+    EXPECT_EQ(DescribeSeries(series, 1, '.'), "Series2: 2 points, X from 1 to 2, Y from 3.5 to 5");
+    EXPECT_EQ(DescribeSeries(series, 1, ','), "Series2: 2 points, X from 1 to 2, Y from 3,5 to 5");
     series.Title = "Mine";
     EXPECT_EQ(SeriesDisplayName(series, 1), "Mine");
 }

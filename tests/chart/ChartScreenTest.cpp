@@ -164,10 +164,15 @@ TEST(ChartScreen, ReadoutShowsAtAHoverAndGoesWhenItsPointMightHaveGone) {
     gestures::Fill(f.chart);
     f.PaintAndShow();
     const TPointF over = f.Centre(0, 2, 3);
-    const std::optional<rtl::AnsiString> text = f.screen.Hover(over, ',');
+    const std::optional<rtl::AnsiString> text = f.screen.Hover(over);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->Bytes(), "Series1\nButton 1\nX = 2\nY = 3");
-    EXPECT_FALSE(f.screen.Hover(f.At(0.05, 0.95), '.')) << "empty space";
+    // In the screen's number format, as its axes print.
+    f.series2.AddXY(2.5, 1.5, "Button 2", clBlue);
+    f.screen.SetNumberFormat({',', '\0'});
+    f.PaintAndShow();
+    EXPECT_EQ(f.screen.Hover(f.Centre(1, 2.5, 1.5))->Bytes(), "Series2\nButton 2\nX = 2,5\nY = 1,5");
+    EXPECT_FALSE(f.screen.Hover(f.At(0.05, 0.95))) << "empty space";
     EXPECT_FALSE(f.screen.ReadoutShown());
 
     const struct {
@@ -187,14 +192,14 @@ TEST(ChartScreen, ReadoutShowsAtAHoverAndGoesWhenItsPointMightHaveGone) {
         TScreenFixture s;
         gestures::Fill(s.chart);
         s.PaintAndShow();
-        ASSERT_TRUE(s.screen.Hover(over, '.'));
+        ASSERT_TRUE(s.screen.Hover(over));
         change.change(s);
         EXPECT_EQ(s.host.readoutHides, change.hides ? 1 : 0);
         EXPECT_EQ(s.screen.ReadoutShown(), !change.hides);
     }
     // During a drag nothing shows.
     f.screen.Press(TPointerButton::Left, f.At(0.1, 0.1));
-    EXPECT_FALSE(f.screen.Hover(over, '.'));
+    EXPECT_FALSE(f.screen.Hover(over));
 }
 
 TEST(ChartScreen, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {

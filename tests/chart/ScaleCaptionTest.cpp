@@ -85,8 +85,7 @@ struct TPlacementCase {
 // title, the legend, the walls, the floor, the axes with their ticks, the labels, nor the
 // other caption, at any size and pixel ratio.
 TEST(ScaleCaption, LiesInTheMarginClearOfEverythingAtEveryRatio) {
-    const rtl::TFormatSettings saved = rtl::FormatSettings();
-    rtl::FormatSettings() = {',', '\xA0'};
+    const TNumberFormat format{',', '\xA0'};
     const TPlacementCase cases[] = {
         {"NarrowAroundOne", 0, 1, 10, 1 + 2e-15, true, false},
         {"FarOffBoth", 1e17, 1e17, 1e17 + 16, 1e17 + 16, true, true},
@@ -107,7 +106,7 @@ TEST(ScaleCaption, LiesInTheMarginClearOfEverythingAtEveryRatio) {
                 series1.AddXY(c.x1, c.y1, {}, clRed);
                 series2.AddXY(c.x2, c.y2, {}, clBlue);
                 TChartLayout layout;
-                LayoutChart(chart, size.first, size.second, ratio, TFixedTextMetrics(), layout);
+                LayoutChart(chart, size.first, size.second, ratio, TFixedTextMetrics(), format, layout);
                 ASSERT_EQ(!layout.LeftAxis.Caption.Empty(), c.left);
                 ASSERT_EQ(!layout.BottomAxis.Caption.Empty(), c.bottom);
                 ASSERT_TRUE(layout.ShowLegend);
@@ -136,7 +135,6 @@ TEST(ScaleCaption, LiesInTheMarginClearOfEverythingAtEveryRatio) {
             }
         }
     }
-    rtl::FormatSettings() = saved;
 }
 
 } // namespace

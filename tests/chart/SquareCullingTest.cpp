@@ -69,7 +69,7 @@ struct TCullChart {
 
     TChartLayout Layout(double ratio) const {
         TChartLayout layout;
-        LayoutChart(chart, 400, 250, ratio, TFixedTextMetrics(), layout);
+        LayoutChart(chart, 400, 250, ratio, TFixedTextMetrics(), TNumberFormat{}, layout);
         return layout;
     }
 };
