@@ -24,20 +24,27 @@ int HeightIn(HDC dc, HFONT font) {
     return metrics.tmHeight;
 }
 
-// Rounded to a whole pixel, within what GDI's coordinates hold.
-int Pixel(double value) {
-    if (!(value > -1e8)) return -100000000;
-    if (!(value < 1e8)) return 100000000;
-    return static_cast<int>(std::lround(value));
-}
+double SaneRatio(double ratio) { return ratio > 0 && ratio < 64 ? ratio : 1; }
 
-RECT RectOf(const chart::TRectF& rect) { return {Pixel(rect.Left), Pixel(rect.Top), Pixel(rect.Right), Pixel(rect.Bottom)}; }
+int FontPixels(double units, double ratio) { return std::max(1, static_cast<int>(std::lround(units * ratio))); }
 
 } // namespace
 
-TGdiCanvas::TGdiCanvas(HDC dc, int ppi, const chart::TPixelBuffer& pixels)
-    : dc_(dc), pixels_(pixels), savedState_(SaveDC(dc)), titleFont_(ChartFont(MulDiv(13, ppi, 96), true)),
-      textFont_(ChartFont(MulDiv(11, ppi, 96), false)), exponentFont_(ChartFont(MulDiv(8, ppi, 96), false)) {
+int TGdiCanvas::Pixel(double value) const {
+    const double device = value * ratio_;
+    if (!(device > -1e8)) return -100000000;
+    if (!(device < 1e8)) return 100000000;
+    return static_cast<int>(std::lround(device));
+}
+
+RECT TGdiCanvas::RectOf(const chart::TRectF& rect) const {
+    return {Pixel(rect.Left), Pixel(rect.Top), Pixel(rect.Right), Pixel(rect.Bottom)};
+}
+
+TGdiCanvas::TGdiCanvas(HDC dc, double pixelRatio, const chart::TPixelBuffer& pixels)
+    : dc_(dc), ratio_(SaneRatio(pixelRatio)), pixels_(pixels), savedState_(SaveDC(dc)),
+      titleFont_(ChartFont(FontPixels(13, ratio_), true)), textFont_(ChartFont(FontPixels(11, ratio_), false)),
+      exponentFont_(ChartFont(FontPixels(8, ratio_), false)) {
     titleHeight_ = HeightIn(dc_, titleFont_.Get());
     textHeight_ = HeightIn(dc_, textFont_.Get());
     exponentHeight_ = HeightIn(dc_, exponentFont_.Get());
@@ -66,20 +73,20 @@ double TGdiCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role)
     SIZE size = {};
     GetTextExtentPoint32W(dc_, wide.data(), static_cast<int>(wide.size()), &size);
     SelectObject(dc_, saved);
-    return size.cx;
+    return size.cx / ratio_;
 }
 
 double TGdiCanvas::LineHeight(chart::TFontRole role) const {
     switch (role) {
     case chart::TFontRole::Title:
-        return titleHeight_;
+        return titleHeight_ / ratio_;
     case chart::TFontRole::Exponent:
-        return exponentHeight_;
+        return exponentHeight_ / ratio_;
     case chart::TFontRole::Axis:
     case chart::TFontRole::Legend:
         break;
     }
-    return textHeight_;
+    return textHeight_ / ratio_;
 }
 
 void TGdiCanvas::FillRect(const chart::TRectF& rect, chart::TColor color) {
@@ -103,12 +110,25 @@ void TGdiCanvas::FillPolygon(std::span<const chart::TPointF> points, chart::TCol
 
 void TGdiCanvas::DrawLine(chart::TPointF from, chart::TPointF to, chart::TColor color) {
     const COLORREF rgb = ColorRefOf(color);
-    const TGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, rgb));
-    const HGDIOBJ saved = SelectObject(dc_, pen.Get());
+    const int width = std::max(1, static_cast<int>(std::lround(ratio_)));
     const int x1 = Pixel(from.X), y1 = Pixel(from.Y), x2 = Pixel(to.X), y2 = Pixel(to.Y);
+    if (width == 1) {
+        const TGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, rgb));
+        const HGDIOBJ saved = SelectObject(dc_, pen.Get());
+        MoveToEx(dc_, x1, y1, nullptr);
+        LineTo(dc_, x2, y2);
+        SetPixelV(dc_, x2, y2, rgb); // LineTo leaves out the last pixel
+        SelectObject(dc_, saved);
+        return;
+    }
+    // Wider lines as Qt draws them: square ends, centred on the line, covering whole pixels
+    // (a geometric pen with flat ends, the ends extended by half the width).
+    LOGBRUSH brush = {BS_SOLID, rgb, 0};
+    const TGdiObject<HPEN> pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER,
+                                            static_cast<DWORD>(width), &brush, 0, nullptr));
+    const HGDIOBJ saved = SelectObject(dc_, pen.Get());
     MoveToEx(dc_, x1, y1, nullptr);
     LineTo(dc_, x2, y2);
-    SetPixelV(dc_, x2, y2, rgb); // LineTo leaves out the last pixel
     SelectObject(dc_, saved);
 }
 

@@ -6,17 +6,19 @@
 
 namespace win32 {
 
-// The chart's canvas on a GDI device context, one logical unit to one pixel. Text goes through
-// GDI in ClearType; the title's font is bold. Squares are written straight into pixels, the
+// The chart's canvas on a GDI device context whose pixels are pixelRatio to a logical unit (the
+// screen's resolution over 96 pixels per inch), as Qt's canvas at a device pixel ratio: lines are
+// one logical unit wide, rounded to whole pixels. Text goes through GDI in ClearType; the title's
+// font is bold. Squares are written straight into pixels, the
 // device context's bitmap (a DIB section) seen as a pixel buffer, through chart::FillSquares
 // (which leaves out each square's insets); without pixels they are filled through GDI one by
 // one, less their insets as well.
 class TGdiCanvas final : public chart::TChartCanvas {
 public:
-    // ppi scales the fonts: 13 (title), 11 (axes, legend) and 8 (a scale caption's raised
-    // exponent) pixels at 96 pixels per inch. pixels, when given, is the
-    // bitmap selected into dc, with its pixel (0, 0) at the device context's origin.
-    TGdiCanvas(HDC dc, int ppi, const chart::TPixelBuffer& pixels = {});
+    // The fonts are 13 (title), 11 (axes, legend) and 8 (a scale caption's raised exponent)
+    // logical units. pixels, when given, is the bitmap selected into dc, with its pixel (0, 0)
+    // at the device context's origin.
+    TGdiCanvas(HDC dc, double pixelRatio, const chart::TPixelBuffer& pixels = {});
     ~TGdiCanvas();
     TGdiCanvas(const TGdiCanvas&) = delete;
     TGdiCanvas& operator=(const TGdiCanvas&) = delete;
@@ -33,8 +35,12 @@ public:
 
 private:
     HFONT FontOf(chart::TFontRole role) const;
+    // A logical value in whole device pixels, within what GDI's coordinates hold.
+    int Pixel(double value) const;
+    RECT RectOf(const chart::TRectF& rect) const;
 
     HDC dc_;
+    double ratio_;
     chart::TPixelBuffer pixels_;
     int savedState_;
     TGdiObject<HFONT> titleFont_;

@@ -19,10 +19,9 @@ namespace {
 
 constexpr UINT_PTR FrameTimer = 1;
 
-// A mouse message's client position: signed, as a captured mouse goes left of or above the window.
-chart::TPointF PositionOf(LPARAM lParam) {
-    return {static_cast<double>(static_cast<short>(LOWORD(lParam))), static_cast<double>(static_cast<short>(HIWORD(lParam)))};
-}
+// The screen's device pixels to a logical unit of the chart: its resolution over 96 pixels per
+// inch, as Qt's device pixel ratio.
+double PixelRatio() { return TWin32Screen().PixelsPerInch() / 96.0; }
 
 POINT ClientPointOf(LPARAM lParam) { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
 
@@ -66,7 +65,7 @@ int RefreshMilliseconds(HWND window) {
 } // namespace
 
 TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent)
-    : metrics_(measureDc_.Get(), TWin32Screen().PixelsPerInch()),
+    : ratio_(PixelRatio()), metrics_(measureDc_.Get(), ratio_),
       screen_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
     screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
@@ -103,6 +102,10 @@ void TWin32ChartPeer::UpdateName() {
         name = rtl::AnsiString(std::string(name.View()) + std::string(line.View()));
     }
     SetWindowTextW(Handle(), WideFromAnsi(name).c_str());
+}
+
+chart::TPointF TWin32ChartPeer::Logical(POINT client) const {
+    return {client.x / ratio_, client.y / ratio_};
 }
 
 void TWin32ChartPeer::Invalidate() { InvalidateRect(Handle(), nullptr, FALSE); }
@@ -161,7 +164,7 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
         // Nothing over empty space or during a drag: a tooltip with no text does not show.
         const std::optional<rtl::AnsiString> text =
-            screen_.Hover({static_cast<double>(lastPointer_.x), static_cast<double>(lastPointer_.y)});
+            screen_.Hover(Logical(lastPointer_));
         readoutText_ = text ? WideFromAnsi(*text) : std::wstring();
         info->lpszText = readoutText_.data();
         result = 0;
@@ -176,21 +179,21 @@ void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-        screen_.Press(ButtonOf(message), PositionOf(lParam));
+        screen_.Press(ButtonOf(message), Logical(ClientPointOf(lParam)));
         break;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
         // The class asks for double clicks: the system sends this in place of the second press.
         screen_.DoubleClick(message == WM_LBUTTONDBLCLK ? chart::TPointerButton::Left : chart::TPointerButton::Right,
-                            PositionOf(lParam));
+                            Logical(ClientPointOf(lParam)));
         break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-        screen_.Release(ButtonOf(message), PositionOf(lParam));
+        screen_.Release(ButtonOf(message), Logical(ClientPointOf(lParam)));
         break;
     case WM_MOUSEMOVE: {
         lastPointer_ = ClientPointOf(lParam);
-        screen_.Move(PositionOf(lParam));
+        screen_.Move(Logical(ClientPointOf(lParam)));
         // The tooltip is made when the pointer first comes over the chart, not at start-up,
         // whose time it would lengthen for everyone who never hovers.
         if (!readoutTried_) {
@@ -211,7 +214,7 @@ void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
         POINT at = ClientPointOf(lParam);
         ScreenToClient(Handle(), &at);
         const double notches = static_cast<short>(HIWORD(wParam)) / static_cast<double>(WHEEL_DELTA);
-        screen_.Wheel(notches, {static_cast<double>(at.x), static_cast<double>(at.y)});
+        screen_.Wheel(notches, Logical(at));
         break;
     }
     default:
@@ -261,13 +264,14 @@ private:
 };
 
 // The drag rectangle's strokes, each a one-pixel outline (dashes with their gaps left as they are).
-void DrawDragRectangle(HDC dc, const chart::TDragRectangle& drag) {
-    const auto edge = [](double value) { return static_cast<int>(std::lround(std::clamp(value, -1e6, 1e6))); };
+void DrawDragRectangle(HDC dc, const chart::TDragRectangle& drag, double ratio) {
+    const auto edge = [&](double value) { return static_cast<int>(std::lround(std::clamp(value * ratio, -1e6, 1e6))); };
+    const int width = std::max(1, static_cast<int>(std::lround(ratio)));
     const int saved = SaveDC(dc);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     SetBkMode(dc, TRANSPARENT);
     for (const chart::TDragStroke& stroke : chart::DragStrokes(drag)) {
-        const TGdiObject<HPEN> pen(CreatePen(stroke.Dashed ? PS_DASH : PS_SOLID, 1,
+        const TGdiObject<HPEN> pen(CreatePen(stroke.Dashed ? PS_DASH : PS_SOLID, stroke.Dashed ? 1 : width,
                                              RGB(chart::RedOf(stroke.Color), chart::GreenOf(stroke.Color),
                                                  chart::BlueOf(stroke.Color))));
         if (pen.Get() == nullptr) continue;
@@ -290,7 +294,7 @@ void TWin32ChartPeer::PaintBitmap(HDC like, int width, int height) {
     pixels.Width = width;
     pixels.Height = height;
     pixels.Format = chart::TPixelFormat::Bgra32;
-    TGdiCanvas canvas(memory.Dc(), TWin32Screen().PixelsPerInch(), pixels);
+    TGdiCanvas canvas(memory.Dc(), ratio_, pixels);
     try {
         screen_.Paint(canvas);
     } catch (...) {
@@ -308,7 +312,7 @@ void TWin32ChartPeer::Paint() {
     GetClientRect(Handle(), &client);
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return;
-    screen_.SetGeometry(width, height, 1.0);
+    screen_.SetGeometry(width / ratio_, height / ratio_, ratio_);
     // The user's settings as the application last read them (again at each settings change).
     screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
     if (bitmap_.Get() == nullptr || width != bitmapWidth_ || height != bitmapHeight_) {
@@ -336,7 +340,7 @@ void TWin32ChartPeer::Paint() {
     }
     const TMemoryDc memory(screen, bitmap_.Get());
     if (memory.Dc() != nullptr) BitBlt(screen, 0, 0, width, height, memory.Dc(), 0, 0, SRCCOPY);
-    if (const std::optional<chart::TDragRectangle> drag = screen_.DragRectangle()) DrawDragRectangle(screen, *drag);
+    if (const std::optional<chart::TDragRectangle> drag = screen_.DragRectangle()) DrawDragRectangle(screen, *drag, ratio_);
     screen_.Shown();
     if (failure) std::rethrow_exception(failure);
 }

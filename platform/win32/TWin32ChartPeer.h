@@ -27,8 +27,9 @@ private:
 };
 
 // The chart's native peer: a window that shows a chart::TChartScreen. It translates the mouse
-// messages into the screen's calls (one logical unit to a client pixel: the chart is laid out in
-// pixels, its fonts scaled by the screen's resolution), paints the chart into a top-down 32-bit
+// messages into the screen's calls (in logical units: client pixels over the screen's resolution
+// divided by 96 pixels per inch, so that the chart scales by the rule Qt's pixel ratio gives),
+// paints the chart into a top-down 32-bit
 // DIB section kept between paints, which one BitBlt puts on the screen (the background is never
 // erased separately, so resizing does not flicker), and strokes the drag rectangle over it. The
 // mouse is captured while a drag holds a button; a drag ends without effect when the capture
@@ -60,7 +61,11 @@ private:
     void UpdateName();
     void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateReadout();
+    // A client position in the chart's logical units.
+    chart::TPointF Logical(POINT client) const;
 
+    // The screen's device pixels to a logical unit (its resolution over 96 pixels per inch).
+    double ratio_;
     TOwnDc measureDc_;
     // The chart's fonts on a device context of their own: the screen lays out between paints too.
     TGdiCanvas metrics_;

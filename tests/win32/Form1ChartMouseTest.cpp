@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "chart/TChartLayout.h"
@@ -252,6 +253,34 @@ private:
 TEST_P(Form1Gestures, ViewAsExpected) { gestures::RunCase(*this, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, Form1Gestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
+
+// The chart scales with the screen's resolution by the rule of Qt's pixel ratio: laid out in
+// logical units at ppi / 96 device pixels each, its squares, fonts and lines grow together.
+// Run at 96 here and at 120 and 144 by run_resolution.sh (PLOT_EXPECTED_PPI).
+TEST_F(Form1ChartMouse, ScalesByTheScreensResolution) {
+    const char* expected = std::getenv("PLOT_EXPECTED_PPI");
+    const int ppi = expected != nullptr ? std::atoi(expected) : 96;
+    const double ratio = ppi / 96.0;
+    EXPECT_EQ(Layout().PixelRatio, ratio);
+    RECT client = {};
+    GetClientRect(ChartWindow(), &client);
+    EXPECT_NEAR(Layout().Width * ratio, client.right, 1e-9) << "the layout spans the window";
+    const chart::TDeviceRect square = Layout().PointSquare(0, 2, 3);
+    EXPECT_EQ(square.Right - square.Left, std::lround(9 * ratio)) << "the squares grow with the resolution";
+    // The square as painted, red pixel for pixel.
+    const HDC dc = GetDC(ChartWindow());
+    ASSERT_NE(dc, nullptr);
+    int red = 0;
+    for (int y = square.Top - 2; y < square.Bottom + 2; ++y) {
+        for (int x = square.Left - 2; x < square.Right + 2; ++x) red += GetPixel(dc, x, y) == RGB(255, 0, 0);
+    }
+    ReleaseDC(ChartWindow(), dc);
+    EXPECT_EQ(red, (square.Right - square.Left) * (square.Bottom - square.Top));
+    // The fonts grow by the same ratio: the title's line is 13 logical units and more.
+    ASSERT_FALSE(Layout().TitleLines.empty());
+    EXPECT_GE(Layout().TitleLines[0].Box.Height(), 13);
+    EXPECT_LE(Layout().TitleLines[0].Box.Height(), 20);
+}
 
 struct TTooltipSearch {
     HWND owner;
