@@ -132,7 +132,7 @@ void LayoutOnly(benchmark::State& state) {
     qt::TQtCanvas canvas(painter, 2);
     TChartLayout layout;
     for (auto _ : state) {
-        LayoutChart(bench.chart, 400, 250, 2, canvas, chart::TNumberFormat{}, layout);
+        LayoutChart(bench.chart, 400, 250, 2, canvas, chart::TUserSettings{}, layout);
         benchmark::DoNotOptimize(layout.Series.data());
     }
     state.SetItemsProcessed(state.iterations() * points);

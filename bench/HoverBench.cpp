@@ -39,7 +39,7 @@ struct THoverChart {
             (i % 2 == 0 ? series1 : series2).AddXY(value(random), value(random), "Button 1", chart::clRed);
         }
         if (zoomed) chart.View.SetRanges({495, 505}, {495, 505}, 400, 250);
-        chart::LayoutChart(chart, 400, 250, 1, TBenchMetrics(), chart::TNumberFormat{}, layout);
+        chart::LayoutChart(chart, 400, 250, 1, TBenchMetrics(), chart::TUserSettings{}, layout);
         const chart::TRectF& plot = layout.PlotArea;
         std::uniform_real_distribution<double> x(plot.Left, plot.Right);
         std::uniform_real_distribution<double> y(plot.Top, plot.Bottom);

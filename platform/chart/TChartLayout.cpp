@@ -31,7 +31,7 @@ void StartLayout(const TChart& chart, double width, double height, double pixelR
     layout.PixelRatio = pixelRatio;
     layout.Depth = chart.View3D ? Snap(DepthSize, pixelRatio) : 0;
     layout.FillBackWall = chart.BackWall.Brush.Style == bsSolid;
-    layout.BackWallColor = RgbOf(chart.BackWall.Brush.Color);
+    layout.BackWallColor = layout.Colors.Rgb(chart.BackWall.Brush.Color);
 }
 
 // The title, centred line by line at the top; returns its bottom edge.
@@ -63,7 +63,7 @@ double MeasureLegend(const TChart& chart, const TTextMetrics& metrics, TChartLay
     for (std::size_t i = 0; i < seriesList.size(); ++i) {
         rtl::AnsiString text = SeriesDisplayName(*seriesList[i], i);
         textWidth = std::max(textWidth, metrics.TextWidth(text, TFontRole::Legend));
-        layout.Legend.push_back({{std::move(text), {}}, {}, RgbOf(seriesList[i]->SeriesColor)});
+        layout.Legend.push_back({{std::move(text), {}}, {}, layout.Colors.Rgb(seriesList[i]->SeriesColor)});
     }
     const double ratio = layout.PixelRatio;
     return Snap(2 * LegendInset + SwatchSide(metrics, ratio) + LegendInset + textWidth, ratio);
@@ -137,9 +137,10 @@ TDeviceRect TChartLayout::PointSquare(std::size_t series, double x, double y) co
 }
 
 void LayoutChart(const TChart& chart, double width, double height, double pixelRatio, const TTextMetrics& metrics,
-                 const TNumberFormat& format, TChartLayout& layout) {
+                 const TUserSettings& settings, TChartLayout& layout) {
+    layout.Format = settings.Format;
+    layout.Colors = settings.Colors;
     StartLayout(chart, width, height, pixelRatio, layout);
-    layout.Format = format;
     const double titleBottom = LayoutTitle(chart, metrics, layout);
     const double legendWidth = MeasureLegend(chart, metrics, layout);
     const double plotRight =

@@ -9,6 +9,7 @@
 #include "TChartCanvas.h"
 #include "TScaleCaption.h"
 #include "TCoverageMap.h"
+#include "TUserSettings.h"
 
 namespace chart {
 
@@ -91,8 +92,10 @@ struct TChartLayout {
     double Width = 0;
     double Height = 0;
     double PixelRatio = 1;
-    // How the layout prints numbers: the axes' labels and the marks.
+    // How the layout prints numbers (the axes' labels, the marks) and what the system colours
+    // stand for.
     TNumberFormat Format;
+    forms::TSystemColors Colors;
 
     std::vector<TPlacedText> TitleLines;
     // The back wall, where the points are drawn; the 3-D depth (0 without the 3-D view); the
@@ -132,9 +135,9 @@ struct TChartLayout {
 inline constexpr double TickLength = 4;
 
 // Lays the chart out at width x height logical units on a device with the given pixel ratio
-// (device pixels per logical unit, > 0), printing numbers in format. Reuses layout's storage;
-// never fails on any values of the points (non-finite ones are not drawn).
+// (device pixels per logical unit, > 0), in the user's settings. Reuses layout's storage; never
+// fails on any values of the points (non-finite ones are not drawn).
 void LayoutChart(const TChart& chart, double width, double height, double pixelRatio, const TTextMetrics& metrics,
-                 const TNumberFormat& format, TChartLayout& layout);
+                 const TUserSettings& settings, TChartLayout& layout);
 
 } // namespace chart

@@ -34,9 +34,9 @@ void TChartScreen::SetGeometry(double width, double height, double pixelRatio) {
     Stale();
 }
 
-void TChartScreen::SetNumberFormat(const TNumberFormat& format) {
-    if (format == format_) return;
-    format_ = format;
+void TChartScreen::SetUserSettings(const TUserSettings& settings) {
+    if (settings == settings_) return;
+    settings_ = settings;
     Stale();
 }
 
@@ -56,7 +56,7 @@ void TChartScreen::ChartChanged(TChart&) {
 const TChartLayout& TChartScreen::Layout() {
     if (!layoutCurrent_ || layoutRevision_ != chart_.View.Revision()) {
         layoutRevision_ = chart_.View.Revision();
-        LayoutChart(chart_, width_, height_, pixelRatio_, metrics_, format_, layout_);
+        LayoutChart(chart_, width_, height_, pixelRatio_, metrics_, settings_, layout_);
         layoutCurrent_ = true;
         imageCurrent_ = false;
     }
@@ -65,7 +65,7 @@ const TChartLayout& TChartScreen::Layout() {
 
 void TChartScreen::Paint(TChartCanvas& canvas) {
     if (paintFailed_) {
-        PaintPanel(width_, height_, canvas);
+        PaintPanel(width_, height_, settings_.Colors, canvas);
         return;
     }
     try {
@@ -76,7 +76,7 @@ void TChartScreen::Paint(TChartCanvas& canvas) {
         paintFailed_ = true;
         imageCurrent_ = false;
         layoutCurrent_ = false;
-        PaintPanel(width_, height_, canvas);
+        PaintPanel(width_, height_, settings_.Colors, canvas);
         throw;
     }
 }
@@ -151,7 +151,7 @@ std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position) {
     if (Dragging()) return std::nullopt;
     readout_ = HitTest(chart_, Layout(), position);
     if (!readout_) return std::nullopt;
-    return ReadoutText(chart_, *readout_, format_.DecimalSeparator);
+    return ReadoutText(chart_, *readout_, settings_.Format.DecimalSeparator);
 }
 
 std::vector<TDragStroke> DragStrokes(const TDragRectangle& drag) {

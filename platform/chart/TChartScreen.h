@@ -55,10 +55,10 @@ public:
 
     // The window's size in logical units and its device pixels per logical unit.
     void SetGeometry(double width, double height, double pixelRatio);
-    // How the chart prints numbers (the axes, the marks, the readout); laid out again when it
-    // changes.
-    void SetNumberFormat(const TNumberFormat& format);
-    const TNumberFormat& NumberFormat() const { return format_; }
+    // How the chart prints numbers (the axes, the marks, the readout) and the system colours it
+    // is painted in; laid out and painted again when they change.
+    void SetUserSettings(const TUserSettings& settings);
+    const TNumberFormat& NumberFormat() const { return settings_.Format; }
     // The fonts, the style or the number format changed: lay out and paint again.
     void AppearanceChanged();
 
@@ -121,7 +121,7 @@ private:
     double width_ = 0;
     double height_ = 0;
     double pixelRatio_ = 1;
-    TNumberFormat format_;
+    TUserSettings settings_;
     TChartLayout layout_;
     bool layoutCurrent_ = false;
     unsigned long layoutRevision_ = 0; // the view's revision laid out

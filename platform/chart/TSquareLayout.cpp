@@ -57,7 +57,7 @@ struct TSquarePlacer {
             return static_cast<std::uint16_t>(std::clamp<std::int32_t>(pixels, 0, 0xFFFF));
         };
         Out.Squares.push_back({left + Layout.PlotDevice.Left, top + Layout.PlotDevice.Top,
-                               color == clTeeColor ? SeriesColor : RgbOf(color), inset(shown.X0 - left),
+                               color == clTeeColor ? SeriesColor : Layout.Colors.Rgb(color), inset(shown.X0 - left),
                                inset(shown.Y0 - top), inset(left + Out.Width - shown.X1),
                                inset(top + Out.Height - shown.Y1)});
     }
@@ -215,7 +215,7 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout, TCoverageMap& cove
         }
         out.Width = SquareSide(points->Pointer.HorizSize, ratio);
         out.Height = SquareSide(points->Pointer.VertSize, ratio);
-        TSquarePlacer placer{layout, series->Points(), RgbOf(series->SeriesColor), coverage, out};
+        TSquarePlacer placer{layout, series->Points(), layout.Colors.Rgb(series->SeriesColor), coverage, out};
         const TPointRun run = VisibleRun(series->Points(), layout.BottomAxis, ratio, out.Width, plot);
         if (series->Points().IsAscendingX()) {
             placer.PlaceByColumns(run);

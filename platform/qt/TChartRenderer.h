@@ -16,7 +16,7 @@ public:
     // Paints chart at size (logical units) with painter, whose device has pixelRatio device
     // pixels per logical unit (a QImage with that device pixel ratio, or a widget's backing).
     void Render(QPainter& painter, const chart::TChart& chart, QSizeF size, double pixelRatio,
-                const chart::TNumberFormat& format = {});
+                const chart::TUserSettings& settings = {});
     const chart::TChartLayout& Layout() const { return layout_; }
 
 private:

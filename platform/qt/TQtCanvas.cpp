@@ -19,11 +19,11 @@ bool IsWhole(double value) { return std::fabs(value - std::round(value)) < 1e-9;
 } // namespace
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio)
-    : painter_(painter), pixelRatio_(pixelRatio), palette_(QGuiApplication::palette()), ownMetrics_(std::in_place),
+    : painter_(painter), pixelRatio_(pixelRatio), ownMetrics_(std::in_place),
       metrics_(&*ownMetrics_) {}
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio, const TQtTextMetrics& metrics)
-    : painter_(painter), pixelRatio_(pixelRatio), palette_(QGuiApplication::palette()), metrics_(&metrics) {}
+    : painter_(painter), pixelRatio_(pixelRatio), metrics_(&metrics) {}
 
 double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {
     return metrics_->TextWidth(text, role);
@@ -32,20 +32,20 @@ double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) 
 double TQtCanvas::LineHeight(chart::TFontRole role) const { return metrics_->LineHeight(role); }
 
 void TQtCanvas::FillRect(const chart::TRectF& rect, chart::TColor color) {
-    painter_.fillRect(QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)), ToQColor(color, palette_));
+    painter_.fillRect(QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)), ToQColor(color));
 }
 
 void TQtCanvas::FillPolygon(std::span<const chart::TPointF> points, chart::TColor color) {
     QPolygonF polygon;
     for (const chart::TPointF& point : points) polygon << QPointF(point.X, point.Y);
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(ToQColor(color, palette_));
+    painter_.setBrush(ToQColor(color));
     painter_.drawPolygon(polygon);
     painter_.setBrush(Qt::NoBrush);
 }
 
 void TQtCanvas::DrawLine(chart::TPointF from, chart::TPointF to, chart::TColor color) {
-    painter_.setPen(QPen(ToQColor(color, palette_), 1.0));
+    painter_.setPen(QPen(ToQColor(color), 1.0));
     painter_.drawLine(QPointF(from.X, from.Y), QPointF(to.X, to.Y));
 }
 
@@ -56,7 +56,7 @@ void TQtCanvas::DrawText(const chart::TRectF& box, const rtl::AnsiString& text, 
     if (align == chart::TTextAlign::Center) flags |= Qt::AlignHCenter;
     if (align == chart::TTextAlign::Right) flags |= Qt::AlignRight;
     painter_.setFont(Font(role));
-    painter_.setPen(ToQColor(color, palette_));
+    painter_.setPen(ToQColor(color));
     // drawText with a rectangle lays the text out as plain text: no markup is interpreted.
     painter_.drawText(QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)), flags, ToQString(text));
 }
@@ -75,7 +75,7 @@ void TQtCanvas::FillSquares(std::span<const chart::TDeviceSquare> squares, int w
         if (shownWidth <= 0 || shownHeight <= 0) continue;
         painter_.fillRect(QRectF((square.X + square.InsetLeft) * unit, (square.Y + square.InsetTop) * unit,
                                  shownWidth * unit, shownHeight * unit),
-                          ToQColor(square.Color, palette_));
+                          ToQColor(square.Color));
     }
     painter_.restore();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPalette>
-
 #include <optional>
 
 #include "TQtTextMetrics.h"
@@ -42,7 +40,6 @@ private:
 
     QPainter& painter_;
     double pixelRatio_;
-    QPalette palette_; // for system colours
     std::optional<TQtTextMetrics> ownMetrics_;
     const TQtTextMetrics* metrics_;
 };

@@ -44,7 +44,7 @@ QRectF QRectOf(const chart::TRectF& rect) { return QRectF(QPointF(rect.Left, rec
 TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
     : QWidget(parent), screen_(chart, metrics_, *this, [this] { return static_cast<std::int64_t>(clock_.elapsed()); }) {
     clock_.start();
-    screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
+    screen_.SetUserSettings(chart::CurrentUserSettings());
     InstallAccessibleRoles();
     setFocusPolicy(Qt::NoFocus);
     // Every pixel is painted by the chart.
@@ -105,7 +105,7 @@ void TQtChartPeer::paintEvent(QPaintEvent*) {
         screen_.SetGeometry(width(), height(), ratio);
         // The user's settings as the application last read them (it reads them again when the
         // desktop announces a change).
-        screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
+        screen_.SetUserSettings(chart::CurrentUserSettings());
         std::exception_ptr failure;
         try {
             PaintImage(ratio);
@@ -116,7 +116,7 @@ void TQtChartPeer::paintEvent(QPaintEvent*) {
         painter.drawImage(QPointF(0, 0), image_);
         if (const std::optional<chart::TDragRectangle> drag = screen_.DragRectangle()) {
             for (const chart::TDragStroke& stroke : chart::DragStrokes(*drag)) {
-                painter.setPen(QPen(ToQColor(stroke.Color, palette()), 1, stroke.Dashed ? Qt::DashLine : Qt::SolidLine));
+                painter.setPen(QPen(ToQColor(stroke.Color), 1, stroke.Dashed ? Qt::DashLine : Qt::SolidLine));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(QRectOf(stroke.Rect));
             }
@@ -128,6 +128,14 @@ void TQtChartPeer::paintEvent(QPaintEvent*) {
 
 bool TQtChartPeer::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange: // the desktop's colours: the system colours anew
+        forms::Dispatch([&] {
+            ReadApplicationColors();
+            screen_.SetUserSettings(chart::CurrentUserSettings());
+            screen_.AppearanceChanged();
+        });
+        break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
         forms::Dispatch([&] {
@@ -140,7 +148,7 @@ bool TQtChartPeer::event(QEvent* event) {
         break;
     case QEvent::LocaleChange: // the number format may have changed
         forms::Dispatch([&] {
-            screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
+            screen_.SetUserSettings(chart::CurrentUserSettings());
             screen_.AppearanceChanged();
         });
         break;

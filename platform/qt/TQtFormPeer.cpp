@@ -45,8 +45,9 @@ void TQtFormPeer::SetText(const rtl::AnsiString& text) { setWindowTitle(ToQStrin
 void TQtFormPeer::SetFocus() { activateWindow(); }
 
 void TQtFormPeer::SetColor(forms::TColor color) {
+    color_ = color;
     QPalette p = palette();
-    p.setColor(QPalette::Window, ToQColor(color, p));
+    p.setColor(QPalette::Window, ToQColor(color));
     setPalette(p);
     setAutoFillBackground(true);
 }
@@ -86,6 +87,12 @@ bool TQtFormPeer::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
         forms::Dispatch([&] { form_.PeerActivated(); });
+        break;
+    case QEvent::ApplicationPaletteChange: // the desktop's colours: the form's in them anew
+        forms::Dispatch([&] {
+            ReadApplicationColors();
+            SetColor(color_);
+        });
         break;
     case QEvent::Move:
     case QEvent::Resize:

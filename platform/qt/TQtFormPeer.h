@@ -38,6 +38,7 @@ private:
     void ReportBounds();
 
     forms::TForm& form_;
+    forms::TColor color_ = forms::clBtnFace;
     QRect outer_;
     QMargins appliedFrame_;
     int frameFixes_ = 0;

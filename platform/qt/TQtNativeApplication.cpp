@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "QtColor.h"
 #include "QtText.h"
 #include "TQtErrorBox.h"
 #include "forms/Dispatch.h"
@@ -25,6 +26,9 @@ namespace {
 class TSettingsChangeFilter final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+            forms::Dispatch([] { ReadApplicationColors(); });
+        }
         if (watched == qApp && event->type() == QEvent::LocaleChange) {
             forms::Dispatch([] {
                 if (forms::Application != nullptr) forms::Application->SettingsChanged();
@@ -62,6 +66,8 @@ TQtNativeApplication::TQtNativeApplication() : state_(std::make_unique<TState>()
     // The program's windows close the program through the application object, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     state_->application.installEventFilter(&state_->settingsFilter);
+    // The system colours of the desktop's palette, for the forms and the charts alike.
+    ReadApplicationColors();
     // Qt's own texts (the edit fields' context menu, the box's button) in the desktop's language,
     // from the translations installed with Qt; the program's own texts are not translated. Where
     // the language has no translation Qt's English stays.

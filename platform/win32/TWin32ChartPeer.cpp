@@ -68,7 +68,7 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
     : ratio_(PixelRatio()), metrics_(measureDc_.Get(), ratio_),
       screen_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
-    screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
+    screen_.SetUserSettings(chart::CurrentUserSettings());
     UpdateName();
 }
 
@@ -153,8 +153,9 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         screen_.FrameDue();
         result = 0;
         return true;
-    case WM_SETTINGCHANGE: // the number format may have changed (the form passes it on)
-        screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
+    case WM_SYSCOLORCHANGE: // the form read the new colours and passes the message on
+    case WM_SETTINGCHANGE:  // the number format may have changed (the form passes it on)
+        screen_.SetUserSettings(chart::CurrentUserSettings());
         screen_.AppearanceChanged();
         result = 0;
         return true;
@@ -314,7 +315,7 @@ void TWin32ChartPeer::Paint() {
     if (width <= 0 || height <= 0) return;
     screen_.SetGeometry(width / ratio_, height / ratio_, ratio_);
     // The user's settings as the application last read them (again at each settings change).
-    screen_.SetNumberFormat(chart::NumberFormatOf(rtl::FormatSettings()));
+    screen_.SetUserSettings(chart::CurrentUserSettings());
     if (bitmap_.Get() == nullptr || width != bitmapWidth_ || height != bitmapHeight_) {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof info.bmiHeader;

@@ -54,6 +54,7 @@ void TWin32FormPeer::SetText(const rtl::AnsiString& text) { SetWindowTextW(Handl
 void TWin32FormPeer::SetFocus() { SetForegroundWindow(Handle()); }
 
 void TWin32FormPeer::SetColor(forms::TColor color) {
+    color_ = color;
     background_.Reset(CreateSolidBrush(ColorRefOf(color)));
     InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -178,6 +179,15 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         form_.PeerClosed();
         result = 0;
         return true;
+    case WM_SYSCOLORCHANGE:
+        // New system colours (a theme, high contrast): the form's background and the charts in
+        // them. Common controls hear of it from their top-level window.
+        ReadSystemColors();
+        SetColor(color_);
+        for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            SendMessageW(child, message, wParam, lParam);
+        }
+        return false;
     case WM_SETTINGCHANGE:
         // New regional settings read in the user's (possibly new) default locale.
         SetThreadLocale(LOCALE_USER_DEFAULT);

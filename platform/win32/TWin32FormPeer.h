@@ -41,6 +41,7 @@ private:
 
     forms::TForm& form_;
     TGdiObject<HBRUSH> background_;
+    forms::TColor color_ = forms::clBtnFace;
     TGdiObject<HFONT> font_;
     HWND lastFocus_ = nullptr;
     bool applying_ = false;

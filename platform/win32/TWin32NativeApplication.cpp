@@ -8,7 +8,10 @@
 #include "forms/TApplication.h"
 
 namespace win32 {
-TWin32NativeApplication::TWin32NativeApplication() { RegisterClasses(); }
+TWin32NativeApplication::TWin32NativeApplication() {
+    RegisterClasses();
+    ReadSystemColors();
+}
 
 namespace {
 

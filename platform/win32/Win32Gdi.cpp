@@ -2,12 +2,20 @@
 
 #include "Win32AnsiText.h"
 
+#include "forms/TSystemColors.h"
+
 namespace win32 {
 
 COLORREF ColorRefOf(forms::TColor color) {
-    if (forms::IsSystemColor(color)) return GetSysColor(static_cast<int>(forms::SystemColorIndex(color)));
-    // Both are 0x00BBGGRR.
-    return RGB(forms::RedOf(color), forms::GreenOf(color), forms::BlueOf(color));
+    const forms::TColor rgb = forms::SystemColors().Rgb(color);
+    return RGB(forms::RedOf(rgb), forms::GreenOf(rgb), forms::BlueOf(rgb));
+}
+
+void ReadSystemColors() {
+    // COLORREF and the table's colours are both 0x00BBGGRR.
+    for (unsigned index = 0; index < forms::TSystemColors::Count; ++index) {
+        forms::SystemColors().Set(index, GetSysColor(static_cast<int>(index)));
+    }
 }
 
 HFONT CreateFontOf(const forms::TFont& font) {

@@ -6,8 +6,12 @@
 
 namespace win32 {
 
-// The RGB value of a colour; a system colour is read from the system (GetSysColor).
+// The RGB value of a colour; a system colour as forms::SystemColors maps it.
 COLORREF ColorRefOf(forms::TColor color);
+
+// The system's colours (GetSysColor, high contrast included) read into forms::SystemColors: at
+// start and at WM_SYSCOLORCHANGE.
+void ReadSystemColors();
 
 // A GDI object deleted with its owner.
 template <typename Handle>

@@ -45,7 +45,7 @@ protected:
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
         // The format the user's settings give, as the screen passes it.
-        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), NumberFormatOf(rtl::FormatSettings()), layout);
+        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), TUserSettings{NumberFormatOf(rtl::FormatSettings()), {}}, layout);
         return layout;
     }
     static std::vector<std::string> Texts(const std::vector<TPlacedText>& labels) {

@@ -32,7 +32,7 @@ struct TForm1Chart {
 
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
-        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), TNumberFormat{}, layout);
+        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), TUserSettings{}, layout);
         return layout;
     }
 };
@@ -334,7 +334,7 @@ TEST(ChartLayout, LegendNamesEachSeriesWithItsOwnColourBesideThePlot) {
     TChart single;
     TPointSeries only;
     single.AddSeries(&only);
-    LayoutChart(single, 400, 250, 1, TFixedTextMetrics(), TNumberFormat{}, layout);
+    LayoutChart(single, 400, 250, 1, TFixedTextMetrics(), TUserSettings{}, layout);
     EXPECT_FALSE(layout.ShowLegend) << "the automatic legend names series only when there are two";
 }
 
@@ -421,7 +421,7 @@ TEST(NumberFormat, AxesAndMarksPrintWithTheFormatGiven) {
     for (const TNumberFormat format : {TNumberFormat{'.', '\0'}, TNumberFormat{',', '\xA0'}}) {
         SCOPED_TRACE(format.DecimalSeparator);
         TChartLayout layout;
-        LayoutChart(chart, 400, 250, 1, TFixedTextMetrics(), format, layout);
+        LayoutChart(chart, 400, 250, 1, TFixedTextMetrics(), TUserSettings{format, {}}, layout);
         const char other = format.DecimalSeparator == '.' ? ',' : '.';
         ASSERT_FALSE(layout.Marks.empty());
         for (const TMarkLayout& mark : layout.Marks) {

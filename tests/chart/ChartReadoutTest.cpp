@@ -26,7 +26,7 @@ struct TReadoutChart {
     TChartLayout layout;
 
     TReadoutChart() { SetUpLikeForm1Chart(chart, series1, series2); }
-    void Relayout(double ratio = 1) { LayoutChart(chart, 400, 250, ratio, TFixedTextMetrics(), TNumberFormat{}, layout); }
+    void Relayout(double ratio = 1) { LayoutChart(chart, 400, 250, ratio, TFixedTextMetrics(), TUserSettings{}, layout); }
     // The centre of a point's square, in logical units.
     TPointF Centre(std::size_t series, double x, double y) const {
         const TDeviceRect square = layout.PointSquare(series, x, y);

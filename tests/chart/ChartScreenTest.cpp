@@ -169,7 +169,7 @@ TEST(ChartScreen, ReadoutShowsAtAHoverAndGoesWhenItsPointMightHaveGone) {
     EXPECT_EQ(text->Bytes(), "Series1\nButton 1\nX = 2\nY = 3");
     // In the screen's number format, as its axes print.
     f.series2.AddXY(2.5, 1.5, "Button 2", clBlue);
-    f.screen.SetNumberFormat({',', '\0'});
+    f.screen.SetUserSettings({{',', '\0'}, {}});
     f.PaintAndShow();
     EXPECT_EQ(f.screen.Hover(f.Centre(1, 2.5, 1.5))->Bytes(), "Series2\nButton 2\nX = 2,5\nY = 1,5");
     EXPECT_FALSE(f.screen.Hover(f.At(0.05, 0.95))) << "empty space";

@@ -34,7 +34,7 @@ struct TViewedChart {
         for (const TPoint& p : points) series1.AddXY(p.x, p.y, label);
         Relayout();
     }
-    void Relayout() { LayoutChart(chart, 400, 250, 1, TFixedTextMetrics(), TNumberFormat{}, layout); }
+    void Relayout() { LayoutChart(chart, 400, 250, 1, TFixedTextMetrics(), TUserSettings{}, layout); }
     // Lays out again, and again while the view follows the plot's moved edges, as the screen
     // does after a paint; the view settles at the second layout at most.
     void Settle() {

@@ -106,7 +106,7 @@ TEST(ScaleCaption, LiesInTheMarginClearOfEverythingAtEveryRatio) {
                 series1.AddXY(c.x1, c.y1, {}, clRed);
                 series2.AddXY(c.x2, c.y2, {}, clBlue);
                 TChartLayout layout;
-                LayoutChart(chart, size.first, size.second, ratio, TFixedTextMetrics(), format, layout);
+                LayoutChart(chart, size.first, size.second, ratio, TFixedTextMetrics(), TUserSettings{format, {}}, layout);
                 ASSERT_EQ(!layout.LeftAxis.Caption.Empty(), c.left);
                 ASSERT_EQ(!layout.BottomAxis.Caption.Empty(), c.bottom);
                 ASSERT_TRUE(layout.ShowLegend);

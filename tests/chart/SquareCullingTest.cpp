@@ -69,7 +69,7 @@ struct TCullChart {
 
     TChartLayout Layout(double ratio) const {
         TChartLayout layout;
-        LayoutChart(chart, 400, 250, ratio, TFixedTextMetrics(), TNumberFormat{}, layout);
+        LayoutChart(chart, 400, 250, ratio, TFixedTextMetrics(), TUserSettings{}, layout);
         return layout;
     }
 };
@@ -113,7 +113,7 @@ TEST_P(SquareCulling, KeptSquaresLessTheirInsetsPaintThePictureOfAll) {
             const double x = series.XValues[i];
             const double y = series.YValues[i];
             if (!std::isfinite(x) || !std::isfinite(y)) continue;
-            all.Paint(layout.PointSquare(s, x, y), RgbOf(series.ValueColor(i)));
+            all.Paint(layout.PointSquare(s, x, y), forms::TSystemColors().Rgb(series.ValueColor(i)));
         }
         const TSeriesSquares& squares = layout.Series[s];
         for (const TDeviceSquare& q : squares.Squares) {

@@ -89,3 +89,31 @@ TEST_F(Form1Chart, ClearLeavesNoSquare) {
 }
 
 } // namespace
+
+namespace {
+
+// Regression: a dark palette gave a light chart in a dark window. The form and the chart follow
+// the desktop's colours when they change, through the one mapping of system colours.
+TEST_F(Form1Chart, TheFormAndTheChartFollowTheDesktopsColours) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    const QImage image = Screen();
+    EXPECT_EQ(image.pixel(1, 1) | 0xFF000000u, qRgb(0x30, 0x30, 0x30)) << "the chart's panel";
+    EXPECT_EQ(WidgetOf<QWidget>(Form1)->palette().color(QPalette::Window), QColor(0x30, 0x30, 0x30))
+        << "the form's clBtnFace";
+    const chart::TRectF& legend = chart_->Layout().LegendBox;
+    EXPECT_EQ(image.pixel(static_cast<int>(legend.Left) + 3, static_cast<int>(legend.Top) + 2) | 0xFF000000u,
+              qRgb(0x10, 0x10, 0x10))
+        << "the legend in the window's colour";
+    QApplication::setPalette(saved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Screen().pixel(1, 1) | 0xFF000000u, saved.color(QPalette::Button).rgb() | 0xFF000000u) << "and back";
+}
+
+} // namespace

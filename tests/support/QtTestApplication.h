@@ -10,12 +10,16 @@
 #include <memory>
 #include <string>
 
+#include "qt/QtColor.h"
+
 class TQtTestApplication final : public testing::Environment {
 public:
     explicit TQtTestApplication(std::string name) : name_(std::move(name)) {}
     void SetUp() override {
         argv_[0] = name_.data();
         application_ = std::make_unique<QApplication>(argc_, argv_);
+        // The system colours from the palette, as the backend's application reads them.
+        qt::ReadApplicationColors();
     }
     void TearDown() override { application_.reset(); }
 

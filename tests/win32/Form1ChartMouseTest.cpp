@@ -282,6 +282,27 @@ TEST_F(Form1ChartMouse, ScalesByTheScreensResolution) {
     EXPECT_LE(Layout().TitleLines[0].Box.Height(), 20);
 }
 
+// Regression: with the face colour changed, the form followed and the chart's panel stayed light.
+// The system tells its windows of new colours with WM_SYSCOLORCHANGE, as it does for a theme or
+// high contrast.
+TEST_F(Form1ChartMouse, TheFormAndTheChartFollowTheSystemColours) {
+    const int element = COLOR_BTNFACE;
+    const COLORREF saved = GetSysColor(element);
+    const COLORREF dark = RGB(48, 48, 48);
+    ASSERT_TRUE(SetSysColors(1, &element, &dark));
+    Repaint();
+    RedrawWindow(FormWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const HDC chart = GetDC(ChartWindow());
+    const HDC form = GetDC(FormWindow());
+    EXPECT_EQ(GetPixel(chart, 1, 1), dark) << "the chart's panel";
+    EXPECT_EQ(GetPixel(form, 2, 2), dark) << "the form's clBtnFace";
+    SetSysColors(1, &element, &saved);
+    Repaint();
+    EXPECT_EQ(GetPixel(chart, 1, 1), saved) << "and back";
+    ReleaseDC(FormWindow(), form);
+    ReleaseDC(ChartWindow(), chart);
+}
+
 struct TTooltipSearch {
     HWND owner;
     HWND found = nullptr;
