@@ -348,6 +348,39 @@ TEST_F(Form1ChartMouse, TheReadoutShowsThePointUnderThePointerAndNothingOverEmpt
     }
 }
 
+// Regression: after Clear the tooltip went on describing a deleted point for seconds.
+TEST_F(Form1ChartMouse, TheReadoutGoesWhenItsPointMayHaveGone) {
+    const chart::TDeviceRect blue = Layout().PointSquare(1, 3, 2);
+    const POINT overBlue = {(blue.Left + blue.Right) / 2, (blue.Top + blue.Bottom) / 2};
+    POINT screen = overBlue;
+    ClientToScreen(ChartWindow(), &screen);
+    SetCursorPos(screen.x, screen.y); // the tooltip shows where the pointer is
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"Clear", [] { Form1->Series2->Clear(); }},
+        {"a point added", [] { Form1->Series1->AddXY(2.5, 2.5, "Button 1", chart::clRed); }},
+        {"a wheel turn", [&] { Wheel(At(0.5, 0.5), 120); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        Send(WM_MOUSEMOVE, 0, overBlue);
+        TTooltipSearch find{FormWindow()};
+        EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&find));
+        ASSERT_NE(find.found, nullptr);
+        SendMessageW(find.found, TTM_POPUP, 0, 0);
+        ASSERT_TRUE(IsWindowVisible(find.found)) << "the readout shows over the blue square";
+        c.change();
+        EXPECT_FALSE(IsWindowVisible(find.found)) << "at once, not after its time";
+        // As it was for the next case.
+        Form1->Series2->Clear();
+        Form1->Series2->AddXY(3, 2, "Button 2", chart::clBlue);
+        Chart().View.Reset();
+        Repaint();
+    }
+}
+
 } // namespace
 
 namespace {
