@@ -249,7 +249,8 @@ TEST(Reader, DeepNestingIsRefusedBeforeTheStackRunsOut) {
         std::unique_ptr<TForm1> form(CreateFormFrom<TForm1>(nullptr, text));
         ADD_FAILURE() << "read without error";
     } catch (const EReadError& error) {
-        EXPECT_EQ(error.Message().Bytes(), "Error reading A" + std::to_string(tooDeep - 3) + " (line " +
+        // Object A<n> is at depth n + 2, on line n + 2.
+        EXPECT_EQ(error.Message().Bytes(), "Error reading A" + std::to_string(tooDeep - 2) + " (line " +
                                                std::to_string(tooDeep) + "): Objects nested too deeply");
     }
 }
