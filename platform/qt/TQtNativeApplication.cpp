@@ -96,10 +96,15 @@ std::string TQtNativeApplication::ExecutablePath() const {
 
 void TQtNativeApplication::SetTitle(const rtl::AnsiString& title) { QCoreApplication::setApplicationName(ToQString(title)); }
 
-void TQtNativeApplication::SetIcon(const forms::TIconImage& icon) {
-    const QImage image(reinterpret_cast<const uchar*>(icon.Pixels.data()), icon.Width, icon.Height,
-                       QImage::Format_ARGB32);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image.copy())));
+void TQtNativeApplication::SetIcon(const forms::TIcon& icon) {
+    // Every size goes to the window system, which shows the one nearest to what it needs.
+    QIcon qicon;
+    for (const forms::TIconImage& image : icon.Images) {
+        const QImage view(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Width, image.Height,
+                          QImage::Format_ARGB32);
+        qicon.addPixmap(QPixmap::fromImage(view.copy()));
+    }
+    QApplication::setWindowIcon(qicon);
 }
 
 } // namespace qt
