@@ -37,7 +37,7 @@ void TQtFormPeer::ReportBounds() {
     if (applying_) return;
     const QRect frame = frameGeometry();
     outer_ = frame;
-    forms::Dispatch([&] { form_.PeerBoundsChanged(frame.x(), frame.y(), frame.width(), frame.height()); });
+    form_.PeerBoundsChanged(frame.x(), frame.y(), frame.width(), frame.height());
 }
 
 void TQtFormPeer::SetText(const rtl::AnsiString& text) { setWindowTitle(ToQString(text)); }
@@ -79,30 +79,34 @@ void TQtFormPeer::Hide() { hide(); }
 
 void TQtFormPeer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(); // the frame may be known now
+    forms::Dispatch([&] {
+        if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(); // the frame may be known now
+    });
 }
 
 bool TQtFormPeer::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::WindowActivate:
-        forms::Dispatch([&] { form_.PeerActivated(); });
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (!isVisible()) break;
-        // A window manager may tell the frame's size only after the window is mapped; the outer
-        // size is then applied again, a bounded number of times.
-        if (windowState() == Qt::WindowNoState && windowHandle() != nullptr &&
-            windowHandle()->frameMargins() != appliedFrame_ && frameFixes_ < 2) {
-            ++frameFixes_;
-            ApplyOuterGeometry();
+    forms::Dispatch([&] {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            form_.PeerActivated();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!isVisible()) break;
+            // A window manager may tell the frame's size only after the window is mapped; the
+            // outer size is then applied again, a bounded number of times.
+            if (windowState() == Qt::WindowNoState && windowHandle() != nullptr &&
+                windowHandle()->frameMargins() != appliedFrame_ && frameFixes_ < 2) {
+                ++frameFixes_;
+                ApplyOuterGeometry();
+                break;
+            }
+            ReportBounds();
+            break;
+        default:
             break;
         }
-        ReportBounds();
-        break;
-    default:
-        break;
-    }
+    });
     return QWidget::event(event);
 }
 

@@ -25,24 +25,28 @@ namespace {
 class TSettingsChangeFilter final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::LocaleChange) {
-            forms::Dispatch([] {
-                if (forms::Application != nullptr) forms::Application->SettingsChanged();
-            });
-            // What shows numbers (the chart's axes) shows them in the new format: every widget
-            // hears of the change (a chart draws its image again) and is repainted itself, since a
-            // native child is not repainted with its window.
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                QList<QWidget*> widgets = window->findChildren<QWidget*>();
-                widgets.prepend(window);
-                for (QWidget* widget : widgets) {
-                    QEvent changed(QEvent::LocaleChange);
-                    QCoreApplication::sendEvent(widget, &changed);
-                    widget->update();
-                }
+        if (watched == qApp && event->type() == QEvent::LocaleChange) forms::Dispatch([] { Relay(); });
+        return false;
+    }
+
+private:
+    // The settings are read again, apart: a failure to read them still lets the widgets hear
+    // of the change. What shows numbers (the chart's axes) shows them in the new format: every
+    // widget hears of the change (a chart draws its image again) and is repainted itself, since
+    // a native child is not repainted with its window.
+    static void Relay() {
+        forms::Dispatch([] {
+            if (forms::Application != nullptr) forms::Application->SettingsChanged();
+        });
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            widgets.prepend(window);
+            for (QWidget* widget : widgets) {
+                QEvent changed(QEvent::LocaleChange);
+                QCoreApplication::sendEvent(widget, &changed);
+                widget->update();
             }
         }
-        return false;
     }
 };
 

@@ -13,7 +13,7 @@ namespace win32 {
 // This header includes no <windows.h>.
 class TWin32NativeApplication final : public forms::TNativeApplication {
 public:
-    TWin32NativeApplication();
+    TWin32NativeApplication() = default;
 
     void RunLoop() override;
     // Handles the messages that are waiting, as RunLoop would, and returns (for tests).
