@@ -1,9 +1,11 @@
 #include "Program.h"
 
 #include <exception>
+#include <optional>
 
 #include "Backend.h"
 #include "G1.h"
+#include "forms/ApplicationTitle.h"
 #include "forms/ErrorText.h"
 #include "forms/TApplication.h"
 #include "forms/TResourceTable.h"
@@ -13,16 +15,28 @@
 
 namespace {
 
-// A failure while starting: reported, and the program ends.
-int StartupFailed(startup::TNativeApplication& native, const forms::TApplication& application, std::exception_ptr error) {
+// A failure while starting: on standard error ("title: text", or the text alone before there is
+// a title), and in the system's box once the native side is up; the program ends.
+int StartupFailed(startup::TNativeApplication* native, const rtl::AnsiString& title, std::exception_ptr error) noexcept {
     const forms::TErrorReport report = forms::ReportFor(error);
-    rtl::WriteErrorLine(application.Title() + ": " + report.Text);
-    try {
-        native.ShowErrorBox(application.Title(), report.Text);
-    } catch (...) {
-        // Standard error has it already.
+    rtl::WriteErrorLine(title.IsEmpty() ? report.Text : title + ": " + report.Text);
+    if (native != nullptr) {
+        try {
+            native->ShowErrorBox(title, report.Text);
+        } catch (...) {
+            // Standard error has it already.
+        }
     }
     return 1;
+}
+
+// The title the application object takes, for a failure before it exists.
+rtl::AnsiString DefaultTitle(const startup::TNativeApplication& native) noexcept {
+    try {
+        return forms::TitleFromExeName(native.ExecutablePath());
+    } catch (...) {
+        return {};
+    }
 }
 
 // Empties Form1 when it goes out of scope, which is before the application that owns the window
@@ -34,31 +48,49 @@ struct TForm1Reset {
     ~TForm1Reset() { Form1 = nullptr; }
 };
 
-} // namespace
-
-int RunProgram(const std::function<void()>& platformStarted) {
-    // 1. The platform: the format settings; the application's native side (Qt's QApplication,
-    // or the Windows message loop), then the component layer's backend, whose peers need it;
-    // the application object.
-    rtl::FormatSettings();
-    startup::TNativeApplication native;
+// Steps 1 (from the backend on) to 5 on the native side; what fails here before the application
+// object exists passes on to RunProgram's report.
+int RunOn(startup::TNativeApplication& native, const TStartupWatch& watch) {
+    if (watch.NativeStarted) watch.NativeStarted();
     const startup::TBackendScope backend;
     const rtl::TSystemLocaleSource userLocale;
     forms::TApplication application(native, userLocale, forms::EmbeddedResources());
     const TForm1Reset form1Reset;
-    if (platformStarted) platformStarted();
     try {
+        if (watch.PlatformStarted) watch.PlatformStarted();
         // 2. and 3. Initialise, and create the main window (Form1 stays empty if that fails).
         application.Initialize();
         application.CreateForm(Form1);
     } catch (...) {
-        return StartupFailed(native, application, std::current_exception());
+        return StartupFailed(&native, application.Title(), std::current_exception());
     }
     try {
         // 4. Run until the main window is closed; 5. the window goes with the application.
         application.Run();
     } catch (...) {
-        return StartupFailed(native, application, std::current_exception());
+        return StartupFailed(&native, application.Title(), std::current_exception());
     }
     return 0;
+}
+
+} // namespace
+
+int RunProgram(const std::function<void()>& platformStarted) { return RunProgram(TStartupWatch{{}, platformStarted}); }
+
+int RunProgram(const TStartupWatch& watch) {
+    // 1. The platform: the format settings; the application's native side (Qt's QApplication,
+    // or the Windows message loop), then the component layer's backend, whose peers need it;
+    // the application object.
+    std::optional<startup::TNativeApplication> native;
+    try {
+        rtl::FormatSettings();
+        native.emplace();
+    } catch (...) {
+        return StartupFailed(nullptr, {}, std::current_exception());
+    }
+    try {
+        return RunOn(*native, watch);
+    } catch (...) {
+        return StartupFailed(&*native, DefaultTitle(*native), std::current_exception());
+    }
 }

@@ -13,6 +13,11 @@ using forms::TComponent;
 using forms::TPropertiesOf;
 using forms::TPropertyTable;
 
+// Half a square's side and a mark's distance from its square, in pixels: what the layout draws
+// (it keeps to the same bounds whatever the code sets).
+constexpr forms::TIntRange PointerSizeRange{0, 1000};
+constexpr forms::TIntRange MarkArrowRange{0, 1000};
+
 void Register(forms::TComponentClassRegistry& registry) {
     static TPropertyTable stringsTable;
     TPropertiesOf<rtl::TStrings>(stringsTable).Strings("Strings", [](rtl::TStrings& s, rtl::TStrings lines) { s = std::move(lines); });
@@ -42,7 +47,7 @@ void Register(forms::TComponentClassRegistry& registry) {
         .Enum<TChartListOrder>("Order", &TChartValueList::Order,
                                {{"loNone", loNone}, {"loAscending", loAscending}, {"loDescending", loDescending}});
     static TPropertyTable marksTable;
-    TPropertiesOf<TSeriesMarks>(marksTable).Bool("Visible", &TSeriesMarks::Visible).Int("ArrowLength", &TSeriesMarks::ArrowLength);
+    TPropertiesOf<TSeriesMarks>(marksTable).Bool("Visible", &TSeriesMarks::Visible).Int("ArrowLength", &TSeriesMarks::ArrowLength, MarkArrowRange);
 
     forms::TComponentClass& series = registry.Register<TChartSeries>("TChartSeries");
     series.Create = nullptr; // only its kinds (TPointSeries) are made by name
@@ -73,8 +78,8 @@ void Register(forms::TComponentClassRegistry& registry) {
               "points are drawn as squares, only psRectangle is implemented",
               [](TSeriesPointer& pointer, TSeriesPointerStyle style) { pointer.Style = style; })
         .Bool("InflateMargins", &TSeriesPointer::InflateMargins)
-        .Int("HorizSize", &TSeriesPointer::HorizSize)
-        .Int("VertSize", &TSeriesPointer::VertSize);
+        .Int("HorizSize", &TSeriesPointer::HorizSize, PointerSizeRange)
+        .Int("VertSize", &TSeriesPointer::VertSize, PointerSizeRange);
     TPropertiesOf<TPointSeries, TComponent>(registry.Register<TPointSeries, TChartSeries>("TPointSeries").Properties)
         .Sub("Pointer", &TPointSeries::Pointer, pointerTable);
 }

@@ -17,10 +17,15 @@ void WriteToStandardError(std::exception_ptr error) noexcept {
 }
 
 TEventExceptionHandler currentHandler = nullptr;
+TDispatchFault currentFault = nullptr;
 
 } // namespace
 
 void SetEventExceptionHandler(TEventExceptionHandler handler) noexcept { currentHandler = handler; }
+
+void SetDispatchFault(TDispatchFault fault) noexcept { currentFault = fault; }
+
+TDispatchFault DispatchFault() noexcept { return currentFault; }
 
 void HandleEventException(std::exception_ptr error) noexcept {
     if (currentHandler != nullptr) {

@@ -20,11 +20,11 @@ void RegisterFormsClasses(TComponentClassRegistry& registry) {
         static_cast<TControl&>(self).SetParent(parent);
     };
     TPropertiesOf<TControl, TComponent>(control.Properties)
-        .Int("Left", &TControl::SetLeft)
-        .Int("Top", &TControl::SetTop)
-        .Int("Width", &TControl::SetWidth)
-        .Int("Height", &TControl::SetHeight)
-        .Int("TabOrder", &TControl::SetTabOrder)
+        .Int("Left", &TControl::SetLeft, PositionRange)
+        .Int("Top", &TControl::SetTop, PositionRange)
+        .Int("Width", &TControl::SetWidth, SizeRange)
+        .Int("Height", &TControl::SetHeight, SizeRange)
+        .Int("TabOrder", &TControl::SetTabOrder, TabOrderRange)
         .Bool("TabStop", &TControl::SetTabStop)
         .Only("Anchors", [](const TValue& v) {
                   return SetValue<TAnchors>(v, {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
@@ -62,7 +62,7 @@ void RegisterFormsClasses(TComponentClassRegistry& registry) {
                    "the texts are in Windows-1251, only DEFAULT_CHARSET and RUSSIAN_CHARSET hold it",
                    [](TFont& f, int charset) { f.Charset = charset; })
         .Color("Color", &TFont::Color)
-        .Int("Height", &TFont::Height)
+        .Int("Height", &TFont::Height, FontHeightRange)
         .String("Name", &TFont::Name)
         .Set<TFontStyles>("Style", [](TFont& f, TFontStyles s) { f.Style = s; },
                           {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}});
@@ -74,8 +74,8 @@ void RegisterFormsClasses(TComponentClassRegistry& registry) {
         .Color("Color", &TForm::SetColor)
         .Sub("Font", &TForm::Font, fontTable)
         .Bool("OldCreateOrder", &TForm::OldCreateOrder)
-        .Int("PixelsPerInch", &TForm::SetPixelsPerInch)
-        .Int("TextHeight", &TForm::SetTextHeight)
+        .Int("PixelsPerInch", &TForm::SetPixelsPerInch, PixelsPerInchRange)
+        .Int("TextHeight", &TForm::SetTextHeight, TextHeightRange)
         .Enum<TWindowState>("WindowState", &TForm::SetWindowState,
                             {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}});
 }

@@ -25,7 +25,14 @@ TApplication::TApplication(TNativeApplication& native, const rtl::TLocaleSource&
     : native_(native), locale_(locale) {
     SetTitle(TitleFromExeName(native_.ExecutablePath()));
     if (const TResource* icon = resources.Find("MAINICON")) {
-        native_.SetIcon(DecodeIcon(std::string_view(reinterpret_cast<const char*>(icon->Data), icon->Size)));
+        TIcon decoded;
+        try {
+            decoded = DecodeIcon(std::string_view(reinterpret_cast<const char*>(icon->Data), icon->Size));
+        } catch (const rtl::Exception& error) {
+            // The program starts all the same, its windows without an icon.
+            rtl::WriteErrorLine(title_ + ": the icon MAINICON is not shown: " + error.Message());
+        }
+        if (!decoded.Images.empty()) native_.SetIcon(decoded);
     }
     Application = this;
     SetEventExceptionHandler(&HandleWithApplication);

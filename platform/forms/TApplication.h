@@ -18,8 +18,9 @@ namespace forms {
 class TApplication : public TComponent {
 public:
     // Takes its default title from the executable's file name and its icon from the resource
-    // MAINICON of the program's resources, and installs itself as the handler of exceptions
-    // from event handlers.
+    // MAINICON of the program's resources (an icon that cannot be decoded is said once on
+    // standard error, and the windows go without one), and installs itself as the handler of
+    // exceptions from event handlers.
     TApplication(TNativeApplication& native, const rtl::TLocaleSource& locale, const TResourceTable& resources);
     ~TApplication() override;
 

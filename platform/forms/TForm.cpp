@@ -5,6 +5,7 @@
 #include "MulDiv.h"
 #include "TApplication.h"
 #include "TBackend.h"
+#include "TIntRange.h"
 #include "rtl/Exception.h"
 
 namespace forms {
@@ -20,10 +21,15 @@ void CollectTabStops(TControl& parent, std::vector<TControl*>& out) {
     }
 }
 
+// A position or size scaled by m / d stays within what the window system honours, as the
+// description's values are.
+int ScaledPosition(int value, int m, int d) { return PositionRange.Clamp(MulDiv(value, m, d)); }
+int ScaledSize(int value, int m, int d) { return SizeRange.Clamp(MulDiv(value, m, d)); }
+
 void ScaleChildren(TControl& parent, int m, int d) {
     for (TControl* child : parent.Controls()) {
-        child->SetBounds(MulDiv(child->Left(), m, d), MulDiv(child->Top(), m, d), MulDiv(child->Width(), m, d),
-                         MulDiv(child->Height(), m, d));
+        child->SetBounds(ScaledPosition(child->Left(), m, d), ScaledPosition(child->Top(), m, d),
+                         ScaledSize(child->Width(), m, d), ScaledSize(child->Height(), m, d));
         ScaleChildren(*child, m, d);
     }
 }
@@ -107,7 +113,7 @@ std::vector<TControl*> TForm::TabSequence() {
 
 void TForm::ScaleForScreen(int screenPpi, const TFontMetrics& metrics) {
     if (screenPpi <= 0 || pixelsPerInch_ <= 0 || screenPpi == pixelsPerInch_) return;
-    Font.Height = MulDiv(Font.Height, screenPpi, pixelsPerInch_);
+    Font.Height = FontHeightRange.Clamp(MulDiv(Font.Height, screenPpi, pixelsPerInch_));
     const int textHeight = metrics.TextHeight(Font);
     if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_) ScaleBy(textHeight, textHeight_);
     pixelsPerInch_ = screenPpi;
@@ -116,7 +122,7 @@ void TForm::ScaleForScreen(int screenPpi, const TFontMetrics& metrics) {
 
 void TForm::ScaleBy(int m, int d) {
     // The window stays where it is on the screen; only its size follows the controls.
-    SetBounds(Left(), Top(), MulDiv(Width(), m, d), MulDiv(Height(), m, d));
+    SetBounds(Left(), Top(), ScaledSize(Width(), m, d), ScaledSize(Height(), m, d));
     ScaleChildren(*this, m, d);
 }
 

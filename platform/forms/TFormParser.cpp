@@ -51,12 +51,14 @@ TObjectNode TFormParser::Parse() {
 }
 
 TObjectNode TFormParser::Object(int depth) {
-    if (depth > MaxDepth) Fail("Objects nested too deeply");
     TObjectNode node;
     node.Line = token_.Line;
     Advance(); // "object"
     node.Name = ExpectIdentifier("a component name");
     object_ = node.Name;
+    // Refused before anything of it is read, so the stack grows no further; named by its own
+    // name and line.
+    if (depth > MaxDepth) throw ReadError(node.Name, "", node.Line, "Objects nested too deeply");
     ExpectSymbol(':', "':'");
     node.ClassName = ExpectIdentifier("a class name");
     for (;;) {

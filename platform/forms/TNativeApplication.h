@@ -27,9 +27,9 @@ public:
     virtual std::optional<int> StartupShowCommand() const = 0;
     // The path of the running executable (UTF-8), for the application's default title.
     virtual std::string ExecutablePath() const = 0;
-    // The application's name and icon on the desktop.
+    // The application's name and icon on the desktop (the icon's images, one for each size).
     virtual void SetTitle(const rtl::AnsiString& title) = 0;
-    virtual void SetIcon(const TIconImage& icon) = 0;
+    virtual void SetIcon(const TIcon& icon) = 0;
 
 protected:
     ~TNativeApplication() = default;

@@ -115,11 +115,15 @@ public:
             apply);
     }
 
-    TPropertiesOf& Int(std::string name, int T::*member) {
-        return Converted(std::move(name), ValueToInt, [member](T& self, int v) { self.*member = v; });
+    // An integer property; it holds only the values of range, which is what the code that uses
+    // it can honour.
+    TPropertiesOf& Int(std::string name, int T::*member, TIntRange range) {
+        return Converted(std::move(name), [range](const TValue& v) { return ValueToInt(v, range); },
+                         [member](T& self, int v) { self.*member = v; });
     }
-    TPropertiesOf& Int(std::string name, void (T::*setter)(int)) {
-        return Converted(std::move(name), ValueToInt, [setter](T& self, int v) { (self.*setter)(v); });
+    TPropertiesOf& Int(std::string name, void (T::*setter)(int), TIntRange range) {
+        return Converted(std::move(name), [range](const TValue& v) { return ValueToInt(v, range); },
+                         [setter](T& self, int v) { (self.*setter)(v); });
     }
     TPropertiesOf& Bool(std::string name, bool T::*member) {
         return Converted(std::move(name), ValueToBool, [member](T& self, bool v) { self.*member = v; });

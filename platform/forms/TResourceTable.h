@@ -27,8 +27,9 @@ private:
 std::string_view LoadResource(const TResourceTable& table, std::string_view name);
 
 // The program's resources. The build defines this for each program from its resource list
-// (plot_add_resources in cmake/PlotResources.cmake); a program that links no resource library
-// has none to look up.
+// (plot_add_resources in cmake/PlotResources.cmake; on Windows the compiled resources, found
+// through FindResource). A program that calls it links exactly one resource library: without
+// one the program does not link, rather than start with no description of its window.
 const TResourceTable& EmbeddedResources();
 
 } // namespace forms

@@ -36,6 +36,15 @@ int ValueToInt(const TValue& value) {
     return static_cast<int>(value.Integer);
 }
 
+int ValueToInt(const TValue& value, TIntRange range) {
+    if (value.Kind != TValue::TKind::Integer) Expected("an integer", value);
+    if (value.Integer < range.Min || value.Integer > range.Max)
+        throw rtl::Exception("Invalid property value: " + rtl::AnsiString(std::to_string(value.Integer)) +
+                             " is out of range (" + rtl::AnsiString(std::to_string(range.Min)) + " to " +
+                             rtl::AnsiString(std::to_string(range.Max)) + ")");
+    return static_cast<int>(value.Integer);
+}
+
 bool ValueToBool(const TValue& value) {
     if (value.Kind == TValue::TKind::Identifier) {
         if (SameName(value.Text.View(), "True")) return true;

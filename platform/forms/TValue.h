@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TIntRange.h"
 #include "rtl/AnsiString.h"
 
 namespace forms {
@@ -29,6 +30,8 @@ const char* KindName(TValue::TKind kind);
 // Conversions of a value to what a property holds. Each raises rtl::Exception naming what was
 // expected and what was found.
 int ValueToInt(const TValue& value);
+// An integer within range, else rtl::Exception naming the value and the range.
+int ValueToInt(const TValue& value, TIntRange range);
 bool ValueToBool(const TValue& value);
 double ValueToFloat(const TValue& value);
 rtl::AnsiString ValueToString(const TValue& value);

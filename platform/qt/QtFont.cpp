@@ -8,6 +8,7 @@
 #include "QtText.h"
 #include "forms/MulDiv.h"
 #include "forms/Names.h"
+#include "forms/TIntRange.h"
 
 namespace qt {
 
@@ -37,7 +38,8 @@ QFont MapFont(const forms::TFont& font) {
     qfont.setUnderline((font.Style & forms::fsUnderline) != 0);
     qfont.setStrikeOut((font.Style & forms::fsStrikeOut) != 0);
 
-    const int height = font.Height == 0 ? -11 : font.Height;
+    // A height the reader would refuse (code may set any) is drawn at the nearest it accepts.
+    const int height = forms::FontHeightRange.Clamp(font.Height == 0 ? -11 : font.Height);
     const int charHeight = std::abs(height);
     const int target = height < 0 ? forms::MulDiv(charHeight, 16, 14) : charHeight;
     // The line height grows with the pixel size almost in proportion: one measurement finds

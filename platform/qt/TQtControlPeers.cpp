@@ -13,12 +13,14 @@
 namespace qt {
 namespace {
 
-// Accepts exactly the texts the code page can hold.
+// Accepts exactly the texts the code page can hold; a text whose check fails is refused.
 class TCodePageValidator final : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        return rtl::Windows1251::Encode(input.toStdString()) ? Acceptable : Invalid;
+        State state = Invalid;
+        forms::Dispatch([&] { state = rtl::Windows1251::Encode(input.toStdString()) ? Acceptable : Invalid; });
+        return state;
     }
 };
 
@@ -33,11 +35,14 @@ TQtButtonPeer::TQtButtonPeer(forms::TButton& button, QWidget* parent) : QPushBut
 void TQtButtonPeer::SetText(const rtl::AnsiString& text) { setText(ToQString(text)); }
 
 bool TQtButtonPeer::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        forms::Dispatch([this] { button_.Click(); });
-        return true;
-    }
-    return QPushButton::event(event);
+    bool handled = false;
+    forms::Dispatch([&] {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            handled = true; // a click that fails is done with, as one that succeeds
+            button_.Click();
+        }
+    });
+    return handled || QPushButton::event(event);
 }
 
 void TQtButtonPeer::focusInEvent(QFocusEvent* event) {
@@ -51,7 +56,7 @@ TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent
     // in place by then.
     setAccessibleName(ToQString(forms::FieldName(edit)));
     setValidator(new TCodePageValidator(this));
-    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+    connect(this, &QLineEdit::inputRejected, this, [] { forms::Dispatch([] { QApplication::beep(); }); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         forms::Dispatch([&] {
             // The validator lets through only what the code page holds.

@@ -37,7 +37,7 @@ void TQtFormPeer::ReportBounds() {
     if (applying_) return;
     const QRect frame = frameGeometry();
     outer_ = frame;
-    forms::Dispatch([&] { form_.PeerBoundsChanged(frame.x(), frame.y(), frame.width(), frame.height()); });
+    form_.PeerBoundsChanged(frame.x(), frame.y(), frame.width(), frame.height());
 }
 
 void TQtFormPeer::SetText(const rtl::AnsiString& text) { setWindowTitle(ToQString(text)); }
@@ -80,36 +80,38 @@ void TQtFormPeer::Hide() { hide(); }
 
 void TQtFormPeer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(); // the frame may be known now
+    forms::Dispatch([&] {
+        if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(); // the frame may be known now
+    });
 }
 
 bool TQtFormPeer::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::WindowActivate:
-        forms::Dispatch([&] { form_.PeerActivated(); });
-        break;
-    case QEvent::ApplicationPaletteChange: // the desktop's colours: the form's in them anew
-        forms::Dispatch([&] {
+    forms::Dispatch([&] {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            form_.PeerActivated();
+            break;
+        case QEvent::ApplicationPaletteChange: // the desktop's colours: the form's in them anew
             ReadApplicationColors();
             SetColor(color_);
-        });
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (!isVisible()) break;
-        // A window manager may tell the frame's size only after the window is mapped; the outer
-        // size is then applied again, a bounded number of times.
-        if (windowState() == Qt::WindowNoState && windowHandle() != nullptr &&
-            windowHandle()->frameMargins() != appliedFrame_ && frameFixes_ < 2) {
-            ++frameFixes_;
-            ApplyOuterGeometry();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!isVisible()) break;
+            // A window manager may tell the frame's size only after the window is mapped; the
+            // outer size is then applied again, a bounded number of times.
+            if (windowState() == Qt::WindowNoState && windowHandle() != nullptr &&
+                windowHandle()->frameMargins() != appliedFrame_ && frameFixes_ < 2) {
+                ++frameFixes_;
+                ApplyOuterGeometry();
+                break;
+            }
+            ReportBounds();
+            break;
+        default:
             break;
         }
-        ReportBounds();
-        break;
-    default:
-        break;
-    }
+    });
     return QWidget::event(event);
 }
 

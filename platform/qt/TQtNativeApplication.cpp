@@ -29,24 +29,28 @@ public:
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
             forms::Dispatch([] { ReadApplicationColors(); });
         }
-        if (watched == qApp && event->type() == QEvent::LocaleChange) {
-            forms::Dispatch([] {
-                if (forms::Application != nullptr) forms::Application->SettingsChanged();
-            });
-            // What shows numbers (the chart's axes) shows them in the new format: every widget
-            // hears of the change (a chart draws its image again) and is repainted itself, since a
-            // native child is not repainted with its window.
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                QList<QWidget*> widgets = window->findChildren<QWidget*>();
-                widgets.prepend(window);
-                for (QWidget* widget : widgets) {
-                    QEvent changed(QEvent::LocaleChange);
-                    QCoreApplication::sendEvent(widget, &changed);
-                    widget->update();
-                }
+        if (watched == qApp && event->type() == QEvent::LocaleChange) forms::Dispatch([] { Relay(); });
+        return false;
+    }
+
+private:
+    // The settings are read again, apart: a failure to read them still lets the widgets hear
+    // of the change. What shows numbers (the chart's axes) shows them in the new format: every
+    // widget hears of the change (a chart draws its image again) and is repainted itself, since
+    // a native child is not repainted with its window.
+    static void Relay() {
+        forms::Dispatch([] {
+            if (forms::Application != nullptr) forms::Application->SettingsChanged();
+        });
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QList<QWidget*> widgets = window->findChildren<QWidget*>();
+            widgets.prepend(window);
+            for (QWidget* widget : widgets) {
+                QEvent changed(QEvent::LocaleChange);
+                QCoreApplication::sendEvent(widget, &changed);
+                widget->update();
             }
         }
-        return false;
     }
 };
 
@@ -102,10 +106,15 @@ std::string TQtNativeApplication::ExecutablePath() const {
 
 void TQtNativeApplication::SetTitle(const rtl::AnsiString& title) { QCoreApplication::setApplicationName(ToQString(title)); }
 
-void TQtNativeApplication::SetIcon(const forms::TIconImage& icon) {
-    const QImage image(reinterpret_cast<const uchar*>(icon.Pixels.data()), icon.Width, icon.Height,
-                       QImage::Format_ARGB32);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(image.copy())));
+void TQtNativeApplication::SetIcon(const forms::TIcon& icon) {
+    // Every size goes to the window system, which shows the one nearest to what it needs.
+    QIcon qicon;
+    for (const forms::TIconImage& image : icon.Images) {
+        const QImage view(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Width, image.Height,
+                          QImage::Format_ARGB32);
+        qicon.addPixmap(QPixmap::fromImage(view.copy()));
+    }
+    QApplication::setWindowIcon(qicon);
 }
 
 } // namespace qt

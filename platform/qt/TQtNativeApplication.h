@@ -26,7 +26,7 @@ public:
     std::optional<int> StartupShowCommand() const override { return showCommand_; }
     std::string ExecutablePath() const override;
     void SetTitle(const rtl::AnsiString& title) override;
-    void SetIcon(const forms::TIconImage& icon) override;
+    void SetIcon(const forms::TIcon& icon) override;
 
     // Linux passes no show command to a process; tests give one here.
     void SetStartupShowCommand(std::optional<int> command) { showCommand_ = command; }

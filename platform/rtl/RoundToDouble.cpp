@@ -3,13 +3,23 @@
 #include <cmath>
 
 #include "Exception.h"
+#include "X87ControlWord.h"
 
 namespace rtl {
+namespace {
 
-double RoundToDouble(long double value) {
+// Out of line, so that the rounding stays inside the scope that sets the rounding mode.
+[[gnu::noinline]] double Round(long double value) {
     const double rounded = static_cast<double>(value);
     if (std::isinf(rounded)) throw EOverflow("Floating point overflow");
     return rounded;
+}
+
+} // namespace
+
+double RoundToDouble(long double value) {
+    const TExtendedArithmeticScope rounding;
+    return Round(value);
 }
 
 } // namespace rtl

@@ -5,10 +5,15 @@
 #include "Exception.h"
 #include "NumberText.h"
 #include "ScaleByPowerOfTen.h"
+#include "X87ControlWord.h"
 
 namespace rtl {
 
-bool TextToFloat(std::string_view text, long double& value, char decimalSeparator) {
+namespace {
+
+// The conversion itself; out of line, so that none of its arithmetic moves out of the scope
+// that sets its precision.
+[[gnu::noinline]] bool ConvertText(std::string_view text, long double& value, char decimalSeparator) {
     TNumberText number;
     if (!ReadNumberText(text, decimalSeparator, number)) return false;
     const long double result = ScaleByPowerOfTen(number.DigitsValue(), number.Scale());
@@ -17,6 +22,13 @@ bool TextToFloat(std::string_view text, long double& value, char decimalSeparato
     if (!std::isfinite(result)) return false;
     value = number.Negative ? -result : result;
     return true;
+}
+
+} // namespace
+
+bool TextToFloat(std::string_view text, long double& value, char decimalSeparator) {
+    const TExtendedArithmeticScope precision;
+    return ConvertText(text, value, decimalSeparator);
 }
 
 long double StrToFloat(const AnsiString& text, const TFormatSettings& settings) {

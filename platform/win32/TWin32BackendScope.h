@@ -7,10 +7,12 @@
 namespace win32 {
 
 // Installs the Windows backend of the component layer (peer factory, screen, font metrics) for
-// its lifetime, restoring what was installed before. This header includes no <windows.h>.
+// its lifetime, restoring what was installed before. Registers the window classes of the forms
+// and controls first, raising rtl::Exception when the system refuses one. This header includes
+// no <windows.h>.
 class TWin32BackendScope {
 public:
-    TWin32BackendScope() : scope_({&peers_, &screen_, &fonts_}) {}
+    TWin32BackendScope();
 
 private:
     TWin32PeerFactory peers_;

@@ -8,10 +8,6 @@
 #include "forms/TApplication.h"
 
 namespace win32 {
-TWin32NativeApplication::TWin32NativeApplication() {
-    RegisterClasses();
-    ReadSystemColors();
-}
 
 namespace {
 

@@ -13,7 +13,7 @@ namespace win32 {
 // This header includes no <windows.h>.
 class TWin32NativeApplication final : public forms::TNativeApplication {
 public:
-    TWin32NativeApplication();
+    TWin32NativeApplication() = default;
 
     void RunLoop() override;
     // Handles the messages that are waiting, as RunLoop would, and returns (for tests).
@@ -26,7 +26,7 @@ public:
     // Windows names a program's windows by their own captions and takes their icon from the
     // executable's resource MAINICON (see the form's window class): nothing to do for either.
     void SetTitle(const rtl::AnsiString&) override {}
-    void SetIcon(const forms::TIconImage&) override {}
+    void SetIcon(const forms::TIcon&) override {}
 
 private:
     bool quit_ = false;

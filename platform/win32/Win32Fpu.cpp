@@ -1,5 +1,7 @@
 #include "Win32Fpu.h"
 
+#include "rtl/X87ControlWord.h"
+
 namespace win32 {
 
 namespace {
@@ -12,21 +14,17 @@ constexpr std::uint16_t ExceptionMasks = 0x003F;
 
 } // namespace
 
-std::uint16_t FpuControlWord() {
-    std::uint16_t word = 0;
-    __asm__ volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
+std::uint16_t FpuControlWord() { return rtl::X87ControlWord(); }
 
-void SetFpuControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
+void SetFpuControlWord(std::uint16_t word) { rtl::SetX87ControlWord(word); }
 
 void SetPlatformFpuControlWord() {
     std::uint16_t word = FpuControlWord();
     word = static_cast<std::uint16_t>((word & ~PrecisionAndRounding) | (PlatformControlWord & PrecisionAndRounding));
     // Only the precision and rounding of the platform's word are taken: its exceptions stay
-    // masked, as on Linux. The layer raises its own exceptions from flags and checks
-    // (TextToFloat, RoundToDouble), and an unmasked overflow would trap inside the chart's
-    // arithmetic on extreme values instead.
+    // masked, as on Linux. The layer raises its own exceptions from checks of the values it
+    // computes (TextToFloat, RoundToDouble; no status flag is read), and an unmasked overflow
+    // would trap inside the chart's arithmetic on extreme values instead.
     SetFpuControlWord(static_cast<std::uint16_t>(word | ExceptionMasks));
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Win32Api.h"
@@ -77,16 +79,30 @@ struct TModuleResources {
     std::vector<forms::TResource> Entries;
 };
 
-BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR context) {
-    // Resources named by number are none of ours: the program looks its resources up by name.
-    if (!IS_INTRESOURCE(name)) reinterpret_cast<std::vector<std::wstring>*>(context)->emplace_back(name);
-    return TRUE;
+struct TNameCollection {
+    std::vector<std::wstring> Names;
+    std::exception_ptr Error; // what failed inside the system's enumeration
+};
+
+// Called by the system for each name; an exception stops the enumeration and is carried past it,
+// never through the system's code.
+BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR context) noexcept {
+    auto& collection = *reinterpret_cast<TNameCollection*>(context);
+    try {
+        // Resources named by number are none of ours: the program looks its resources up by name.
+        if (!IS_INTRESOURCE(name)) collection.Names.emplace_back(name);
+        return TRUE;
+    } catch (...) {
+        collection.Error = std::current_exception();
+        return FALSE;
+    }
 }
 
 std::vector<std::wstring> NamesOf(HMODULE module, LPCWSTR type) {
-    std::vector<std::wstring> names;
-    EnumResourceNamesW(module, type, CollectName, reinterpret_cast<LONG_PTR>(&names));
-    return names;
+    TNameCollection collection;
+    EnumResourceNamesW(module, type, CollectName, reinterpret_cast<LONG_PTR>(&collection));
+    if (collection.Error) std::rethrow_exception(collection.Error);
+    return std::move(collection.Names);
 }
 
 TModuleResources LoadModuleResources() {

@@ -52,7 +52,19 @@ TEST_F(Application_, IconComesFromTheResourceMainIcon) {
     const std::string icon{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const TResource entries[] = {{"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
     TApplication application(native_, locale_, TResourceTable(entries));
-    EXPECT_EQ(native_.iconWidth, 32);
+    EXPECT_EQ(native_.iconWidths, std::vector<int>{32});
+}
+
+TEST_F(Application_, AnIconThatCannotBeDecodedIsSaidOnceOnStandardErrorAndTheApplicationStarts) {
+    native_.exePath = "/usr/bin/plot";
+    const std::string icon("\0\0\1\0\0\0", 6); // an icon file with no image
+    const TResource entries[] = {{"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
+    testing::internal::CaptureStderr();
+    TApplication application(native_, locale_, TResourceTable(entries));
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(standardError, "plot: the icon MAINICON is not shown: Invalid icon: no images\n");
+    EXPECT_EQ(native_.iconsSet, 0) << "the windows go without an icon";
+    EXPECT_EQ(Application, &application);
 }
 
 TEST_F(Application_, ErrorDisplayShowsEveryExceptionButEAbortAndReleasesTheCapture) {

@@ -74,7 +74,10 @@ public:
     std::optional<int> StartupShowCommand() const override { return showCommand; }
     std::string ExecutablePath() const override { return exePath; }
     void SetTitle(const rtl::AnsiString& title) override { titles.push_back(title.Bytes()); }
-    void SetIcon(const forms::TIconImage& icon) override { iconWidth = icon.Width; }
+    void SetIcon(const forms::TIcon& icon) override {
+        ++iconsSet;
+        for (const forms::TIconImage& image : icon.Images) iconWidths.push_back(image.Width);
+    }
 
     std::function<void()> onTurn;
     int loops = 0;
@@ -85,5 +88,6 @@ public:
     std::vector<std::string> titles;
     std::optional<int> showCommand;
     std::string exePath = "/usr/local/bin/plot";
-    int iconWidth = 0;
+    int iconsSet = 0;
+    std::vector<int> iconWidths;
 };

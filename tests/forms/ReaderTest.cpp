@@ -67,12 +67,25 @@ TEST(Reader, NumbersSetsAndIdentifiersInTheirOtherSpellings) {
     EXPECT_EQ(form->Edit2->Anchors(), akLeft | akTop);
 }
 
+TEST(Reader, AcceptsTheEndsOfEachIntegerRange) {
+    const std::pair<const char*, const char*> edits[] = {
+        {"Left = 201", "Left = -32768"},     {"Top = 224", "Top = 32767"},
+        {"Width = 544", "Width = 32767"},    {"Height = 250", "Height = 0"},
+        {"Font.Height = -14", "Font.Height = -1000"}, {"TabOrder = 0", "TabOrder = 32767"},
+        {"PixelsPerInch = 120", "PixelsPerInch = 960"}, {"TextHeight = 16", "TextHeight = 0"},
+        {"Marks.ArrowLength = 0", "Marks.ArrowLength = 1000"}};
+    for (const auto& [from, to] : edits) {
+        SCOPED_TRACE(to);
+        EXPECT_NO_THROW(std::unique_ptr<TForm1>(CreateFormFrom<TForm1>(nullptr, Edited(from, to))));
+    }
+}
+
 struct Damage {
     const char* what;
     const char* from;
     const char* to;
-    // The message, with %L for the line of the edit, %E for the line where the text ends and
-    // %Z for the last line that holds text.
+    // The message, with %L for the line of the edit, %N for the line after it, %E for the line
+    // where the text ends and %Z for the last line that holds text.
     const char* message;
 };
 
@@ -86,7 +99,8 @@ TEST_P(DamagedDescriptions, FailNamingComponentPropertyAndLineAndLeaveNothing) {
     const std::string text = Edited(d.from, d.to, &line);
     std::string expected = d.message;
     const int endLine = LineOf(text, text.size());
-    for (auto [mark, value] : {std::pair{"%L", line}, std::pair{"%E", endLine}, std::pair{"%Z", endLine - 1}}) {
+    for (auto [mark, value] :
+         {std::pair{"%L", line}, std::pair{"%N", line + 1}, std::pair{"%E", endLine}, std::pair{"%Z", endLine - 1}}) {
         if (const std::size_t at = expected.find(mark); at != std::string::npos) expected.replace(at, 2, std::to_string(value));
     }
     TComponent owner;
@@ -145,7 +159,30 @@ INSTANTIATE_TEST_SUITE_P(
                "Error reading Form1.Font.Charset (line %L): Unsupported property value: the texts are in "
                "Windows-1251, only DEFAULT_CHARSET and RUSSIAN_CHARSET hold it"},
         Damage{"integer out of range", "Width = 544", "Width = 99999999999",
-               "Error reading Form1.Width (line %L): Invalid property value: 99999999999 is out of range"},
+               "Error reading Form1.Width (line %L): Invalid property value: 99999999999 is out of range (0 to 32767)"},
+        Damage{"position beyond the window system's coordinates", "Left = 201", "Left = 32768",
+               "Error reading Form1.Left (line %L): Invalid property value: 32768 is out of range (-32768 to 32767)"},
+        Damage{"negative size", "Height = 250", "Height = -1",
+               "Error reading Chart1.Height (line %L): Invalid property value: -1 is out of range (0 to 32767)"},
+        Damage{"font of the most negative height", "Font.Height = -14", "Font.Height = -2147483648",
+               "Error reading Form1.Font.Height (line %L): Invalid property value: -2147483648 is out of range (-1000 to "
+               "1000)"},
+        Damage{"font of two thousand million pixels", "Font.Height = -14", "Font.Height = 2147483647",
+               "Error reading Form1.Font.Height (line %L): Invalid property value: 2147483647 is out of range (-1000 to "
+               "1000)"},
+        Damage{"tab order before the first", "TabOrder = 0", "TabOrder = -1",
+               "Error reading Chart1.TabOrder (line %L): Invalid property value: -1 is out of range (0 to 32767)"},
+        Damage{"no resolution", "PixelsPerInch = 120", "PixelsPerInch = 0",
+               "Error reading Form1.PixelsPerInch (line %L): Invalid property value: 0 is out of range (24 to 960)"},
+        Damage{"text height larger than any font", "TextHeight = 16", "TextHeight = 1001",
+               "Error reading Form1.TextHeight (line %L): Invalid property value: 1001 is out of range (0 to 1000)"},
+        Damage{"square larger than the layout draws", "Pointer.InflateMargins = True",
+               "Pointer.InflateMargins = True\n      Pointer.HorizSize = 1001",
+               "Error reading Series1.Pointer.HorizSize (line %N): Invalid property value: 1001 is out of range (0 to "
+               "1000)"},
+        Damage{"mark farther than the layout draws", "Marks.ArrowLength = 0", "Marks.ArrowLength = -1",
+               "Error reading Series1.Marks.ArrowLength (line %L): Invalid property value: -1 is out of range (0 to "
+               "1000)"},
         Damage{"field of another class", "object Edit1: TEdit", "object Edit1: TButton",
                "Error reading Edit1 (line %L): Field Form1.Edit1 is not a TEdit but the description makes it a TButton"},
         Damage{"duplicate name", "object Edit2: TEdit", "object Edit1: TEdit",
@@ -212,7 +249,8 @@ TEST(Reader, DeepNestingIsRefusedBeforeTheStackRunsOut) {
         std::unique_ptr<TForm1> form(CreateFormFrom<TForm1>(nullptr, text));
         ADD_FAILURE() << "read without error";
     } catch (const EReadError& error) {
-        EXPECT_EQ(error.Message().Bytes(), "Error reading A" + std::to_string(tooDeep - 3) + " (line " +
+        // Object A<n> is at depth n + 2, on line n + 2.
+        EXPECT_EQ(error.Message().Bytes(), "Error reading A" + std::to_string(tooDeep - 2) + " (line " +
                                                std::to_string(tooDeep) + "): Objects nested too deeply");
     }
 }

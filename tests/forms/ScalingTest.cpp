@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "forms/CreateForm.h"
 #include "forms/MulDiv.h"
@@ -103,6 +106,33 @@ TEST(Scaling, AFaceThatKeepsTheTextHeightMovesNothing) {
     EXPECT_EQ(form->Font.Height, -11);
     EXPECT_EQ(form->Button2->Left(), 400);
     EXPECT_EQ(form->Width(), 544);
+}
+
+// A metrics whose text height follows the character height: 8/7 of it.
+class TProportionalMetrics final : public TFontMetrics {
+public:
+    int TextHeight(const TFont& font) const override { return MulDiv(std::abs(font.Height), 8, 7); }
+};
+
+TEST(Scaling, KeepsTheFontAndEveryPlaceWithinTheRangesTheReaderAccepts) {
+    // The lowest resolution and text height the reader accepts, with the largest places: on a
+    // screen of 960 ppi the font grows fortyfold and the components by its text height.
+    std::string text = std::string(LoadResource(EmbeddedResources(), "TFORM1"));
+    for (auto [from, to] : {std::pair{"PixelsPerInch = 120", "PixelsPerInch = 24"}, std::pair{"TextHeight = 16", "TextHeight = 1"},
+                            std::pair{"Font.Height = -14", "Font.Height = -100"}, std::pair{"Width = 544", "Width = 32767"},
+                            std::pair{"Left = 72", "Left = -32768"}, std::pair{"Top = 8", "Top = 32767"}}) {
+        text.replace(text.find(from), std::string(from).size(), to);
+    }
+    TFixedScreen screen(960);
+    TProportionalMetrics metrics;
+    TBackendScope backend({nullptr, &screen, &metrics});
+    std::unique_ptr<TForm1> form(CreateFormFrom<TForm1>(nullptr, text));
+    EXPECT_EQ(form->Font.Height, -1000) << "-100 * 960 / 24 is beyond the fonts the reader accepts";
+    EXPECT_EQ(form->Width(), 32767);
+    EXPECT_EQ(form->Chart1->Left(), -32768);
+    EXPECT_EQ(form->Chart1->Top(), 32767);
+    EXPECT_EQ(form->Chart1->Width(), 32767) << "400 * 1143";
+    EXPECT_EQ(form->Button1->Height(), 28575) << "25 * 1143: scaled like every other, where it fits";
 }
 
 TEST(Scaling, RoundsHalvesAwayFromZero) {

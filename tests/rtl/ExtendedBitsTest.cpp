@@ -1,6 +1,7 @@
-// The conversion's results bit for bit, as the Linux build computes them. The last bits of these
-// values come from extended arithmetic with a 64-bit mantissa: a unit running at 53-bit precision
-// (where Windows starts a process) rounds the products and quotients differently.
+// The conversion's results bit for bit, as the Linux build computes them, under any x87 control
+// word the caller has. The last bits of these values come from extended arithmetic with a 64-bit
+// mantissa rounding to nearest: a unit running at 53-bit precision (where Windows starts a
+// process) or rounding otherwise gives other products and quotients.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "rtl/Exception.h"
 #include "rtl/RoundToDouble.h"
 #include "rtl/TextToFloat.h"
+#include "rtl/X87ControlWord.h"
 
 namespace {
 
@@ -40,7 +42,21 @@ const ExtendedBits Table[] = {
     {"1e4931", 0x7FFB, 0xAC23C22116CBF8A4ULL, 0},
 };
 
-TEST(ExtendedPrecision, ConversionGivesTheSameBitsOnEveryPlatform) {
+// The control words a conversion may be called under: the one the program runs with, and those
+// that something loaded into the process later may leave (Windows' own 53-bit default,
+// rounding toward zero, both).
+struct ControlWord {
+    const char* name;
+    std::uint16_t word; // 0: the word the test starts with
+};
+
+const ControlWord Words[] = {{"the program's own word", 0},
+                             {"53-bit precision", 0x027F},
+                             {"round toward zero", 0x0F7F},
+                             {"53-bit precision, round toward zero", 0x0E7F},
+                             {"24-bit precision, round up", 0x087F}};
+
+void ExpectTableBits() {
     for (const ExtendedBits& c : Table) {
         SCOPED_TRACE(c.text);
         long double value = 0;
@@ -62,6 +78,31 @@ TEST(ExtendedPrecision, ConversionGivesTheSameBitsOnEveryPlatform) {
             std::memcpy(&bits, &rounded, sizeof bits);
             EXPECT_EQ(bits, c.roundedDouble) << std::hex << "got 0x" << bits;
         }
+    }
+}
+
+// A tenth computed under the current word, as its mantissa.
+std::uint64_t TenthMantissa() {
+    volatile long double one = 1;
+    const long double tenth = one / 10;
+    std::uint64_t mantissa = 0;
+    std::memcpy(&mantissa, &tenth, sizeof mantissa);
+    return mantissa;
+}
+
+TEST(ExtendedPrecision, ConversionGivesTheSameBitsOnEveryPlatformWhateverTheControlWord) {
+    const std::uint16_t own = rtl::X87ControlWord();
+    const std::uint64_t ownTenth = TenthMantissa();
+    for (const ControlWord& w : Words) {
+        SCOPED_TRACE(w.name);
+        const std::uint16_t word = w.word == 0 ? own : w.word;
+        rtl::SetX87ControlWord(word);
+        if (w.word != 0) {
+            EXPECT_NE(TenthMantissa(), ownTenth) << "the word does not change the unit's arithmetic";
+        }
+        ExpectTableBits();
+        EXPECT_EQ(rtl::X87ControlWord(), word) << "the caller's word is back after each conversion";
+        rtl::SetX87ControlWord(own);
     }
 }
 

@@ -66,4 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"Run", false, "No window system to show Form1 on"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST(StartupFailure, AFailureBeforeTheApplicationObjectExistsIsReportedOnStandardErrorAndInTheBox) {
+    // What the backend or the application object raises while they are made (the Windows
+    // backend's window classes refused, a resource that cannot be read) ends the program the same
+    // way, under the title taken from the executable's name.
+    std::vector<QString> boxes;
+    testing::internal::CaptureStderr();
+    TStartupWatch watch;
+    watch.NativeStarted = [&] {
+        new TShortLivedAnswerer(boxes);
+        throw rtl::Exception("Cannot register a window class");
+    };
+    watch.PlatformStarted = [] { ADD_FAILURE() << "the platform came up after its failure"; };
+    const int code = RunProgram(watch);
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    EXPECT_NE(code, 0);
+    EXPECT_NE(standardError.find("startup_window_tests: Cannot register a window class."), std::string::npos) << standardError;
+    EXPECT_EQ(boxes, std::vector<QString>{QStringLiteral("Cannot register a window class.")});
+    EXPECT_EQ(forms::Backend().Peers, nullptr);
+    EXPECT_EQ(Form1, nullptr);
+}
+
 } // namespace

@@ -369,8 +369,11 @@ TEST_F(Form1ChartMouse, TheReadoutGoesWhenItsPointMayHaveGone) {
         TTooltipSearch find{FormWindow()};
         EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&find));
         ASSERT_NE(find.found, nullptr);
+        // Shown after its delay, as the pointer rests (TTM_POPUP would show it at once on Windows;
+        // Wine 8 ignores it for a tool it has not tracked).
         SendMessageW(find.found, TTM_POPUP, 0, 0);
-        ASSERT_TRUE(IsWindowVisible(find.found)) << "the readout shows over the blue square";
+        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(find.found) != FALSE; }))
+            << "the readout shows over the blue square";
         c.change();
         EXPECT_FALSE(IsWindowVisible(find.found)) << "at once, not after its time";
         // As it was for the next case.

@@ -39,7 +39,9 @@ TEST(Win32Resources, EachResourceHasExactlyTheBytesOfItsFile) {
 }
 
 TEST(Win32Resources, TheIconDecodesToOne32By32Image) {
-    const forms::TIconImage icon = forms::DecodeIcon(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
+    const forms::TIcon decoded = forms::DecodeIcon(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
+    ASSERT_EQ(decoded.Images.size(), 1u);
+    const forms::TIconImage& icon = decoded.Images[0];
     EXPECT_EQ(icon.Width, 32);
     EXPECT_EQ(icon.Height, 32);
     EXPECT_EQ(icon.Pixels.size(), 32u * 32u);

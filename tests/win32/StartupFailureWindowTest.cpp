@@ -66,4 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"Run", false, L"No window system to show Form1 on"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST(StartupFailure, AFailureBeforeTheApplicationObjectExistsIsReportedOnStandardErrorAndInTheSystemBox) {
+    // What the backend raises while it is made (the system refusing its window classes) ends the
+    // program the same way, under the title taken from the executable's name.
+    seenBoxes.clear();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
+    testing::internal::CaptureStderr();
+    TStartupWatch watch;
+    watch.NativeStarted = [] { throw rtl::Exception("Cannot register a window class"); };
+    watch.PlatformStarted = [] { ADD_FAILURE() << "the platform came up after its failure"; };
+    const int code = RunProgram(watch);
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    KillTimer(nullptr, timer);
+    EXPECT_NE(code, 0);
+    EXPECT_NE(standardError.find(": Cannot register a window class."), std::string::npos) << standardError;
+    ASSERT_EQ(seenBoxes.size(), 1u);
+    EXPECT_EQ(seenBoxes.front().text, L"Cannot register a window class.");
+    EXPECT_FALSE(seenBoxes.front().caption.empty()) << "captioned with the executable's name";
+    EXPECT_EQ(forms::Backend().Peers, nullptr);
+    EXPECT_EQ(Form1, nullptr);
+}
+
 } // namespace

@@ -126,6 +126,18 @@ std::pair<std::uint16_t, std::uint64_t> ExtendedBitsOf(const char* text) {
     return bits;
 }
 
+// 1 / 10 computed by the unit under the current control word, as its 80 bits.
+std::pair<std::uint16_t, std::uint64_t> QuotientBits() {
+    volatile long double one = 1;
+    const long double value = one / 10;
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &value, sizeof value);
+    std::pair<std::uint16_t, std::uint64_t> bits;
+    std::memcpy(&bits.second, bytes, 8);
+    std::memcpy(&bits.first, bytes + 8, 2);
+    return bits;
+}
+
 struct StartWord {
     const char* name;
     std::uint16_t word;
@@ -144,13 +156,14 @@ TEST(Win32Fpu, PlatformWordFromAnyStartingWordGivesTheFullPrecisionAndNoTraps) {
         // No flag may be pending when exceptions get unmasked, or the next instruction traps.
         std::feclearexcept(FE_ALL_EXCEPT);
         win32::SetFpuControlWord(start.word);
-        const auto before = ExtendedBitsOf("0.1");
+        const auto before = QuotientBits();
+        EXPECT_EQ(ExtendedBitsOf("0.1"), tenth) << "the conversion sets its own precision and rounding";
         win32::SetPlatformFpuControlWord();
-        const auto after = ExtendedBitsOf("0.1");
+        const auto after = QuotientBits();
         EXPECT_EQ(win32::FpuControlWord() & 0x0F3F, 0x033F) << std::hex << win32::FpuControlWord();
         EXPECT_EQ(after, tenth);
         if (start.word != 0x1332) {
-            EXPECT_NE(before, tenth) << "the starting word did not change the result";
+            EXPECT_NE(before, tenth) << "the starting word did not change the arithmetic";
         }
         // Overflow in extended arithmetic gives infinity instead of a trap.
         volatile long double big = 1e4900L;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -253,6 +254,19 @@ TEST(QtFont, MsSansSerifMapsToASansSerifFaceWithTextHeight16AtTheDesign) {
         EXPECT_EQ(mapped.pixelSize(), 14) << "the same character height";
     } else {
         EXPECT_LE(std::abs(textHeight - 16), 1);
+    }
+}
+
+TEST(QtFont, AHeightAtTheEndsOfIntIsDrawnAtTheLargestSizeTheReaderAccepts) {
+    // Code may set any height; the arithmetic on it must not overflow (the sanitizer build sees
+    // that) and Qt is not asked for a font of two thousand million pixels.
+    for (const int height : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1001, 1001}) {
+        SCOPED_TRACE(height);
+        TFont font;
+        font.Height = height;
+        const int pixels = qt::MapFont(font).pixelSize();
+        EXPECT_GE(pixels, 990);
+        EXPECT_LE(pixels, 1002);
     }
 }
 

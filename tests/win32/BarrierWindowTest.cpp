@@ -1,0 +1,74 @@
+// Every kind of call from Windows into the program passes the one barrier: a fault injected inside
+// it is shown in the system's error box, and the program goes on. The kinds: the window procedure
+// of the form's own window class and that of a system control subclassed onto it. The chart's
+// window is left to its own tests.
+
+#include <functional>
+
+#include "Win32Form1.h"
+#include "forms/Dispatch.h"
+#include "rtl/Exception.h"
+
+namespace {
+
+int faultsLeft = 0;
+
+void InjectedFault() {
+    if (faultsLeft > 0) {
+        --faultsLeft;
+        throw rtl::Exception("Injected fault");
+    }
+}
+
+struct CallKind {
+    const char* name;
+    // A message that Windows hands to the program's window procedure.
+    std::function<HWND()> window;
+    UINT message;
+};
+
+void PrintTo(const CallKind& kind, std::ostream* out) { *out << kind.name; }
+
+class Barrier : public Form1Window, public testing::WithParamInterface<CallKind> {
+protected:
+    void SetUp() override {
+        ShowForm();
+        forms::SetDispatchFault(&InjectedFault);
+        timer_ = SetTimer(nullptr, 0, 50, LookForBox);
+        seenBoxes.clear();
+    }
+    void TearDown() override {
+        KillTimer(nullptr, timer_);
+        forms::SetDispatchFault(nullptr);
+        faultsLeft = 0;
+    }
+    UINT_PTR timer_ = 0;
+};
+
+TEST_P(Barrier, AFaultInsideIsShownAndTheProgramGoesOn) {
+    const HWND window = GetParam().window();
+    faultsLeft = 1;
+    SendMessageW(window, GetParam().message, 0, 0);
+    Pump();
+    EXPECT_EQ(faultsLeft, 0) << "the message did not reach the barrier";
+    ASSERT_EQ(seenBoxes.size(), 1u);
+    EXPECT_EQ(seenBoxes.front().text, L"Injected fault.");
+
+    // The program goes on: the same message, and then a command, work without a box.
+    SendMessageW(window, GetParam().message, 0, 0);
+    Type(*Form1->Edit1, L"2");
+    Type(*Form1->Edit2, L"3");
+    SendMessageW(HandleOf(*Form1->Button1), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(seenBoxes.size(), 1u);
+    EXPECT_EQ(Form1->Series1->Count(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Barrier,
+    testing::Values(CallKind{"FormWindowProcedure", [] { return HandleOf(*Form1); }, WM_NULL},
+                    CallKind{"SubclassedButtonProcedure", [] { return HandleOf(*Form1->Button3); }, WM_NULL},
+                    CallKind{"SubclassedEditProcedure", [] { return HandleOf(*Form1->Edit2); }, WM_NULL}),
+    [](const testing::TestParamInfo<CallKind>& info) { return std::string(info.param.name); });
+
+} // namespace
