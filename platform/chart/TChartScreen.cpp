@@ -154,6 +154,18 @@ std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position) {
     return ReadoutText(chart_, *readout_, settings_.Format.DecimalSeparator);
 }
 
+std::optional<TDeviceRect> TChartScreen::SquareUnder(TPointF position) {
+    if (Dragging()) return std::nullopt;
+    const TChartLayout& layout = Layout();
+    const std::optional<TPointHit> hit = HitTest(chart_, layout, position);
+    if (!hit) return std::nullopt;
+    const TStoredPoint point = chart_.SeriesList()[hit->Series]->Points()[hit->Index];
+    const TDeviceRect square = layout.PointSquare(hit->Series, point.X, point.Y);
+    const TDeviceRect& plot = layout.PlotDevice;
+    return TDeviceRect{std::max(square.Left, plot.Left), std::max(square.Top, plot.Top),
+                       std::min(square.Right, plot.Right), std::min(square.Bottom, plot.Bottom)};
+}
+
 std::vector<TDragStroke> DragStrokes(const TDragRectangle& drag) {
     const TRectF r{std::min(drag.Rect.Left, drag.Rect.Right), std::min(drag.Rect.Top, drag.Rect.Bottom),
                    std::max(drag.Rect.Left, drag.Rect.Right), std::max(drag.Rect.Top, drag.Rect.Bottom)};

@@ -100,6 +100,9 @@ public:
     // backend reports it gone.
     std::optional<rtl::AnsiString> Hover(TPointF position);
     bool ReadoutShown() const { return readout_.has_value(); }
+    // The device pixels of the square on top at position, within the plot: where a readout
+    // would describe the same point (nothing over empty space or during a drag).
+    std::optional<TDeviceRect> SquareUnder(TPointF position);
     // The backend's readout went away by itself (its time ran out, the pointer left the window).
     void ReadoutGone() { readout_.reset(); }
 

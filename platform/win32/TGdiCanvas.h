@@ -8,8 +8,9 @@ namespace win32 {
 
 // The chart's canvas on a GDI device context whose pixels are pixelRatio to a logical unit (the
 // screen's resolution over 96 pixels per inch), as Qt's canvas at a device pixel ratio: lines are
-// one logical unit wide, rounded to whole pixels. Text goes through GDI in ClearType; the title's
-// font is bold. Squares are written straight into pixels, the
+// one logical unit wide, rounded to whole pixels. Text goes through GDI in the smoothing the user
+// chose (the system's default quality: ClearType, grey or none, as set for the desktop or the
+// remote session); the title's font is bold. Squares are written straight into pixels, the
 // device context's bitmap (a DIB section) seen as a pixel buffer, through chart::FillSquares
 // (which leaves out each square's insets); without pixels they are filled through GDI one by
 // one, less their insets as well.
@@ -33,8 +34,10 @@ public:
     void FillSquares(std::span<const chart::TDeviceSquare> squares, int width, int height,
                      const chart::TDeviceRect& clip) override;
 
-private:
+    // The font a text of the role is drawn in.
     HFONT FontOf(chart::TFontRole role) const;
+
+private:
     // A logical value in whole device pixels, within what GDI's coordinates hold.
     int Pixel(double value) const;
     RECT RectOf(const chart::TRectF& rect) const;

@@ -18,6 +18,7 @@ namespace win32 {
 namespace {
 
 constexpr UINT_PTR FrameTimer = 1;
+constexpr UINT_PTR ReadoutTool = 1; // the readout's one tool
 
 // The screen's device pixels to a logical unit of the chart: its resolution over 96 pixels per
 // inch, as Qt's device pixel ratio.
@@ -84,11 +85,13 @@ void TWin32ChartPeer::CreateReadout() {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, Instance(),
                                nullptr);
     if (readout_ == nullptr) return; // the chart works without its readout
+    // One tool whose rectangle is the square under the pointer (empty over blank space): the
+    // pointer onto another square leaves the tool's rectangle, after which comctl32 6 shows a
+    // tip again (it does not for a pointer that stays inside one tool).
     TOOLINFOW tool = {};
     tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND;
     tool.hwnd = Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+    tool.uId = ReadoutTool;
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(readout_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // A width makes the tooltip break its text at the line breaks.
@@ -117,7 +120,20 @@ bool TWin32ChartPeer::StartFrameTimer(int milliseconds) {
 int TWin32ChartPeer::FrameMilliseconds() const { return RefreshMilliseconds(Handle()); }
 
 void TWin32ChartPeer::HideReadout() {
-    if (readout_ != nullptr) SendMessageW(readout_, TTM_POP, 0, 0);
+    if (readout_ == nullptr) return;
+    SendMessageW(readout_, TTM_POP, 0, 0);
+    SetReadoutRect({});
+}
+
+void TWin32ChartPeer::SetReadoutRect(const RECT& rect) {
+    if (readout_ == nullptr || EqualRect(&rect, &readoutRect_)) return;
+    readoutRect_ = rect;
+    TOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Handle();
+    tool.uId = ReadoutTool;
+    tool.rect = rect;
+    SendMessageW(readout_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void TWin32ChartPeer::ContentChanged() { UpdateName(); }
@@ -202,6 +218,9 @@ void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
             CreateReadout();
         }
         if (readout_ != nullptr) {
+            // The chart's device pixels are the window's client pixels.
+            const std::optional<chart::TDeviceRect> square = screen_.SquareUnder(Logical(lastPointer_));
+            SetReadoutRect(square ? RECT{square->Left, square->Top, square->Right, square->Bottom} : RECT{});
             MSG relayed = {Handle(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
             relayed.pt = {static_cast<LONG>(lastPointer_.x), static_cast<LONG>(lastPointer_.y)};
             ClientToScreen(Handle(), &relayed.pt);

@@ -61,6 +61,8 @@ private:
     void UpdateName();
     void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateReadout();
+    // The readout's tool covers rect (client pixels; empty for none).
+    void SetReadoutRect(const RECT& rect);
     // A client position in the chart's logical units.
     chart::TPointF Logical(POINT client) const;
 
@@ -77,6 +79,7 @@ private:
     HWND readout_ = nullptr;    // the tooltip window, destroyed with this window
     bool readoutTried_ = false; // made at the first pointer move
     std::wstring readoutText_;
+    RECT readoutRect_ = {};
     POINT lastPointer_ = {-1, -1};
 };
 

@@ -15,6 +15,7 @@
 #include "chart/TChartLayout.h"
 #include "chart/TChartReadout.h"
 #include "chart/TPointSeries.h"
+#include "win32/TGdiCanvas.h"
 #include "win32/TWin32ChartPeer.h"
 
 namespace {
@@ -303,6 +304,29 @@ TEST_F(Form1ChartMouse, TheFormAndTheChartFollowTheSystemColours) {
     ReleaseDC(ChartWindow(), chart);
 }
 
+// Regression: the chart's text forced ClearType over what the user or a remote session chose.
+TEST(GdiCanvas, FontsInTheSystemsSmoothingAtTheirLogicalSizes) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    {
+        const win32::TGdiCanvas canvas(dc, 1.5);
+        const struct {
+            chart::TFontRole role;
+            LONG height;
+            LONG weight;
+        } fonts[] = {{chart::TFontRole::Title, -20, FW_BOLD}, {chart::TFontRole::Axis, -17, FW_NORMAL},
+                     {chart::TFontRole::Exponent, -12, FW_NORMAL}};
+        for (const auto& f : fonts) {
+            LOGFONTW font = {};
+            ASSERT_EQ(GetObjectW(canvas.FontOf(f.role), sizeof font, &font), static_cast<int>(sizeof font));
+            EXPECT_EQ(font.lfQuality, DEFAULT_QUALITY);
+            EXPECT_EQ(font.lfHeight, f.height) << "13, 11 and 8 units at 1.5 pixels each";
+            EXPECT_EQ(font.lfWeight, f.weight);
+        }
+    }
+    DeleteDC(dc);
+}
+
 struct TTooltipSearch {
     HWND owner;
     HWND found = nullptr;
@@ -323,28 +347,48 @@ std::wstring ReadoutShown(HWND chartWindow) {
     wchar_t text[256] = {};
     TOOLINFOW tool = {};
     tool.cbSize = sizeof tool;
-    tool.hwnd = chartWindow;
-    tool.uId = reinterpret_cast<UINT_PTR>(chartWindow);
+    if (!SendMessageW(find.found, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) return L"(no tool)";
     tool.lpszText = text;
     SendMessageW(find.found, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
     return text;
 }
 
+// The readout's tool is the square under the pointer, so that moving onto another square leaves
+// the tool and shows the next tip on every comctl32 (version 6 shows a tool's tip once until the
+// pointer leaves it; Wine restarts it at every move).
+// The rectangle of the chart's readout tool, client pixels.
+RECT ReadoutToolRect(HWND chartWindow) {
+    TTooltipSearch find{GetAncestor(chartWindow, GA_ROOT)};
+    EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&find));
+    TOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    if (find.found == nullptr || !SendMessageW(find.found, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        return {-1, -1, -1, -1};
+    }
+    return tool.rect;
+}
+
 TEST_F(Form1ChartMouse, TheReadoutShowsThePointUnderThePointerAndNothingOverEmptySpace) {
     const chart::TDeviceRect blue = Layout().PointSquare(1, 3, 2);
+    const chart::TDeviceRect red = Layout().PointSquare(0, 2, 3);
     const POINT overBlue = {(blue.Left + blue.Right) / 2, (blue.Top + blue.Bottom) / 2};
+    const POINT overRed = {(red.Left + red.Right) / 2, (red.Top + red.Bottom) / 2};
     const struct {
         const char* name;
         POINT at;
         std::wstring text;
+        RECT tool;
     } cases[] = {
-        {"over the blue square", overBlue, L"Series2\nButton 2\nX = 3\nY = 2"},
-        {"over empty space", At(0.5, 0.9), L""},
+        {"over the blue square", overBlue, L"Series2\nButton 2\nX = 3\nY = 2", {blue.Left, blue.Top, blue.Right, blue.Bottom}},
+        {"over the red square", overRed, L"Series1\nButton 1\nX = 2\nY = 3", {red.Left, red.Top, red.Right, red.Bottom}},
+        {"over empty space", At(0.5, 0.9), L"", {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Send(WM_MOUSEMOVE, 0, c.at);
         EXPECT_EQ(ReadoutShown(ChartWindow()), c.text);
+        const RECT tool = ReadoutToolRect(ChartWindow());
+        EXPECT_TRUE(EqualRect(&tool, &c.tool)) << tool.left << "," << tool.top << " " << tool.right << "," << tool.bottom;
     }
 }
 
