@@ -1,5 +1,7 @@
 #include "Win32Window.h"
 
+#include <unordered_map>
+
 #include <commctrl.h>
 
 #include "forms/Dispatch.h"
@@ -52,15 +54,40 @@ void RegisterClasses() {
     (void)registered;
 }
 
+namespace {
+
+// Our windows by handle. Nothing is read from a window itself to find its object: the thread
+// also owns windows that are not ours (an input method's, a text service's) whose user data is
+// their own, and a message may name any window.
+std::unordered_map<HWND, TWin32Window*>& OurWindows() {
+    static std::unordered_map<HWND, TWin32Window*> windows;
+    return windows;
+}
+
+} // namespace
+
 TWin32Window* TWin32Window::FromHandle(HWND handle) {
     if (handle == nullptr) return nullptr;
-    return reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    const auto& windows = OurWindows();
+    const auto found = windows.find(handle);
+    return found != windows.end() ? found->second : nullptr;
+}
+
+void TWin32Window::Attach(HWND handle) {
+    OurWindows()[handle] = this;
+    handle_ = handle;
+}
+
+void TWin32Window::Detach() {
+    if (handle_ == nullptr) return;
+    auto& windows = OurWindows();
+    if (const auto found = windows.find(handle_); found != windows.end() && found->second == this) windows.erase(found);
 }
 
 TWin32Window::~TWin32Window() {
     if (handle_ == nullptr) return;
     // Cut the window from the object first: its last messages must not reach a half-destroyed one.
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    Detach();
     if (controlProc_ != nullptr) SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc_));
     DestroyWindow(handle_);
 }
@@ -72,15 +99,14 @@ void TWin32Window::CreateOwn(DWORD exStyle, const wchar_t* className, DWORD styl
                                         CW_USEDEFAULT, parent, nullptr, Instance(), nullptr);
     creating = nullptr;
     if (handle == nullptr) throw rtl::Exception("Cannot create a window");
-    handle_ = handle;
+    Attach(handle);
 }
 
 void TWin32Window::CreateControl(DWORD exStyle, const wchar_t* className, DWORD style, HWND parent) {
     RegisterClasses();
     const HWND handle = CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr, Instance(), nullptr);
     if (handle == nullptr) throw rtl::Exception("Cannot create a control");
-    handle_ = handle;
-    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    Attach(handle);
     controlProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
 }
@@ -95,8 +121,7 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
     if (window == nullptr && creating != nullptr) {
         window = creating;
         creating = nullptr;
-        window->handle_ = handle;
-        SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+        window->Attach(handle);
     }
     if (window == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
     LRESULT result = 0;
@@ -104,11 +129,19 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
     // it as well (a BM_CLICK whose OnClick failed would click the button a second time).
     bool handled = true;
     forms::Dispatch([&] { handled = window->HandleMessage(message, wParam, lParam, result); });
-    if (handled) return result;
     // The object may have gone while its message was handled (a command closed the form).
     window = TWin32Window::FromHandle(handle);
-    if (window == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
-    return window->DefaultProc(handle, message, wParam, lParam);
+    if (!handled) {
+        result = window != nullptr ? window->DefaultProc(handle, message, wParam, lParam)
+                                   : DefWindowProcW(handle, message, wParam, lParam);
+    }
+    // The handle is the system's again (a parent destroyed it with itself): it may come back
+    // as another window's.
+    if (message == WM_NCDESTROY && window != nullptr) {
+        window->Detach();
+        window->handle_ = nullptr;
+    }
+    return result;
 }
 
 } // namespace win32

@@ -34,6 +34,10 @@ private:
     friend LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT DefaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) const;
 
+    // The window is ours from now on / no longer.
+    void Attach(HWND handle);
+    void Detach();
+
     HWND handle_ = nullptr;
     WNDPROC controlProc_ = nullptr;
 };

@@ -3,10 +3,12 @@
 // screen's resolution and the regional settings. Needs a display (the test's CTest entry starts
 // an X server for Wine).
 
+#include <cfenv>
 #include <cstdlib>
 #include <filesystem>
 
 #include "Win32Form1.h"
+#include "Win32Fpu.h"
 #include "win32/TWin32Screen.h"
 
 namespace {
@@ -177,10 +179,14 @@ TEST_F(Form1Window, ABadNumberShowsTheSystemErrorBoxWithTheTextAsItIs) {
     struct {
         const wchar_t* x;
         const wchar_t* text;
+        // The x87 unit's exceptions unmasked before the command, as a DLL loaded after start-up
+        // may leave them: the conversion is immune, so the box shows rather than a trap.
+        bool unmasked = false;
     } const cases[] = {
         {L"abc", L"'abc' is not a valid floating point value."},
         {L"%s&&d", L"'%s&&d' is not a valid floating point value."},
         {L"1e999", L"Floating point overflow."},
+        {L"1e999", L"Floating point overflow.", true},
     };
     Type(*Form1->Edit2, L"3");
     for (const auto& c : cases) {
@@ -189,7 +195,12 @@ TEST_F(Form1Window, ABadNumberShowsTheSystemErrorBoxWithTheTextAsItIs) {
         Type(*Form1->Edit1, c.x);
         SetFocus(HandleOf(*Form1->Edit1));
         Pump();
+        if (c.unmasked) {
+            std::feclearexcept(FE_ALL_EXCEPT); // nothing pending as the exceptions get unmasked
+            win32::SetFpuControlWord(0x1332);
+        }
         AltKey(L'1');
+        if (c.unmasked) win32::SetPlatformFpuControlWord();
         ASSERT_EQ(seenBoxes.size(), 1u);
         const TSeenBox& box = seenBoxes.front();
         EXPECT_EQ(box.text, c.text);
@@ -292,6 +303,46 @@ TEST_F(Form1RegionalSettings, ANewDecimalSymbolAppliesToTheNextCommand) {
         EXPECT_EQ(seenBoxes.size(), step.plotted ? 0u : 1u);
     }
     KillTimer(nullptr, timer);
+}
+
+} // namespace
+
+namespace {
+
+// Regression: the loop and the form read the user data of any window as one of ours. The thread
+// also owns windows that are not (an input method's), and WM_COMMAND may name any window.
+struct TClickCounter : rtl::TObject {
+    int clicks = 0;
+    void Clicked(rtl::TObject*) { ++clicks; }
+};
+
+TEST_F(Form1Window, WindowsThatAreNotOursAreLeftAlone) {
+    ShowForm();
+    TClickCounter counter;
+    Form1->Button1->OnClick = forms::TNotifyEvent(&counter, &TClickCounter::Clicked);
+    int& clicks = counter.clicks;
+    // Windows of a class of someone else's, their user data a pointer that is not an object of
+    // ours: top-level (as an input method's), and a child of the form.
+    const HWND foreign = CreateWindowExW(0, L"STATIC", L"not ours", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const HWND foreignChild = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 1, 1, FormWindow(), nullptr, nullptr, nullptr);
+    ASSERT_NE(foreign, nullptr);
+    ASSERT_NE(foreignChild, nullptr);
+    for (const HWND window : {foreign, foreignChild}) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0x12345678);
+        // Through the loop: the messages of a window that is not ours.
+        PostMessageW(window, WM_KEYDOWN, VK_TAB, 0);
+        // An access key in a window outside the form (inside it the form's keys apply).
+        if (window == foreign) PostMessageW(window, WM_SYSCHAR, L'1', 1 << 29);
+        Pump();
+        // A command naming it, as another process may send.
+        SendMessageW(FormWindow(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(window));
+    }
+    EXPECT_EQ(clicks, 0);
+    DestroyWindow(foreignChild);
+    DestroyWindow(foreign);
+    // Ours still work.
+    SendMessageW(FormWindow(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<LPARAM>(HandleOf(*Form1->Button1)));
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
