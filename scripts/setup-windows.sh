@@ -9,6 +9,8 @@ packages=(
   cmake make g++ googletest libgtest-dev libgmock-dev file
   g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine64 wine32:i386
+  # Wine's own fonts, bitmap "MS Sans Serif" per code page among them, as Windows has them.
+  fonts-wine
 )
 
 sudo=""

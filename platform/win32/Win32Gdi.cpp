@@ -19,8 +19,13 @@ void ReadSystemColors() {
 }
 
 HFONT CreateFontOf(const forms::TFont& font) {
+    // "MS Sans Serif" is a bitmap font on Windows, one copy per code page and none linked: on a
+    // Windows whose language for non-Unicode programs is not Cyrillic it has no Cyrillic, and it
+    // is never smoothed. Its TrueType successor has its metrics and Cyrillic; Windows makes the
+    // same substitution for dialog fonts. Every other face is as given.
+    std::wstring face = WideFromAnsi(font.Name);
+    if (_wcsicmp(face.c_str(), L"MS Sans Serif") == 0) face = L"Microsoft Sans Serif";
     // CreateFontW takes at most LF_FACESIZE - 1 characters of the face and ignores the rest.
-    const std::wstring face = WideFromAnsi(font.Name);
     return CreateFontW(font.Height == 0 ? -11 : font.Height, 0, 0, 0, (font.Style & forms::fsBold) != 0 ? FW_BOLD : FW_NORMAL,
                        (font.Style & forms::fsItalic) != 0, (font.Style & forms::fsUnderline) != 0,
                        (font.Style & forms::fsStrikeOut) != 0, static_cast<DWORD>(font.Charset & 0xFF),

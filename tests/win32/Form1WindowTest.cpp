@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "Win32Form1.h"
 #include "Win32Fpu.h"
@@ -65,7 +66,7 @@ TEST_F(Form1Window, EveryControlIsItsNativeWindowAtItsPlaceWithItsText) {
     ASSERT_NE(font, nullptr);
     LOGFONTW description = {};
     GetObjectW(font, sizeof description, &description);
-    EXPECT_STREQ(description.lfFaceName, L"MS Sans Serif");
+    EXPECT_STREQ(description.lfFaceName, L"Microsoft Sans Serif") << "the TrueType face of \"MS Sans Serif\"";
     EXPECT_EQ(description.lfHeight, Form1->Font.Height);
 }
 
@@ -311,6 +312,35 @@ namespace {
 
 // Regression: the loop and the form read the user data of any window as one of ours. The thread
 // also owns windows that are not (an input method's), and WM_COMMAND may name any window.
+// Every character of every caption has a glyph in the font the system actually selects for it
+// (with Wine's own fonts installed, "MS Sans Serif" is a bitmap font per code page, as on
+// Windows, and the Western one has no Cyrillic).
+TEST_F(Form1Window, EveryCaptionHasItsGlyphsInTheFontSelected) {
+    ShowForm();
+    const forms::TControl* controls[] = {Form1->Button1, Form1->Button2, Form1->Button3, Form1->StaticText1};
+    for (const forms::TControl* control : controls) {
+        const HWND window = HandleOf(*control);
+        std::wstring text = WindowText(window);
+        std::erase(text, L'&');
+        SCOPED_TRACE(win32::AnsiFromWide(text)->View());
+        ASSERT_FALSE(text.empty());
+        const HDC dc = GetDC(window);
+        const HGDIOBJ saved = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        std::vector<WORD> glyphs(text.size());
+        ASSERT_NE(GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                                   GGI_MARK_NONEXISTING_GLYPHS),
+                  GDI_ERROR);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for U+" << std::hex << static_cast<unsigned>(text[i])
+                                         << " in " << win32::AnsiFromWide(face)->View();
+        }
+        SelectObject(dc, saved);
+        ReleaseDC(window, dc);
+    }
+}
+
 struct TClickCounter : rtl::TObject {
     int clicks = 0;
     void Clicked(rtl::TObject*) { ++clicks; }
