@@ -188,13 +188,18 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
             SendMessageW(child, message, wParam, lParam);
         }
         return false;
-    case WM_SETTINGCHANGE:
+    case WM_SETTINGCHANGE: {
+        // The message comes for every change (the taskbar, the environment, a theme); the
+        // regional settings' is named "intl", and an announcement naming nothing may be any.
+        const auto* area = reinterpret_cast<const wchar_t*>(lParam);
+        if (area != nullptr && _wcsicmp(area, L"intl") != 0) return false;
         // New regional settings read in the user's (possibly new) default locale.
         SetThreadLocale(LOCALE_USER_DEFAULT);
         if (forms::Application != nullptr) forms::Application->SettingsChanged();
         // The charts print their axes in the format settings: they paint again with the new ones.
         ForwardToCharts(message, wParam, lParam);
         return false;
+    }
     case WM_MOUSEWHEEL: {
         // The wheel comes to the focused control and up to the form from it; a chart never has
         // the focus, so the turn goes on to the chart under the pointer, if any.

@@ -459,6 +459,18 @@ protected:
     }
 };
 
+// Regression: every WM_SETTINGCHANGE (a taskbar moved, the environment) read the settings again
+// and repainted the chart. Only the regional settings' ("intl", or one naming nothing) does.
+TEST_F(Form1ChartSettings, OnlyTheRegionalSettingsAnnouncementReadsThemAgain) {
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    for (const wchar_t* other : {L"TraySettings", L"Environment", L"ImmersiveColorSet"}) {
+        SendMessageW(FormWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(other));
+        EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, '.') << win32::AnsiFromWide(other)->View();
+    }
+    SendMessageW(FormWindow(), WM_SETTINGCHANGE, 0, 0);
+    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, ',') << "an announcement naming nothing";
+}
+
 TEST_F(Form1ChartSettings, NewSymbolsApplyAndTheAxesPaintAgainWithThem) {
     ASSERT_GT(LabelsWith('.'), 0u); // halves between the whole numbers
     ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
