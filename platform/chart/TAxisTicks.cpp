@@ -21,16 +21,6 @@ std::string Digits(std::int64_t n) {
 }
 
 // Puts the separator between groups of three digits of a run of four or more.
-std::string Grouped(const std::string& digits, char separator) {
-    if (separator == '\0' || digits.size() < 4) return digits;
-    std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
-        text += digits[i];
-    }
-    return text;
-}
-
 // n x 10^exponent written out in full in the format, without trailing zeros after the
 // separator; the whole digits grouped.
 std::string Plain(std::int64_t n, int exponent, const TNumberFormat& format) {
@@ -47,7 +37,7 @@ std::string Plain(std::int64_t n, int exponent, const TNumberFormat& format) {
         fraction = digits.substr(digits.size() - places);
         while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     }
-    std::string text = Grouped(whole, format.ThousandSeparator);
+    std::string text = rtl::GroupDigits(whole, format.ThousandSeparator, format.Grouping);
     if (!fraction.empty()) text += format.DecimalSeparator + fraction;
     return n < 0 ? "-" + text : text;
 }

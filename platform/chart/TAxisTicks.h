@@ -12,11 +12,16 @@ namespace chart {
 // plain numbers switch to a shared power of ten or an offset.
 inline constexpr std::size_t MaxTickLabelLength = 12;
 
-// How numbers are printed: the decimal separator, and the separator put between groups of three
-// digits before it ('\0' for none). Bytes of the code page.
+// How numbers are printed: the decimal separator, and the separator put between the groups of
+// digits before it ('\0' for none), in the grouping given. Bytes of the code page.
 struct TNumberFormat {
+    TNumberFormat() = default;
+    TNumberFormat(char decimal, char thousand = '\0', rtl::TDigitGrouping grouping = {})
+        : DecimalSeparator(decimal), ThousandSeparator(thousand), Grouping(grouping) {}
+
     char DecimalSeparator = '.';
     char ThousandSeparator = '\0';
+    rtl::TDigitGrouping Grouping;
     friend bool operator==(const TNumberFormat&, const TNumberFormat&) = default;
 };
 
@@ -79,7 +84,7 @@ rtl::AnsiString FormatValueWith(double value, char decimalSeparator);
 
 // The number format of the user's settings.
 inline TNumberFormat NumberFormatOf(const rtl::TFormatSettings& settings) {
-    return {settings.DecimalSeparator, settings.ThousandSeparator};
+    return {settings.DecimalSeparator, settings.ThousandSeparator, settings.Grouping};
 }
 
 } // namespace chart

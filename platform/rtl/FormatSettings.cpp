@@ -34,6 +34,7 @@ TFormatSettings FormatSettingsFrom(const TLocaleSource& source) {
         thousands && *thousands != settings.DecimalSeparator && !IsNumberCharacter(*thousands)) {
         settings.ThousandSeparator = *thousands;
     }
+    if (const auto pattern = source.GroupingPattern()) settings.Grouping = DigitGroupingFrom(*pattern);
     return settings;
 }
 

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "DigitGrouping.h"
 #include "LocaleSource.h"
 
 namespace rtl {
 
 // The regional format settings that conversions and the chart's axes use.
 struct TFormatSettings {
+    TFormatSettings() = default;
+    TFormatSettings(char decimal, char thousand = '\0', TDigitGrouping grouping = {})
+        : DecimalSeparator(decimal), ThousandSeparator(thousand), Grouping(grouping) {}
+
     // One byte of the code page; "." where the locale cannot be read.
     char DecimalSeparator = '.';
     // One byte of the code page put between groups of three digits; '\0' for no grouping (the
     // locale groups no digits, cannot be read, or its symbol has no byte in the code page, is
     // the decimal separator or could be part of a number).
     char ThousandSeparator = '\0';
+    // How the digits are grouped (by threes where the locale cannot say).
+    TDigitGrouping Grouping;
 };
 
 // The settings in effect. Read once before the program's own code runs, and again by

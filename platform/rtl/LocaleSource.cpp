@@ -1,5 +1,7 @@
 #include "LocaleSource.h"
 
+#include "DigitGrouping.h"
+
 #include <langinfo.h>
 #include <locale.h>
 
@@ -24,5 +26,11 @@ std::optional<std::string> NumericItem(nl_item item, bool emptyIsValue) {
 std::optional<std::string> TSystemLocaleSource::DecimalSymbol() const { return NumericItem(RADIXCHAR, false); }
 
 std::optional<std::string> TSystemLocaleSource::ThousandsSymbol() const { return NumericItem(THOUSEP, true); }
+
+std::optional<std::string> TSystemLocaleSource::GroupingPattern() const {
+    const std::optional<std::string> grouping = NumericItem(GROUPING, true);
+    if (!grouping) return std::nullopt;
+    return GroupingPatternOfPosix(*grouping);
+}
 
 } // namespace rtl

@@ -15,6 +15,9 @@ public:
     // The symbol that separates groups of digits as UTF-8 ("" when the locale groups no digits),
     // or nothing when it cannot be read.
     virtual std::optional<std::string> ThousandsSymbol() const = 0;
+    // How the digits are grouped, in Windows' form ("3;0" by threes, "3;2;0" as in India), or
+    // nothing when it cannot be read. Sources that do not say group by threes.
+    virtual std::optional<std::string> GroupingPattern() const { return "3;0"; }
 };
 
 // The user's locale as the environment names it: LC_ALL, then LC_NUMERIC, then LANG (the usual
@@ -24,6 +27,7 @@ class TSystemLocaleSource final : public TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override;
     std::optional<std::string> ThousandsSymbol() const override;
+    std::optional<std::string> GroupingPattern() const override;
 };
 
 } // namespace rtl

@@ -63,4 +63,9 @@ std::optional<std::string> TSystemLocaleSource::ThousandsSymbol() const {
     return UserSymbol(L"sThousand", LOCALE_STHOUSAND);
 }
 
+// Already in Windows' form ("3;0", "3;2;0").
+std::optional<std::string> TSystemLocaleSource::GroupingPattern() const {
+    return UserSymbol(L"sGrouping", LOCALE_SGROUPING);
+}
+
 } // namespace rtl

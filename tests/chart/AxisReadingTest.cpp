@@ -146,6 +146,18 @@ TEST_F(AxisReading, EachPointsLabelIsCentredUnderItsSquare) {
     }
 }
 
+// Regression: the axes grouped by threes whatever the user's grouping.
+TEST_F(AxisReading, DigitsGroupAsTheUserSets) {
+    series1.AddXY(0, 0, {}, clRed);
+    series1.AddXY(2e6, 2.5, {}, clRed);
+    TChartLayout layout;
+    const TNumberFormat indian{'.', ',', rtl::DigitGroupingFrom("3;2;0")};
+    LayoutChart(chart, 400, 250, 1, TFixedTextMetrics(), TUserSettings{indian, {}}, layout);
+    const auto bottom = Texts(layout.BottomAxis.Labels);
+    EXPECT_NE(std::find(bottom.begin(), bottom.end(), "20,00,000"), bottom.end()) << bottom.back();
+    for (const std::string& label : bottom) EXPECT_LE(label.size(), MaxTickLabelLength) << label;
+}
+
 TEST_F(AxisReading, NumbersFollowTheFormatSettingsAndTheirRereading) {
     series1.AddXY(0, 0, {}, clRed);
     series1.AddXY(2e6, 2.5, {}, clRed);

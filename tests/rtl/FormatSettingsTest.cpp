@@ -171,6 +171,23 @@ TEST_F(CompiledLocales, CommaFromTheLocaleAndThePrecedenceOfTheVariables) {
     EXPECT_EQ(SeparatorWith(folder, "de_DE.UTF-8", "C", "C"), ',') << "LC_ALL before both";
 }
 
+// glibc's en_IN groups by 3 then 2s; the settings read from it say so (in a child process, as
+// above).
+TEST(CompiledLocale, IndiasGroupingFromGlibc) {
+    const TCompiledLocale indian("en_IN", "UTF-8");
+    if (!indian.Available()) GTEST_SKIP() << "localedef or the en_IN sources are not installed";
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("LOCPATH", indian.Folder().c_str(), 1);
+        setenv("LC_ALL", "en_IN.UTF-8", 1);
+        const TFormatSettings settings = FormatSettingsFrom(TSystemLocaleSource());
+        _exit(settings.Grouping == DigitGroupingFrom("3;2;0") && settings.ThousandSeparator == ',' ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST_F(CompiledLocales, ThousandSeparatorsOfGermanAndRussian) {
     constexpr auto thousands = &TFormatSettings::ThousandSeparator;
     EXPECT_EQ(SeparatorWith(german_->Folder(), "de_DE.UTF-8", nullptr, nullptr, thousands), '.');

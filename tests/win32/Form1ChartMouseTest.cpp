@@ -439,15 +439,17 @@ protected:
     ~Form1ChartSettings() override {
         SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
         SetUserThousands(L",");
+        SetUserSetting(L"sGrouping", L"3;0");
         Announce();
     }
     // Straight where the user's settings are kept: this process's own locale functions would
     // show a symbol set through them however the program read it.
-    static bool SetUserThousands(const wchar_t* symbol) {
-        const DWORD bytes = static_cast<DWORD>((wcslen(symbol) + 1) * sizeof(wchar_t));
-        return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sThousand", REG_SZ, symbol,
-                               bytes) == ERROR_SUCCESS;
+    static bool SetUserSetting(const wchar_t* name, const wchar_t* value) {
+        const DWORD bytes = static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t));
+        return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", name, REG_SZ, value, bytes) ==
+               ERROR_SUCCESS;
     }
+    static bool SetUserThousands(const wchar_t* symbol) { return SetUserSetting(L"sThousand", symbol); }
     void Announce() { SendMessageW(FormWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl")); }
     // How many left-axis labels hold the character.
     std::size_t LabelsWith(char c) const {
@@ -469,6 +471,19 @@ TEST_F(Form1ChartSettings, OnlyTheRegionalSettingsAnnouncementReadsThemAgain) {
     }
     SendMessageW(FormWindow(), WM_SETTINGCHANGE, 0, 0);
     EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, ',') << "an announcement naming nothing";
+}
+
+// Regression: the axes grouped by threes whatever the user's sGrouping ("3;2;0" in India).
+TEST_F(Form1ChartSettings, TheAxesGroupDigitsAsTheUserSets) {
+    Form1->Series1->AddXY(4, 2e6, "Button 1", chart::clRed);
+    ASSERT_TRUE(SetUserThousands(L","));
+    ASSERT_TRUE(SetUserSetting(L"sGrouping", L"3;2;0"));
+    Announce();
+    EXPECT_EQ(rtl::FormatSettings().Grouping, rtl::DigitGroupingFrom("3;2;0"));
+    UpdateWindow(ChartWindow());
+    bool indian = false;
+    for (const chart::TPlacedText& label : Layout().LeftAxis.Labels) indian = indian || label.Text.Bytes() == "20,00,000";
+    EXPECT_TRUE(indian) << "2,000,000 as India writes it";
 }
 
 TEST_F(Form1ChartSettings, NewSymbolsApplyAndTheAxesPaintAgainWithThem) {
