@@ -46,7 +46,7 @@ std::size_t TPointStore::Append(double x, double y, std::uint32_t look) {
     if (chunks_.empty() || chunks_.back().IsFull()) {
         // Full chunks stay full: a series filled in order uses all of its chunks' room.
         ReserveChunk();
-        TPointChunk chunk(TPointChunk::MaxCapacity, false);
+        TPointChunk chunk(TPointChunk::MaxCapacity, false, look);
         if (!chunks_.empty()) counts_.Append(chunks_.back().Count());
         chunks_.push_back(std::move(chunk));
         lastXs_.push_back(x);
@@ -79,7 +79,7 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     // A chunk other than the last one inserted into is most likely out of the cache: ask for
     // all of it at once rather than waiting for each step of the search and then for each array
     // moved in turn.
-    if (chunk != lastChunk_) chunks_[chunk].Prefetch();
+    if (chunk != lastChunk_) chunks_[chunk].PrefetchXs();
     auto place = static_cast<std::size_t>(std::partition_point(xs, xs + chunks_[chunk].Count(), notAfterNew) - xs);
     bool recount = false;
     if (place == 0 && chunk > 0 && !chunks_[chunk - 1].IsFull()) {
@@ -87,22 +87,34 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
         --chunk;
         place = chunks_[chunk].Count();
     } else if (chunks_[chunk].IsFull()) {
-        ReserveChunk();
-        if (place == 0) {
-            // In front of a full chunk (X descending into an ascending series): a new chunk
-            // there, filled from its back, so that full chunks stay full as they do when
-            // appending.
-            chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk),
-                           TPointChunk(TPointChunk::MaxCapacity, true));
-            lastXs_.insert(lastXs_.begin() + static_cast<std::ptrdiff_t>(chunk), x);
+        // A neighbour with room takes a share of the full chunk's points, so that chunks filled
+        // in random order stay well filled: fewer chunks, less bookkeeping per point.
+        constexpr std::uint32_t Roomy = TPointChunk::MaxCapacity / 8;
+        auto roomy = [&](std::size_t c) { return chunks_[c].Count() + Roomy <= TPointChunk::MaxCapacity; };
+        if (chunk + 1 < chunks_.size() && roomy(chunk + 1)) {
+            TPointChunk::Rebalance(chunks_[chunk], chunks_[chunk + 1]);
+        } else if (chunk > 0 && roomy(chunk - 1)) {
+            place += chunks_[chunk - 1].Count();
+            --chunk;
+            TPointChunk::Rebalance(chunks_[chunk], chunks_[chunk + 1]);
         } else {
-            TPointChunk upper = chunks_[chunk].SplitOff(static_cast<std::uint32_t>(chunks_[chunk].Count() / 2));
-            chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(upper));
-            lastXs_.insert(lastXs_.begin() + static_cast<std::ptrdiff_t>(chunk), chunks_[chunk].LastX());
-            if (place >= chunks_[chunk].Count()) {
-                place -= chunks_[chunk].Count();
-                ++chunk;
+            ReserveChunk();
+            if (place == 0 && chunk == 0) {
+                // In front of all points (X descending into an ascending series): a new chunk
+                // there, filled from its back, so that full chunks stay full as they do when
+                // appending.
+                chunks_.insert(chunks_.begin(), TPointChunk(TPointChunk::MaxCapacity, true, look));
+                lastXs_.insert(lastXs_.begin(), x);
+            } else {
+                TPointChunk upper = chunks_[chunk].SplitOff(static_cast<std::uint32_t>(chunks_[chunk].Count() / 2));
+                chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(upper));
+                lastXs_.insert(lastXs_.begin() + static_cast<std::ptrdiff_t>(chunk), chunks_[chunk].LastX());
             }
+        }
+        if (chunks_[chunk].Count() > 0) lastXs_[chunk] = chunks_[chunk].LastX();
+        if (place > chunks_[chunk].Count()) {
+            place -= chunks_[chunk].Count();
+            ++chunk;
         }
         recount = true;
     }
@@ -116,6 +128,13 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     lastChunk_ = chunk;
     ascendingX_ = ascendingX_ && FitsBetweenNeighbours(chunk, place);
     return FirstIndex(chunk) + place;
+}
+
+std::size_t TPointStore::HeapBytes() const {
+    std::size_t bytes = chunks_.capacity() * sizeof(TPointChunk) + lastXs_.capacity() * sizeof(double) +
+                        counts_.HeapBytes();
+    for (const TPointChunk& chunk : chunks_) bytes += chunk.HeapBytes();
+    return bytes;
 }
 
 void TPointStore::Clear() {

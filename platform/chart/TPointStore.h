@@ -24,8 +24,9 @@ struct TStoredPoint {
 // Where a new point goes relative to the points already stored.
 enum class TInsertOrder { Append, AscendingX, DescendingX };
 
-// The points of one series in their order: 20 bytes a point (X, Y and the index of its look,
-// colour and label held once in a table), in chunks of at most TPointChunk::MaxCapacity points.
+// The points of one series in their order: 16 bytes a point (X and Y; the look, colour and
+// label, held once in a table and its index once for a chunk of points that share it, else
+// 4 bytes more a point), in chunks of at most TPointChunk::MaxCapacity points.
 // Appending at the end costs constant time; any other insertion a binary search over the
 // chunks' last X, one within a chunk, the move of at most half a chunk and a logarithmic update
 // of the chunks' counts; finding a point by index is logarithmic too.
@@ -57,7 +58,7 @@ public:
     TStoredPoint operator[](std::size_t index) const {
         const auto [chunk, place] = Locate(index);
         const TPointChunk& c = chunks_[chunk];
-        const TPointLook& look = looks_[c.Looks()[place]];
+        const TPointLook& look = looks_[c.LookAt(static_cast<std::uint32_t>(place))];
         return {c.Xs()[place], c.Ys()[place], look.Color, look.Label};
     }
     double X(std::size_t index) const {
@@ -69,6 +70,9 @@ public:
         return chunks_[chunk].Ys()[place];
     }
     const TPointLook& Look(std::uint32_t look) const { return looks_[look]; }
+    // The bytes the points hold on the heap, chunks and their bookkeeping (allocator overhead
+    // not included).
+    std::size_t HeapBytes() const;
 
     // True while every X is a number and none is smaller than the one before: the points can
     // then be searched by X.
@@ -84,13 +88,18 @@ public:
         const auto place = static_cast<std::size_t>(std::partition_point(c.Xs(), c.Xs() + c.Count(), holds) - c.Xs());
         return FirstIndex(chunk) + place;
     }
+    // For an ascending store: the index of the first point whose X is not less than x (Count()
+    // if none).
+    std::size_t LowerBoundX(double x) const {
+        return PartitionPointX([x](double stored) { return stored < x; });
+    }
 
     // Calls visit(point) for every point, in order.
     template <typename Visit>
     void ForEach(Visit&& visit) const {
         for (const TPointChunk& chunk : chunks_) {
             for (std::uint32_t i = 0; i < chunk.Count(); ++i) {
-                const TPointLook& look = looks_[chunk.Looks()[i]];
+                const TPointLook& look = looks_[chunk.LookAt(i)];
                 visit(TStoredPoint{chunk.Xs()[i], chunk.Ys()[i], look.Color, look.Label});
             }
         }
@@ -104,7 +113,15 @@ public:
         for (;;) {
             const TPointChunk& c = chunks_[chunk];
             const std::size_t run = std::min(left, place + 1);
-            for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(c.Xs()[i], c.Ys()[i], c.Looks()[i]);
+            const double* xs = c.Xs();
+            const double* ys = c.Ys();
+            if (c.HasMixedLooks()) {
+                const std::uint32_t* looks = c.Looks();
+                for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(xs[i], ys[i], looks[i]);
+            } else {
+                const std::uint32_t look = c.SharedLook();
+                for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(xs[i], ys[i], look);
+            }
             left -= run;
             if (left == 0 || chunk == 0) return;
             --chunk;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <vector>
 
 #include "TChartColors.h"
 #include "TChartLayoutStages.h"
@@ -173,6 +175,17 @@ struct TSquarePlacer {
     }
 };
 
+// The layout is kept between frames and its squares can be many (one per few pixels of the
+// plot): the room that growing left spare is given back, at the cost of one copy on a frame
+// that needs it. If that allocation fails the squares keep their room.
+void KeepJustTheRoomNeeded(std::vector<TDeviceSquare>& squares) {
+    if (squares.capacity() <= squares.size() + squares.size() / 64 + 16) return;
+    try {
+        std::vector<TDeviceSquare>(squares.begin(), squares.end()).swap(squares);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
 } // namespace
 
 int SquareSide(int half, double ratio) {
@@ -224,7 +237,9 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout, TCoverageMap& cove
         }
         // Placed from the last drawn to the first: put in drawing order.
         std::reverse(out.Squares.begin(), out.Squares.end());
+        KeepJustTheRoomNeeded(out.Squares);
     }
+    coverage.Release();
 }
 
 } // namespace chart
