@@ -41,11 +41,6 @@ public:
     std::uint32_t SharedLook() const { return look_; }
     std::uint32_t LookAt(std::uint32_t place) const { return mixed_ ? Looks()[place] : look_; }
 
-    // Asks for the memory of the points' X to be brought into the cache.
-    void PrefetchXs() const {
-        const auto* bytes = reinterpret_cast<const char*>(Xs());
-        for (std::size_t i = 0; i < std::size_t{count_} * sizeof(double); i += 64) __builtin_prefetch(bytes + i, 1);
-    }
     // Inserts a point at place (0..Count()), growing the allocation first if it is full. The
     // chunk must not be full. Leaves the chunk as it was if the allocation fails.
     void Insert(std::uint32_t place, double x, double y, std::uint32_t look);

@@ -20,10 +20,55 @@ std::size_t TPointStore::InsertAnywhere(const TStoredPoint& point, TInsertOrder 
 
 namespace {
 
-// Room for one more element, growing geometrically.
+// Room for one more element, growing geometrically by a quarter: the per-chunk arrays are a
+// small share of a store, and a quarter keeps their spare room small too.
 template <typename T>
 void ReserveOneMore(std::vector<T>& items) {
-    if (items.size() == items.capacity()) items.reserve(std::max<std::size_t>(16, 2 * items.size()));
+    if (items.size() == items.capacity()) items.reserve(std::max<std::size_t>(16, items.size() + items.size() / 4));
+}
+
+// The partition point of holds over xs[0, n) (true for a prefix), searched outwards from
+// guess (< n) in steps that double, then by bisection between the last two steps.
+template <typename Test>
+std::size_t GallopingPartitionPoint(const double* xs, std::size_t n, std::size_t guess, Test holds) {
+    // The lines about the guess are asked for at once.
+    const std::size_t from = guess >= 24 ? guess - 24 : 0;
+    for (std::size_t i = from; i < std::min(n, guess + 32); i += 8) __builtin_prefetch(xs + i);
+    std::size_t low;
+    std::size_t high;
+    if (holds(xs[guess])) {
+        low = guess + 1;
+        std::size_t step = 1;
+        while (low + step <= n && holds(xs[low + step - 1])) {
+            low += step;
+            step *= 2;
+        }
+        high = std::min(n, low + step - 1);
+    } else {
+        high = guess;
+        std::size_t step = 1;
+        while (step <= high && !holds(xs[high - step])) {
+            high -= step;
+            step *= 2;
+        }
+        low = step <= high ? high - step + 1 : 0;
+    }
+    return static_cast<std::size_t>(std::partition_point(xs + low, xs + high, holds) - xs);
+}
+
+// The partition point of holds over xs[0, n) (true for a prefix), by a bisection without
+// branches on the values: the chunks' last X are in the cache, and a mispredicted branch per
+// step would cost more than the step.
+template <typename Test>
+std::size_t BranchlessPartitionPoint(const double* xs, std::size_t n, Test holds) {
+    const double* base = xs;
+    std::size_t length = n;
+    while (length > 1) {
+        const std::size_t half = length / 2;
+        base = holds(base[half - 1]) ? base + half : base;
+        length -= half;
+    }
+    return static_cast<std::size_t>(base - xs) + (length == 1 && holds(*base) ? 1 : 0);
 }
 
 } // namespace
@@ -73,14 +118,22 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     if (count_ == 0 || notAfterNew(lastXs_.back())) return Append(x, y, look);
 
     // The first chunk whose last point comes after the new one holds the place.
-    auto chunk = static_cast<std::size_t>(std::partition_point(lastXs_.begin(), lastXs_.end(), notAfterNew) -
-                                          lastXs_.begin());
+    // The first chunk first: X descending into an ascending series goes there every time.
+    std::size_t chunk =
+        notAfterNew(lastXs_[0]) ? BranchlessPartitionPoint(lastXs_.data(), lastXs_.size(), notAfterNew) : 0;
+    // The search in the chunk starts where the X would lie if the chunk's X were spread evenly
+    // between the last X of the chunk before and its own, and widens from there: a chunk other
+    // than the last one inserted into is most likely out of the cache, and points in random
+    // order then cost a few cache lines near the place rather than a miss per step of a binary
+    // search.
     const double* xs = chunks_[chunk].Xs();
-    // A chunk other than the last one inserted into is most likely out of the cache: ask for
-    // all of it at once rather than waiting for each step of the search and then for each array
-    // moved in turn.
-    if (chunk != lastChunk_) chunks_[chunk].PrefetchXs();
-    auto place = static_cast<std::size_t>(std::partition_point(xs, xs + chunks_[chunk].Count(), notAfterNew) - xs);
+    const std::size_t n = chunks_[chunk].Count();
+    std::size_t guess = n / 2;
+    if (chunk > 0) {
+        const double fraction = (x - lastXs_[chunk - 1]) / (lastXs_[chunk] - lastXs_[chunk - 1]);
+        if (fraction >= 0 && fraction <= 1) guess = std::min(n - 1, static_cast<std::size_t>(fraction * n));
+    }
+    auto place = GallopingPartitionPoint(xs, n, guess, notAfterNew);
     bool recount = false;
     if (place == 0 && chunk > 0 && !chunks_[chunk - 1].IsFull()) {
         // Just after the chunk before: that one takes it.
@@ -125,7 +178,6 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     lastXs_[chunk] = target.LastX();
     ++count_;
     if (chunk + 1 < chunks_.size()) counts_.Add(chunk, 1);
-    lastChunk_ = chunk;
     ascendingX_ = ascendingX_ && FitsBetweenNeighbours(chunk, place);
     return FirstIndex(chunk) + place;
 }
@@ -143,7 +195,6 @@ void TPointStore::Clear() {
     counts_.Clear();
     looks_.Clear();
     count_ = 0;
-    lastChunk_ = 0;
     ascendingX_ = true;
 }
 

@@ -150,7 +150,6 @@ private:
     TChunkCounts counts_; // the counts of every chunk but the last
     TPointLooks looks_;
     std::size_t count_ = 0;
-    std::size_t lastChunk_ = 0; // where the last insertion before the end went
     bool ascendingX_ = true;
 };
 
