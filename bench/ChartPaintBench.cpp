@@ -2,10 +2,13 @@
 // pixel ratios 1 and 2, through the renderer the chart widget paints with. Points: X ascending
 // 0..n-1, Y scattered pseudo-randomly over 0..1000, half in each series, all labelled as the
 // commands label them. Views: the whole range, and the bottom axis set by hand to 1 % of it.
-// Targets: 10^5 points in at most 4 ms and 10^6 in at most 16 ms at ratio 2 in both views,
-// 10^6 in at most 10 ms at ratio 1, on one core. Also: a drag of 60 steps over 10^6 points
+// Also the data production meets (LayoutAndPaintData): a different label and colour at every
+// point, X in a few tight clusters, one Y for all (a line of squares), X spread ever more
+// sparsely over a wide range; and the layout alone with a canvas made afresh each frame, as the
+// widget does. Targets: one frame of 10^6 points in at most 2.5 ms at ratio 1 and 2, in both
+// views; 10^5 in at most 1 ms at ratio 1, on one core. Also: a drag of 60 steps over 10^6 points
 // (median and worst frame), and the heap each point costs with the chart painted, in each
-// insertion order (at most 24 bytes).
+// insertion order (at most 16.5 bytes), and with a different look at every point.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -16,10 +19,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "chart/TChartLayout.h"
@@ -33,8 +39,13 @@ namespace {
 
 enum TXOrder { Ascending, Descending, Random };
 
+// What the points are like: as the commands add them (one label and colour a series, Y
+// scattered, X evenly spread), or otherwise.
+enum TData { Commands, VariedLooks, ClusteredX, ConstantY, SparseWideX };
+const char* const DataNames[] = {"commands", "varied_looks", "clustered_x", "constant_y", "sparse_wide_x"};
+
 // The X of point i of n in the given order of adding.
-std::vector<double> Xs(std::int64_t points, TXOrder order) {
+std::vector<double> Xs(std::int64_t points, TXOrder order, TData data) {
     std::vector<double> xs;
     std::mt19937_64 random(1);
     for (std::int64_t i = 0; i < points; ++i) {
@@ -44,6 +55,13 @@ std::vector<double> Xs(std::int64_t points, TXOrder order) {
         case Random: xs.push_back(static_cast<double>(random() % static_cast<std::uint64_t>(points))); break;
         }
     }
+    for (double& x : xs) {
+        const double n = static_cast<double>(points);
+        // Ten clusters, each a thousandth of the range wide; or X growing as the square of the
+        // index, up to 10^12: dense at the left, ever sparser to the right.
+        if (data == ClusteredX) x = std::floor(x * 10 / n) * n / 10 + std::fmod(x, n / 10) / 100;
+        if (data == SparseWideX) x = x * x / (n * n) * 1e12;
+    }
     return xs;
 }
 
@@ -52,7 +70,7 @@ struct TBenchChart {
     TPointSeries series1;
     TPointSeries series2;
 
-    explicit TBenchChart(std::int64_t points, TXOrder order = Ascending) {
+    explicit TBenchChart(std::int64_t points, TXOrder order = Ascending, TData data = Commands) {
         chart.Title.Text.Add(rtl::AnsiString("\xCF\xF0\xE8\xEC\xE5\xF0 \xE3\xF0\xE0\xF4\xE8\xEA\xE0"));
         chart.BackWall.Brush.Style = bsClear;
         series1.XValues.Order = loAscending;
@@ -64,15 +82,22 @@ struct TBenchChart {
         chart.AddSeries(&series2);
         const rtl::AnsiString label1("Button 1");
         const rtl::AnsiString label2("Button 2");
-        const std::vector<double> xs = Xs(points, order);
+        // For varied looks: a thousand labels, and a colour of its own for every point.
+        std::vector<rtl::AnsiString> labels;
+        if (data == VariedLooks) {
+            for (int i = 0; i < 1000; ++i) labels.emplace_back(("Point " + std::to_string(i)).c_str());
+        }
+        const std::vector<double> xs = Xs(points, order, data);
         std::uint32_t random = 12345;
         for (std::int64_t i = 0; i < points; ++i) {
             random = random * 1664525u + 1013904223u;
-            const double y = (random >> 8) % 100000 / 100.0;
-            if (i % 2 == 0) {
-                series1.AddXY(xs[static_cast<std::size_t>(i)], y, label1, clRed);
+            const double y = data == ConstantY ? 500 : (random >> 8) % 100000 / 100.0;
+            TPointSeries& series = i % 2 == 0 ? series1 : series2;
+            const double x = xs[static_cast<std::size_t>(i)];
+            if (data == VariedLooks) {
+                series.AddXY(x, y, labels[static_cast<std::size_t>(i % 1000)], static_cast<TColor>(random & 0xFFFFFF));
             } else {
-                series2.AddXY(xs[static_cast<std::size_t>(i)], y, label2, clBlue);
+                series.AddXY(x, y, i % 2 == 0 ? label1 : label2, i % 2 == 0 ? clRed : clBlue);
             }
         }
     }
@@ -122,22 +147,53 @@ BENCHMARK(LayoutAndPaint)
     ->ArgNames({"points", "ratio", "zoomed"})
     ->Unit(benchmark::kMillisecond);
 
-// The layout alone (no painting), with the text measured by the Qt canvas.
+// The data production meets, full view.
+void LayoutAndPaintData(benchmark::State& state) {
+    const std::int64_t points = state.range(0);
+    const auto data = static_cast<TData>(state.range(2));
+    TBenchChart bench(points, Ascending, data);
+    TBenchImage image(static_cast<double>(state.range(1)));
+    for (auto _ : state) image.Paint(bench.chart);
+    state.counters["squares_drawn"] = static_cast<double>(image.SquaresDrawn());
+    state.SetLabel(DataNames[data]);
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(LayoutAndPaintData)
+    ->ArgsProduct({{100000, 1000000}, {1, 2}, {VariedLooks, ClusteredX, ConstantY, SparseWideX}})
+    ->ArgNames({"points", "ratio", "data"})
+    ->Unit(benchmark::kMillisecond);
+
+// The layout alone (no painting), with the text measured by the Qt canvas: on one canvas kept
+// warm, or on a painter and canvas made afresh each frame, as the widget does.
 void LayoutOnly(benchmark::State& state) {
     const std::int64_t points = state.range(0);
+    const bool fresh = state.range(1) == 1;
     TBenchChart bench(points);
     QImage image(800, 500, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
-    QPainter painter(&image);
-    qt::TQtCanvas canvas(painter, 2);
+    std::optional<QPainter> warmPainter;
+    std::optional<qt::TQtCanvas> warmCanvas;
+    if (!fresh) {
+        warmPainter.emplace(&image);
+        warmCanvas.emplace(*warmPainter, 2);
+    }
     TChartLayout layout;
     for (auto _ : state) {
-        LayoutChart(bench.chart, 400, 250, 2, canvas, layout);
+        if (fresh) {
+            QPainter painter(&image);
+            qt::TQtCanvas canvas(painter, 2);
+            LayoutChart(bench.chart, 400, 250, 2, canvas, layout);
+        } else {
+            LayoutChart(bench.chart, 400, 250, 2, *warmCanvas, layout);
+        }
         benchmark::DoNotOptimize(layout.Series.data());
     }
     state.SetItemsProcessed(state.iterations() * points);
 }
-BENCHMARK(LayoutOnly)->Arg(100000)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK(LayoutOnly)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->ArgNames({"points", "fresh_canvas"})
+    ->Unit(benchmark::kMillisecond);
 
 // A drag as the chart widget sees it: a right-button pan of 60 pointer moves through the view
 // (left and back, a little up and down: the path of a hand exploring the data), each followed by
@@ -185,13 +241,13 @@ long long HeapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
 
 // The heap a chart of n points holds after one frame is painted, per point: the series and
 // everything the renderer keeps between frames.
-void HeapPerPoint(benchmark::State& state, TXOrder order) {
+void HeapPerPoint(benchmark::State& state, TXOrder order, TData data) {
     const std::int64_t points = state.range(0);
     TBenchImage image(2);
     double bytesPerPoint = 0;
     for (auto _ : state) {
         const long long before = HeapInUse();
-        auto bench = std::make_unique<TBenchChart>(points, order);
+        auto bench = std::make_unique<TBenchChart>(points, order, data);
         image.Paint(bench->chart);
         bytesPerPoint = static_cast<double>(HeapInUse() - before) / static_cast<double>(points);
         state.PauseTiming();
@@ -201,9 +257,17 @@ void HeapPerPoint(benchmark::State& state, TXOrder order) {
     }
     state.counters["bytes_per_point"] = bytesPerPoint;
 }
-BENCHMARK_CAPTURE(HeapPerPoint, ascending, Ascending)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HeapPerPoint, descending, Descending)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HeapPerPoint, random, Random)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, ascending, Ascending, Commands)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, descending, Descending, Commands)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, random, Random, Commands)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, ascending_varied_looks, Ascending, VariedLooks)
+    ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, random_varied_looks, Random, VariedLooks)
+    ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
