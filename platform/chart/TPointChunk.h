@@ -17,7 +17,7 @@ namespace chart {
 // room.
 class TPointChunk {
 public:
-    static constexpr std::uint32_t MaxCapacity = 1024;
+    static constexpr std::uint32_t MaxCapacity = 1536;
 
     // An empty chunk with room for capacity points (1..MaxCapacity) of the given look. Points
     // inserted into an empty chunk go at the back of the room when atFront is false, else at its

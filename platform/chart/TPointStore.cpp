@@ -56,21 +56,6 @@ std::size_t GallopingPartitionPoint(const double* xs, std::size_t n, std::size_t
     return static_cast<std::size_t>(std::partition_point(xs + low, xs + high, holds) - xs);
 }
 
-// The partition point of holds over xs[0, n) (true for a prefix), by a bisection without
-// branches on the values: the chunks' last X are in the cache, and a mispredicted branch per
-// step would cost more than the step.
-template <typename Test>
-std::size_t BranchlessPartitionPoint(const double* xs, std::size_t n, Test holds) {
-    const double* base = xs;
-    std::size_t length = n;
-    while (length > 1) {
-        const std::size_t half = length / 2;
-        base = holds(base[half - 1]) ? base + half : base;
-        length -= half;
-    }
-    return static_cast<std::size_t>(base - xs) + (length == 1 && holds(*base) ? 1 : 0);
-}
-
 } // namespace
 
 void TPointStore::ReserveChunk() {
@@ -117,22 +102,26 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     auto notAfterNew = [&](double stored) { return !goesBefore(x, stored); };
     if (count_ == 0 || notAfterNew(lastXs_.back())) return Append(x, y, look);
 
-    // The first chunk whose last point comes after the new one holds the place.
-    // The first chunk first: X descending into an ascending series goes there every time.
-    std::size_t chunk =
-        notAfterNew(lastXs_[0]) ? BranchlessPartitionPoint(lastXs_.data(), lastXs_.size(), notAfterNew) : 0;
-    // The search in the chunk starts where the X would lie if the chunk's X were spread evenly
-    // between the last X of the chunk before and its own, and widens from there: a chunk other
-    // than the last one inserted into is most likely out of the cache, and points in random
-    // order then cost a few cache lines near the place rather than a miss per step of a binary
-    // search.
+    // The first chunk whose last point comes after the new one holds the place; the first
+    // chunk is tried first: X descending into an ascending series goes there every time. Both
+    // searches start where the X would lie if the X were spread evenly (between the first and
+    // the last chunk's last X, then between the last X of the chunk before and the chunk's own)
+    // and widen from there: points in random order then cost a few steps over the chunks, and
+    // a few cache lines near the place in a chunk that is most likely out of the cache, rather
+    // than a miss per step of a binary search.
+    auto evenGuess = [x](double low, double high, std::size_t n) {
+        const double fraction = (x - low) / (high - low);
+        return fraction >= 0 && fraction <= 1 ? std::min(n - 1, static_cast<std::size_t>(fraction * n)) : n / 2;
+    };
+    std::size_t chunk = 0;
+    if (notAfterNew(lastXs_[0])) {
+        const std::size_t chunks = lastXs_.size();
+        chunk = GallopingPartitionPoint(lastXs_.data(), chunks, evenGuess(lastXs_[0], lastXs_.back(), chunks),
+                                        notAfterNew);
+    }
     const double* xs = chunks_[chunk].Xs();
     const std::size_t n = chunks_[chunk].Count();
-    std::size_t guess = n / 2;
-    if (chunk > 0) {
-        const double fraction = (x - lastXs_[chunk - 1]) / (lastXs_[chunk] - lastXs_[chunk - 1]);
-        if (fraction >= 0 && fraction <= 1) guess = std::min(n - 1, static_cast<std::size_t>(fraction * n));
-    }
+    const std::size_t guess = chunk > 0 ? evenGuess(lastXs_[chunk - 1], lastXs_[chunk], n) : n / 2;
     auto place = GallopingPartitionPoint(xs, n, guess, notAfterNew);
     bool recount = false;
     if (place == 0 && chunk > 0 && !chunks_[chunk - 1].IsFull()) {
