@@ -21,6 +21,19 @@ struct TStoredPoint {
     std::uint32_t Label;
 };
 
+// Consecutive points held together, as the store hands them out to be read in bulk: Count
+// points whose X and Y are Xs and Ys, whose looks are Looks, or all SharedLook when Looks is
+// null.
+struct TPointRunView {
+    const double* Xs;
+    const double* Ys;
+    const std::uint32_t* Looks;
+    std::uint32_t SharedLook;
+    std::size_t Count;
+
+    std::uint32_t LookAt(std::size_t i) const { return Looks != nullptr ? Looks[i] : SharedLook; }
+};
+
 // Where a new point goes relative to the points already stored.
 enum class TInsertOrder { Append, AscendingX, DescendingX };
 
@@ -122,6 +135,27 @@ public:
                 const std::uint32_t look = c.SharedLook();
                 for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(xs[i], ys[i], look);
             }
+            left -= run;
+            if (left == 0 || chunk == 0) return;
+            --chunk;
+            place = chunks_[chunk].Count() - 1;
+        }
+    }
+
+    // Calls visit(run) for the runs of points that make up [first, last) (last <= Count()), the
+    // last run first, until visit returns false.
+    template <typename Visit>
+    void ForEachRunBackward(std::size_t first, std::size_t last, Visit&& visit) const {
+        if (first >= last) return;
+        auto [chunk, place] = Locate(last - 1);
+        std::size_t left = last - first;
+        for (;;) {
+            const TPointChunk& c = chunks_[chunk];
+            const std::size_t run = std::min(left, place + 1);
+            const std::size_t from = place + 1 - run;
+            const TPointRunView view{c.Xs() + from, c.Ys() + from, c.HasMixedLooks() ? c.Looks() + from : nullptr,
+                                     c.SharedLook(), run};
+            if (!visit(view)) return;
             left -= run;
             if (left == 0 || chunk == 0) return;
             --chunk;
