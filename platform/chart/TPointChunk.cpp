@@ -30,22 +30,31 @@ TPointChunk::TPointChunk(std::uint32_t capacity, bool atFront, std::uint32_t loo
     : block_(Allocate(capacity, false)), capacity_(static_cast<std::uint16_t>(capacity)),
       begin_(static_cast<std::uint16_t>(atFront ? capacity : 0)), look_(look) {}
 
-void TPointChunk::Reallocate(std::uint32_t capacity, bool roomInFront, bool mixed) {
+void TPointChunk::Reallocate(std::uint32_t capacity, bool roomInFront, bool mixed, std::uint32_t gap) {
     std::unique_ptr<std::byte[]> block = Allocate(capacity, mixed);
-    const std::uint32_t begin = roomInFront ? capacity - count_ : 0;
+    const bool hasGap = gap != NoGap;
+    const std::uint32_t count = count_ + (hasGap ? 1 : 0);
+    const std::uint32_t begin = roomInFront ? capacity - count : 0;
     auto* xs = reinterpret_cast<double*>(block.get());
     double* ys = xs + capacity;
     auto* looks = reinterpret_cast<std::uint32_t*>(ys + capacity);
-    std::memcpy(xs + begin, Xs(), count_ * sizeof(double));
-    std::memcpy(ys + begin, Ys(), count_ * sizeof(double));
+    // The points before the gap, then those after it one place on.
+    const std::uint32_t before = hasGap ? gap : count_;
+    auto copy = [&](auto* to, const auto* from) {
+        std::memcpy(to + begin, from, before * sizeof(*from));
+        if (hasGap) std::memcpy(to + begin + before + 1, from + before, (count_ - before) * sizeof(*from));
+    };
+    copy(xs, Xs());
+    copy(ys, Ys());
     if (mixed_) {
-        std::memcpy(looks + begin, Looks(), count_ * sizeof(std::uint32_t));
+        copy(looks, Looks());
     } else if (mixed) {
-        std::fill_n(looks + begin, count_, look_);
+        std::fill_n(looks + begin, count, look_);
     }
     block_ = std::move(block);
     capacity_ = static_cast<std::uint16_t>(capacity);
     begin_ = static_cast<std::uint16_t>(begin);
+    count_ = static_cast<std::uint16_t>(count);
     mixed_ = mixed;
 }
 
@@ -57,8 +66,12 @@ void TPointChunk::Insert(std::uint32_t place, double x, double y, std::uint32_t 
     const bool roomBehind = begin_ + count_ < capacity_;
     const bool needsLooks = !mixed_ && look != look_;
     if ((!roomInFront && !roomBehind) || needsLooks) {
-        Reallocate(roomInFront || roomBehind ? capacity_ : GrownCapacity(capacity_), nearFront, mixed_ || needsLooks);
-        Insert(place, x, y, look);
+        // The points are copied anyway: the new one's place is left open on the way.
+        Reallocate(roomInFront || roomBehind ? capacity_ : GrownCapacity(capacity_), nearFront, mixed_ || needsLooks,
+                   place);
+        XData()[begin_ + place] = x;
+        YData()[begin_ + place] = y;
+        if (mixed_) LookData()[begin_ + place] = look;
         return;
     }
     std::uint32_t at;

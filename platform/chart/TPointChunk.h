@@ -82,9 +82,12 @@ private:
     double* XData() const { return reinterpret_cast<double*>(block_.get()); }
     double* YData() const { return XData() + capacity_; }
     std::uint32_t* LookData() const { return reinterpret_cast<std::uint32_t*>(YData() + capacity_); }
+    static constexpr std::uint32_t NoGap = 0xFFFFFFFFu;
     // Moves the points into a new allocation of the given capacity, with the free room in front
-    // of them when roomInFront, else behind them, holding an array of looks when mixed.
-    void Reallocate(std::uint32_t capacity, bool roomInFront, bool mixed);
+    // of them when roomInFront, else behind them, holding an array of looks when mixed; with
+    // gap (a place, 0..Count()), one more point whose place at gap is left for the caller to
+    // fill.
+    void Reallocate(std::uint32_t capacity, bool roomInFront, bool mixed, std::uint32_t gap = NoGap);
     TPointChunk() = default;
     // A chunk of a's points [aFrom, aFrom + aCount) followed by b's [bFrom, bFrom + bCount), with
     // a step of room behind them.
