@@ -31,7 +31,8 @@ struct TPeerChart {
         plot.resize(400, 250);
         plot.setNotAntialiasedElements(QCP::aeAll);
         plot.plotLayout()->insertRow(0);
-        plot.plotLayout()->addElement(0, 0, new QCPTextElement(&plot, QString::fromUtf8("Пример графика")));
+        const QString title = QString::fromUtf8("Пример графика");
+        plot.plotLayout()->addElement(0, 0, new QCPTextElement(&plot, title));
         plot.legend->setVisible(true);
         const TPointSeries* series[] = {&ours.series1, &ours.series2};
         const QColor colors[] = {Qt::red, Qt::blue};

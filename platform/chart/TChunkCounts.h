@@ -42,7 +42,6 @@ public:
         }
     }
     void Clear() { tree_.assign(1, 0); }
-    std::size_t HeapBytes() const { return tree_.capacity() * sizeof(std::size_t); }
 
 private:
     std::vector<std::size_t> tree_ = std::vector<std::size_t>(1, 0); // 1-based; tree_[0] unused

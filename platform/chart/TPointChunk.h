@@ -71,8 +71,6 @@ public:
     // Shares the points of two neighbouring chunks out evenly between them, each with just the
     // room its points need and a step to grow. Leaves both as they were if an allocation fails.
     static void Rebalance(TPointChunk& lower, TPointChunk& upper);
-    // The bytes the chunk holds on the heap.
-    std::size_t HeapBytes() const { return std::size_t{capacity_} * PointBytes(mixed_); }
 
 private:
     static constexpr std::size_t PointBytes(bool mixed) {

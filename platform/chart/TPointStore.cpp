@@ -171,13 +171,6 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     return FirstIndex(chunk) + place;
 }
 
-std::size_t TPointStore::HeapBytes() const {
-    std::size_t bytes = chunks_.capacity() * sizeof(TPointChunk) + lastXs_.capacity() * sizeof(double) +
-                        counts_.HeapBytes();
-    for (const TPointChunk& chunk : chunks_) bytes += chunk.HeapBytes();
-    return bytes;
-}
-
 void TPointStore::Clear() {
     chunks_.clear();
     lastXs_.clear();

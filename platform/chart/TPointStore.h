@@ -40,9 +40,9 @@ enum class TInsertOrder { Append, AscendingX, DescendingX };
 // The points of one series in their order: 16 bytes a point (X and Y; the look, colour and
 // label, held once in a table and its index once for a chunk of points that share it, else
 // 4 bytes more a point), in chunks of at most TPointChunk::MaxCapacity points.
-// Appending at the end costs constant time; any other insertion a binary search over the
-// chunks' last X, one within a chunk, the move of at most half a chunk and a logarithmic update
-// of the chunks' counts; finding a point by index is logarithmic too.
+// Appending at the end costs constant time; any other insertion a search over the chunks' last
+// X and one within a chunk (both logarithmic at worst), the move of at most half a chunk and a
+// logarithmic update of the chunks' counts; finding a point by index is logarithmic too.
 class TPointStore {
 public:
     static constexpr std::size_t ChunkCapacity = TPointChunk::MaxCapacity;
@@ -83,9 +83,6 @@ public:
         return chunks_[chunk].Ys()[place];
     }
     const TPointLook& Look(std::uint32_t look) const { return looks_[look]; }
-    // The bytes the points hold on the heap, chunks and their bookkeeping (allocator overhead
-    // not included).
-    std::size_t HeapBytes() const;
 
     // True while every X is a number and none is smaller than the one before: the points can
     // then be searched by X.

@@ -143,7 +143,8 @@ struct TSquarePlacer {
             const int i = 63 - std::countl_zero(shown);
             shown &= ~(std::uint64_t{1} << i);
             const double y = ys[i];
-            if (std::isfinite(y)) Place(left, tested, Top(y), plotHeight, points.LookAt(first + static_cast<std::size_t>(i)));
+            const std::uint32_t look = points.LookAt(first + static_cast<std::size_t>(i));
+            if (std::isfinite(y)) Place(left, tested, Top(y), plotHeight, look);
         }
     }
 

@@ -229,8 +229,12 @@ TEST(PointStore, SearchesAndWalksPointsInXOrder) {
         const std::size_t expected =
             x < 0 ? 0 : std::min<std::size_t>(count, static_cast<std::size_t>(std::ceil(x * 2)));
         EXPECT_EQ(store.PartitionPointX([&](double stored) { return stored < x; }), expected) << x;
+        EXPECT_EQ(store.LowerBoundX(x), expected) << x;
     }
-    for (auto [first, last] : {std::pair<std::size_t, std::size_t>{0, 0}, {5, 6}, {0, 300}, {250, 700},
+    // Ranges within a chunk and across one and two chunk boundaries.
+    constexpr std::size_t chunk = TPointStore::ChunkCapacity;
+    for (auto [first, last] : {std::pair<std::size_t, std::size_t>{0, 0}, {5, 6}, {0, chunk + 1},
+                               {chunk - 5, 2 * chunk + 5},
                                {static_cast<std::size_t>(count) - 3, static_cast<std::size_t>(count)}}) {
         std::vector<double> ys;
         store.ForEachBackward(first, last, [&](double x, double y, std::uint32_t) {
@@ -239,6 +243,17 @@ TEST(PointStore, SearchesAndWalksPointsInXOrder) {
         });
         ASSERT_EQ(ys.size(), last - first);
         for (std::size_t i = 0; i < ys.size(); ++i) ASSERT_EQ(ys[i], -static_cast<double>(last - 1 - i));
+        // The same points as runs read in bulk, the last run first, each read from its end.
+        std::vector<double> runYs;
+        store.ForEachRunBackward(first, last, [&](const TPointRunView& run) {
+            EXPECT_GT(run.Count, 0u);
+            for (std::size_t i = run.Count; i-- > 0;) {
+                EXPECT_EQ(run.Xs[i], -run.Ys[i] / 2);
+                runYs.push_back(run.Ys[i]);
+            }
+            return true;
+        });
+        EXPECT_EQ(runYs, ys);
     }
 
     struct TOrderCase {
