@@ -68,6 +68,10 @@ public:
     // Moves the points from place on into a new chunk, returned; both keep just the room their
     // points need and a step to grow. Leaves the chunk as it was if an allocation fails.
     TPointChunk SplitOff(std::uint32_t place);
+    // Moves the points into an allocation of the given capacity (Count()..MaxCapacity), the free
+    // room in front of them when roomInFront, else behind them. Leaves the chunk as it was if
+    // the allocation fails.
+    void Grow(std::uint32_t capacity, bool roomInFront) { Reallocate(capacity, roomInFront, mixed_); }
     // Shares the points of two neighbouring chunks out evenly between them, each with just the
     // room its points need and a step to grow. Leaves both as they were if an allocation fails.
     static void Rebalance(TPointChunk& lower, TPointChunk& upper);

@@ -74,17 +74,28 @@ std::size_t TPointStore::Append(double x, double y, std::uint32_t look) {
     // NaN fails the comparison: a store holding one is not searched by X.
     ascendingX_ = ascendingX_ && (count_ == 0 ? x == x : x >= lastXs_.back());
     if (chunks_.empty() || chunks_.back().IsFull()) {
-        // Full chunks stay full: a series filled in order uses all of its chunks' room.
+        // Full chunks stay full: a series filled in order uses all of its chunks' room. The
+        // first chunk starts small, so that a series of a few points holds little.
         ReserveChunk();
-        TPointChunk chunk(TPointChunk::MaxCapacity, false, look);
+        TPointChunk chunk(chunks_.empty() ? FirstChunkCapacity : TPointChunk::MaxCapacity, false, look);
         if (!chunks_.empty()) counts_.Append(chunks_.back().Count());
         chunks_.push_back(std::move(chunk));
         lastXs_.push_back(x);
     }
     TPointChunk& last = chunks_.back();
-    if (!last.TryAppend(x, y, look)) last.Insert(last.Count(), x, y, look);
+    if (!last.TryAppend(x, y, look)) {
+        if (!last.HasRoom()) GrowLoneChunk(false);
+        last.Insert(last.Count(), x, y, look);
+    }
     lastXs_.back() = x;
     return count_++;
+}
+
+void TPointStore::GrowLoneChunk(bool roomInFront) {
+    // The first chunk, while it is the only one, doubles its room (on the side the points come
+    // from) rather than growing a step at a time: it is being filled, not filled out of order.
+    if (chunks_.size() != 1 || chunks_[0].Capacity() >= TPointChunk::MaxCapacity) return;
+    chunks_[0].Grow(std::min(TPointChunk::MaxCapacity, 2 * chunks_[0].Capacity()), roomInFront);
 }
 
 bool TPointStore::FitsBetweenNeighbours(std::size_t chunk, std::size_t place) const {
@@ -163,6 +174,7 @@ std::size_t TPointStore::InsertOrdered(double x, double y, std::uint32_t look, G
     // Counted before the insertion, which cannot fail in a chunk just made: it has room.
     if (recount) RecountChunks();
     TPointChunk& target = chunks_[chunk];
+    if (chunks_.size() == 1 && !target.HasRoom()) [[unlikely]] GrowLoneChunk(2 * place < target.Count());
     target.Insert(static_cast<std::uint32_t>(place), x, y, look);
     lastXs_[chunk] = target.LastX();
     ++count_;

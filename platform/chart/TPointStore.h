@@ -46,6 +46,8 @@ enum class TInsertOrder { Append, AscendingX, DescendingX };
 class TPointStore {
 public:
     static constexpr std::size_t ChunkCapacity = TPointChunk::MaxCapacity;
+    // The room of a store's first chunk, which doubles up to ChunkCapacity as it fills.
+    static constexpr std::uint32_t FirstChunkCapacity = 16;
 
     // Stores the point after every point that does not come after it in the given order (stable
     // for equal X) and returns its index.
@@ -173,6 +175,7 @@ private:
     std::size_t InsertOrdered(double x, double y, std::uint32_t look, GoesBefore goesBefore);
     std::size_t Append(double x, double y, std::uint32_t look);
     void ReserveChunk();
+    void GrowLoneChunk(bool roomInFront);
     void RecountChunks();
     bool FitsBetweenNeighbours(std::size_t chunk, std::size_t place) const;
 
