@@ -1,15 +1,17 @@
 // Adding points to an ascending series in ascending, descending and random X order, with the
 // label and colour of the plot command. Reports the heap bytes held per point, labels and colours
 // included. Targets for 10^6 points: random order in at most 0.25 s, descending in at most
-// 0.1 s, ascending at most 10 ns a point. Each run fills a new series in memory the allocator
-// has just returned to the system, so the kernel maps every page afresh; the warm_heap run keeps
-// freed memory in the process, to show the cost of adding without that.
+// 50 ms, ascending at most 10 ns a point. Also points with a different label and colour each.
+// Each run fills a new series in memory the allocator has just returned to the system, so the
+// kernel maps every page afresh; the warm_heap run keeps freed memory in the process, to show
+// the cost of adding without that.
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "chart/TPointSeries.h"
@@ -34,10 +36,14 @@ std::vector<double> Xs(std::size_t count, Order order) {
     return xs;
 }
 
-void AddXY(benchmark::State& state, Order order) {
+void AddXY(benchmark::State& state, Order order, bool variedLooks = false) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::vector<double> xs = Xs(count, order);
     const rtl::AnsiString label("Button 1");
+    // Varied looks: one of a thousand labels and a colour of its own for every point, so that no
+    // point takes the inline path of a point with the look of the one before.
+    std::vector<rtl::AnsiString> labels;
+    for (int i = 0; variedLooks && i < 1000; ++i) labels.emplace_back(("Point " + std::to_string(i)).c_str());
     double bytesPerPoint = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,7 +51,13 @@ void AddXY(benchmark::State& state, Order order) {
         series->XValues.Order = chart::loAscending;
         const long long before = HeapInUse();
         state.ResumeTiming();
-        for (double x : xs) series->AddXY(x, 1.0, label, chart::clRed);
+        if (variedLooks) {
+            for (std::size_t i = 0; i < count; ++i) {
+                series->AddXY(xs[i], 1.0, labels[i % 1000], static_cast<chart::TColor>(i & 0xFFFFFF));
+            }
+        } else {
+            for (double x : xs) series->AddXY(x, 1.0, label, chart::clRed);
+        }
         state.PauseTiming();
         bytesPerPoint = static_cast<double>(HeapInUse() - before) / static_cast<double>(count);
         delete series;
@@ -60,6 +72,9 @@ void AddXY(benchmark::State& state, Order order) {
 BENCHMARK_CAPTURE(AddXY, ascending, Ascending)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AddXY, descending, Descending)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AddXY, random, Random)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(AddXY, ascending_varied_looks, Ascending, true)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AddXY, random_varied_looks, Random, true)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void AddXYWarmHeap(benchmark::State& state) {
     // Freed memory stays mapped in the process rather than going back to the system.

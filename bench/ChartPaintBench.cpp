@@ -2,10 +2,13 @@
 // pixel ratios 1 and 2, through the renderer the chart widget paints with. Points: X ascending
 // 0..n-1, Y scattered pseudo-randomly over 0..1000, half in each series, all labelled as the
 // commands label them. Views: the whole range, and the bottom axis set by hand to 1 % of it.
-// Targets: 10^5 points in at most 4 ms and 10^6 in at most 16 ms at ratio 2 in both views,
-// 10^6 in at most 10 ms at ratio 1, on one core. Also: a drag of 60 steps over 10^6 points
+// Also the data production meets (LayoutAndPaintData): a different label and colour at every
+// point, X in a few tight clusters, one Y for all (a line of squares), X spread ever more
+// sparsely over a wide range; and the layout alone with a canvas made afresh each frame, as the
+// widget does. Targets: one frame of 10^6 points in at most 2.5 ms at ratio 1 and 2, in both
+// views; 10^5 in at most 1 ms at ratio 1, on one core. Also: a drag of 60 steps over 10^6 points
 // (median and worst frame), and the heap each point costs with the chart painted, in each
-// insertion order (at most 24 bytes).
+// insertion order (at most 16.5 bytes), and with a different look at every point.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -19,93 +22,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <random>
+#include <optional>
 #include <vector>
 
+#include "BenchChart.h"
 #include "chart/TChartLayout.h"
-#include "chart/TPointSeries.h"
-#include "qt/TChartRenderer.h"
 #include "qt/TQtCanvas.h"
 
 using namespace chart;
+using namespace bench;
 
 namespace {
-
-enum TXOrder { Ascending, Descending, Random };
-
-// The X of point i of n in the given order of adding.
-std::vector<double> Xs(std::int64_t points, TXOrder order) {
-    std::vector<double> xs;
-    std::mt19937_64 random(1);
-    for (std::int64_t i = 0; i < points; ++i) {
-        switch (order) {
-        case Ascending: xs.push_back(static_cast<double>(i)); break;
-        case Descending: xs.push_back(static_cast<double>(points - 1 - i)); break;
-        case Random: xs.push_back(static_cast<double>(random() % static_cast<std::uint64_t>(points))); break;
-        }
-    }
-    return xs;
-}
-
-struct TBenchChart {
-    TChart chart;
-    TPointSeries series1;
-    TPointSeries series2;
-
-    explicit TBenchChart(std::int64_t points, TXOrder order = Ascending) {
-        chart.Title.Text.Add(rtl::AnsiString("\xCF\xF0\xE8\xEC\xE5\xF0 \xE3\xF0\xE0\xF4\xE8\xEA\xE0"));
-        chart.BackWall.Brush.Style = bsClear;
-        series1.XValues.Order = loAscending;
-        series2.XValues.Order = loAscending;
-        series2.SeriesColor = clGreen;
-        series1.Marks.Visible = false;
-        series2.Marks.Visible = false;
-        chart.AddSeries(&series1);
-        chart.AddSeries(&series2);
-        const rtl::AnsiString label1("Button 1");
-        const rtl::AnsiString label2("Button 2");
-        const std::vector<double> xs = Xs(points, order);
-        std::uint32_t random = 12345;
-        for (std::int64_t i = 0; i < points; ++i) {
-            random = random * 1664525u + 1013904223u;
-            const double y = (random >> 8) % 100000 / 100.0;
-            if (i % 2 == 0) {
-                series1.AddXY(xs[static_cast<std::size_t>(i)], y, label1, clRed);
-            } else {
-                series2.AddXY(xs[static_cast<std::size_t>(i)], y, label2, clBlue);
-            }
-        }
-    }
-
-    // Shows X from low to high on the bottom axis and every Y (0 to 1000), as a view set by hand.
-    void ShowX(double low, double high) { chart.View.SetRanges({low, high}, {0, 1000}, 400, 250); }
-};
-
-struct TBenchImage {
-    double ratio;
-    QImage image;
-    qt::TChartRenderer renderer;
-
-    explicit TBenchImage(double pixelRatio)
-        : ratio(pixelRatio),
-          image(static_cast<int>(400 * pixelRatio), static_cast<int>(250 * pixelRatio),
-                QImage::Format_ARGB32_Premultiplied) {
-        image.setDevicePixelRatio(ratio);
-    }
-
-    void Paint(const TChart& chart) {
-        QPainter painter(&image);
-        renderer.Render(painter, chart, QSizeF(400, 250), ratio);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-
-    std::size_t SquaresDrawn() const {
-        std::size_t squares = 0;
-        for (const TSeriesSquares& series : renderer.Layout().Series) squares += series.Squares.size();
-        return squares;
-    }
-};
 
 void LayoutAndPaint(benchmark::State& state) {
     const std::int64_t points = state.range(0);
@@ -122,22 +49,53 @@ BENCHMARK(LayoutAndPaint)
     ->ArgNames({"points", "ratio", "zoomed"})
     ->Unit(benchmark::kMillisecond);
 
-// The layout alone (no painting), with the text measured by the Qt canvas.
+// The data production meets, full view.
+void LayoutAndPaintData(benchmark::State& state) {
+    const std::int64_t points = state.range(0);
+    const auto data = static_cast<TData>(state.range(2));
+    TBenchChart bench(points, Ascending, data);
+    TBenchImage image(static_cast<double>(state.range(1)));
+    for (auto _ : state) image.Paint(bench.chart);
+    state.counters["squares_drawn"] = static_cast<double>(image.SquaresDrawn());
+    state.SetLabel(DataNames[data]);
+    state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(LayoutAndPaintData)
+    ->ArgsProduct({{100000, 1000000}, {1, 2}, {VariedLooks, ClusteredX, ConstantY, SparseWideX}})
+    ->ArgNames({"points", "ratio", "data"})
+    ->Unit(benchmark::kMillisecond);
+
+// The layout alone (no painting), with the text measured by the Qt canvas: on one canvas kept
+// warm, or on a painter and canvas made afresh each frame, as the widget does.
 void LayoutOnly(benchmark::State& state) {
     const std::int64_t points = state.range(0);
+    const bool fresh = state.range(1) == 1;
     TBenchChart bench(points);
     QImage image(800, 500, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
-    QPainter painter(&image);
-    qt::TQtCanvas canvas(painter, 2);
+    std::optional<QPainter> warmPainter;
+    std::optional<qt::TQtCanvas> warmCanvas;
+    if (!fresh) {
+        warmPainter.emplace(&image);
+        warmCanvas.emplace(*warmPainter, 2);
+    }
     TChartLayout layout;
     for (auto _ : state) {
-        LayoutChart(bench.chart, 400, 250, 2, canvas, chart::TUserSettings{}, layout);
+        if (fresh) {
+            QPainter painter(&image);
+            qt::TQtCanvas canvas(painter, 2);
+            LayoutChart(bench.chart, 400, 250, 2, canvas, chart::TUserSettings{}, layout);
+        } else {
+            LayoutChart(bench.chart, 400, 250, 2, *warmCanvas, chart::TUserSettings{}, layout);
+        }
         benchmark::DoNotOptimize(layout.Series.data());
     }
     state.SetItemsProcessed(state.iterations() * points);
 }
-BENCHMARK(LayoutOnly)->Arg(100000)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK(LayoutOnly)
+    ->ArgsProduct({{100000, 1000000}, {0, 1}})
+    ->ArgNames({"points", "fresh_canvas"})
+    ->Unit(benchmark::kMillisecond);
 
 // A drag as the chart widget sees it: a right-button pan of 60 pointer moves through the view
 // (left and back, a little up and down: the path of a hand exploring the data), each followed by
@@ -185,13 +143,13 @@ long long HeapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
 
 // The heap a chart of n points holds after one frame is painted, per point: the series and
 // everything the renderer keeps between frames.
-void HeapPerPoint(benchmark::State& state, TXOrder order) {
+void HeapPerPoint(benchmark::State& state, TXOrder order, TData data) {
     const std::int64_t points = state.range(0);
     TBenchImage image(2);
     double bytesPerPoint = 0;
     for (auto _ : state) {
         const long long before = HeapInUse();
-        auto bench = std::make_unique<TBenchChart>(points, order);
+        auto bench = std::make_unique<TBenchChart>(points, order, data);
         image.Paint(bench->chart);
         bytesPerPoint = static_cast<double>(HeapInUse() - before) / static_cast<double>(points);
         state.PauseTiming();
@@ -201,9 +159,17 @@ void HeapPerPoint(benchmark::State& state, TXOrder order) {
     }
     state.counters["bytes_per_point"] = bytesPerPoint;
 }
-BENCHMARK_CAPTURE(HeapPerPoint, ascending, Ascending)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HeapPerPoint, descending, Descending)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HeapPerPoint, random, Random)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, ascending, Ascending, Commands)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, descending, Descending, Commands)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, random, Random, Commands)->Arg(1000000)->ArgName("points")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, ascending_varied_looks, Ascending, VariedLooks)
+    ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeapPerPoint, random_varied_looks, Random, VariedLooks)
+    ->Arg(1000000)
+    ->ArgName("points")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -123,8 +123,8 @@ struct TChartLayout {
     // The caption boxes of the series whose Marks are visible, in drawing order, none
     // overlapping another.
     std::vector<TMarkLayout> Marks;
-    // Scratch storage for finding hidden squares (a bit per device pixel of the plot), kept to
-    // spare an allocation per layout.
+    // Scratch storage for finding hidden squares (a bit per device pixel of the plot), given
+    // back once the squares are placed: a frame's allocation costs less than the memory held.
     TCoverageMap Coverage;
 
     // The device square that a point of the series at the given position in the chart gets.

@@ -38,6 +38,16 @@ void TCoverageMap::Reset(std::int32_t width, std::int32_t height) {
     hasColumnRows_ = false;
 }
 
+void TCoverageMap::Release() {
+    std::vector<std::uint64_t>().swap(bits_);
+    std::vector<std::uint64_t>().swap(columnRows_);
+    rowWords_ = 0;
+    height_ = 0;
+    columnX0_ = columnX1_ = -1;
+    testsInColumn_ = 0;
+    hasColumnRows_ = false;
+}
+
 TCoverageMap::TRowMasks TCoverageMap::RowMasks(std::int32_t from, std::int32_t to) {
     TRowMasks row;
     row.First = from / 64;

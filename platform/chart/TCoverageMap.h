@@ -19,6 +19,8 @@ public:
 
     // A map of width x height pixels, none covered.
     void Reset(std::int32_t width, std::int32_t height);
+    // Gives the map's memory back; Reset makes it anew.
+    void Release();
 
     // Makes [x0, x1) the column of the tests and covers that follow (0 <= x0 < x1 <= width,
     // x1 - x0 <= MaxSpan); expected is how many squares are likely to be tested there.

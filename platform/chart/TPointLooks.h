@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "TChartColors.h"
@@ -15,7 +14,9 @@ struct TPointLook {
 };
 
 // The distinct looks of a store's points, each held once, so that a point keeps only the index
-// of its look; points usually come with the look of the one before.
+// of its look; points usually come with the look of the one before. Looks are found by an
+// open-addressing hash table of their indices: 8 bytes a look in the table and 8 to 16 in the
+// index, so that even a different look at every point costs little.
 class TPointLooks {
 public:
     static constexpr std::uint32_t None = 0xFFFFFFFFu;
@@ -31,12 +32,17 @@ public:
     void Clear();
 
 private:
-    static std::uint64_t Key(TColor color, std::uint32_t label) {
-        return std::uint64_t{label} << 32 | static_cast<std::uint32_t>(color);
+    static std::size_t Hash(TColor color, std::uint32_t label) {
+        const std::uint64_t key = std::uint64_t{label} << 32 | static_cast<std::uint32_t>(color);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32);
     }
+    // The slot of the look, or of the empty slot where it would go.
+    std::size_t Slot(TColor color, std::uint32_t label) const;
+    // A table of slots for the looks held, at most half full.
+    void Rehash(std::size_t slots);
 
     std::vector<TPointLook> looks_;
-    std::unordered_map<std::uint64_t, std::uint32_t> index_;
+    std::vector<std::uint32_t> slots_; // the index of a look, or None; a power of two long
     std::uint32_t last_ = 0;
 };
 

@@ -21,17 +21,33 @@ struct TStoredPoint {
     std::uint32_t Label;
 };
 
+// Consecutive points held together, as the store hands them out to be read in bulk: Count
+// points whose X and Y are Xs and Ys, whose looks are Looks, or all SharedLook when Looks is
+// null.
+struct TPointRunView {
+    const double* Xs;
+    const double* Ys;
+    const std::uint32_t* Looks;
+    std::uint32_t SharedLook;
+    std::size_t Count;
+
+    std::uint32_t LookAt(std::size_t i) const { return Looks != nullptr ? Looks[i] : SharedLook; }
+};
+
 // Where a new point goes relative to the points already stored.
 enum class TInsertOrder { Append, AscendingX, DescendingX };
 
-// The points of one series in their order: 20 bytes a point (X, Y and the index of its look,
-// colour and label held once in a table), in chunks of at most TPointChunk::MaxCapacity points.
-// Appending at the end costs constant time; any other insertion a binary search over the
-// chunks' last X, one within a chunk, the move of at most half a chunk and a logarithmic update
-// of the chunks' counts; finding a point by index is logarithmic too.
+// The points of one series in their order: 16 bytes a point (X and Y; the look, colour and
+// label, held once in a table and its index once for a chunk of points that share it, else
+// 4 bytes more a point), in chunks of at most TPointChunk::MaxCapacity points.
+// Appending at the end costs constant time; any other insertion a search over the chunks' last
+// X and one within a chunk (both logarithmic at worst), the move of at most half a chunk and a
+// logarithmic update of the chunks' counts; finding a point by index is logarithmic too.
 class TPointStore {
 public:
     static constexpr std::size_t ChunkCapacity = TPointChunk::MaxCapacity;
+    // The room of a store's first chunk, which doubles up to ChunkCapacity as it fills.
+    static constexpr std::uint32_t FirstChunkCapacity = 16;
 
     // Stores the point after every point that does not come after it in the given order (stable
     // for equal X) and returns its index.
@@ -57,7 +73,7 @@ public:
     TStoredPoint operator[](std::size_t index) const {
         const auto [chunk, place] = Locate(index);
         const TPointChunk& c = chunks_[chunk];
-        const TPointLook& look = looks_[c.Looks()[place]];
+        const TPointLook& look = looks_[c.LookAt(static_cast<std::uint32_t>(place))];
         return {c.Xs()[place], c.Ys()[place], look.Color, look.Label};
     }
     double X(std::size_t index) const {
@@ -84,13 +100,18 @@ public:
         const auto place = static_cast<std::size_t>(std::partition_point(c.Xs(), c.Xs() + c.Count(), holds) - c.Xs());
         return FirstIndex(chunk) + place;
     }
+    // For an ascending store: the index of the first point whose X is not less than x (Count()
+    // if none).
+    std::size_t LowerBoundX(double x) const {
+        return PartitionPointX([x](double stored) { return stored < x; });
+    }
 
     // Calls visit(point) for every point, in order.
     template <typename Visit>
     void ForEach(Visit&& visit) const {
         for (const TPointChunk& chunk : chunks_) {
             for (std::uint32_t i = 0; i < chunk.Count(); ++i) {
-                const TPointLook& look = looks_[chunk.Looks()[i]];
+                const TPointLook& look = looks_[chunk.LookAt(i)];
                 visit(TStoredPoint{chunk.Xs()[i], chunk.Ys()[i], look.Color, look.Label});
             }
         }
@@ -104,7 +125,36 @@ public:
         for (;;) {
             const TPointChunk& c = chunks_[chunk];
             const std::size_t run = std::min(left, place + 1);
-            for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(c.Xs()[i], c.Ys()[i], c.Looks()[i]);
+            const double* xs = c.Xs();
+            const double* ys = c.Ys();
+            if (c.HasMixedLooks()) {
+                const std::uint32_t* looks = c.Looks();
+                for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(xs[i], ys[i], looks[i]);
+            } else {
+                const std::uint32_t look = c.SharedLook();
+                for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(xs[i], ys[i], look);
+            }
+            left -= run;
+            if (left == 0 || chunk == 0) return;
+            --chunk;
+            place = chunks_[chunk].Count() - 1;
+        }
+    }
+
+    // Calls visit(run) for the runs of points that make up [first, last) (last <= Count()), the
+    // last run first, until visit returns false.
+    template <typename Visit>
+    void ForEachRunBackward(std::size_t first, std::size_t last, Visit&& visit) const {
+        if (first >= last) return;
+        auto [chunk, place] = Locate(last - 1);
+        std::size_t left = last - first;
+        for (;;) {
+            const TPointChunk& c = chunks_[chunk];
+            const std::size_t run = std::min(left, place + 1);
+            const std::size_t from = place + 1 - run;
+            const TPointRunView view{c.Xs() + from, c.Ys() + from, c.HasMixedLooks() ? c.Looks() + from : nullptr,
+                                     c.SharedLook(), run};
+            if (!visit(view)) return;
             left -= run;
             if (left == 0 || chunk == 0) return;
             --chunk;
@@ -125,6 +175,7 @@ private:
     std::size_t InsertOrdered(double x, double y, std::uint32_t look, GoesBefore goesBefore);
     std::size_t Append(double x, double y, std::uint32_t look);
     void ReserveChunk();
+    void GrowLoneChunk(bool roomInFront);
     void RecountChunks();
     bool FitsBetweenNeighbours(std::size_t chunk, std::size_t place) const;
 
@@ -133,7 +184,6 @@ private:
     TChunkCounts counts_; // the counts of every chunk but the last
     TPointLooks looks_;
     std::size_t count_ = 0;
-    std::size_t lastChunk_ = 0; // where the last insertion before the end went
     bool ascendingX_ = true;
 };
 

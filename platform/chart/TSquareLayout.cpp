@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <vector>
 
 #include "TChartColors.h"
 #include "TChartLayoutStages.h"
@@ -125,6 +128,26 @@ struct TSquarePlacer {
         return {low, high};
     }
 
+    // The points [first, last) of a run (at most 64 points) in the column selected, last first: those
+    // whose Y is among the hidden ones are dropped by comparing their Y, all at once and without
+    // a branch per point, and the others are tested and kept if they show.
+    void PlaceSlice(const TPointRunView& points, std::size_t first, std::size_t last, THiddenYs hidden,
+                    std::int32_t left, bool tested, std::int32_t plotHeight) {
+        const double* ys = points.Ys + first;
+        const std::size_t count = last - first;
+        std::uint64_t shown = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            shown |= std::uint64_t{!(ys[i] >= hidden.Low && ys[i] <= hidden.High)} << i;
+        }
+        while (shown != 0) {
+            const int i = 63 - std::countl_zero(shown);
+            shown &= ~(std::uint64_t{1} << i);
+            const double y = ys[i];
+            const std::uint32_t look = points.LookAt(first + static_cast<std::size_t>(i));
+            if (std::isfinite(y)) Place(left, tested, Top(y), plotHeight, look);
+        }
+    }
+
     // Points in ascending X, a column at a time: the points whose squares start in one device
     // column are found by binary search; a point whose Y puts its square in rows the column has
     // covered already is dropped by comparing its Y, and once every row the series' squares can
@@ -156,22 +179,43 @@ struct TSquarePlacer {
             if (x0 < x1) {
                 const bool tested = x1 - x0 <= TCoverageMap::MaxSpan;
                 if (tested) Coverage.SelectColumn(x0, x1, end - begin);
-                std::size_t last = end;
-                // A slice at a time, so that a column covered early is left early.
-                while (last > begin && !(tested && Coverage.IsColumnCovered(rowsFrom, rowsTo))) {
-                    const std::size_t first = last - std::min<std::size_t>(last - begin, 64);
-                    const THiddenYs hidden = tested ? HiddenYs(plotHeight) : THiddenYs{};
-                    Points.ForEachBackward(first, last, [&](double, double y, std::uint32_t look) {
-                        if (y >= hidden.Low && y <= hidden.High) return;
-                        if (std::isfinite(y)) Place(left, tested, Top(y), plotHeight, look);
-                    });
-                    last = first;
-                }
+                // A slice at a time, so that a column covered early is left early: 64 points, and
+                // twice as many after each slice that kept no square (the covered rows, and so
+                // the hidden Y, then change rarely), up to 1024.
+                std::size_t slice = 64;
+                Points.ForEachRunBackward(begin, end, [&](const TPointRunView& points) {
+                    std::size_t last = points.Count;
+                    while (last > 0) {
+                        if (tested && Coverage.IsColumnCovered(rowsFrom, rowsTo)) return false;
+                        const std::size_t first = last - std::min(last, slice);
+                        const THiddenYs hidden = tested ? HiddenYs(plotHeight) : THiddenYs{};
+                        const std::size_t kept = Out.Squares.size();
+                        for (std::size_t to = last; to > first;) {
+                            const std::size_t from = to - std::min<std::size_t>(to - first, 64);
+                            PlaceSlice(points, from, to, hidden, left, tested, plotHeight);
+                            to = from;
+                        }
+                        slice = Out.Squares.size() == kept ? std::min<std::size_t>(2 * slice, 1024) : 64;
+                        last = first;
+                    }
+                    return true;
+                });
             }
             end = std::min(begin, end - 1);
         }
     }
 };
+
+// The layout is kept between frames and its squares can be many (one per few pixels of the
+// plot): the room that growing left spare is given back, at the cost of one copy on a frame
+// that needs it. If that allocation fails the squares keep their room.
+void KeepJustTheRoomNeeded(std::vector<TDeviceSquare>& squares) {
+    if (squares.capacity() <= squares.size() + squares.size() / 64 + 16) return;
+    try {
+        std::vector<TDeviceSquare>(squares.begin(), squares.end()).swap(squares);
+    } catch (const std::bad_alloc&) {
+    }
+}
 
 } // namespace
 
@@ -224,7 +268,9 @@ void LayoutSquares(const TChart& chart, TChartLayout& layout, TCoverageMap& cove
         }
         // Placed from the last drawn to the first: put in drawing order.
         std::reverse(out.Squares.begin(), out.Squares.end());
+        KeepJustTheRoomNeeded(out.Squares);
     }
+    coverage.Release();
 }
 
 } // namespace chart

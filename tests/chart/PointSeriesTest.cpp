@@ -154,20 +154,35 @@ TEST(PointSeries, RepeatedLabelIsStoredOnce) {
 // Insertion patterns that stress where a chunked store can go wrong: runs in either direction
 // (chunks opened in front and split in the middle), ties (stable order of equal X), points at
 // both ends in turn, and many points; with labels that differ only after their first eight
-// bytes. Each returned index must be the point's, and the points, labels and colours must be
-// those of a stable sort.
+// bytes, changing every few points or after long runs (chunks whose points share one look, then
+// take in others and split). Each returned index must be the point's, and the points, labels and
+// colours must be those of a stable sort.
 TEST(PointSeries, InsertionPatternsMatchAStableSort) {
     struct TPattern {
         const char* Name;
         int Count;
         double (*X)(int i, std::mt19937& random);
+        int LookRun; // points added with one label and colour before the next
     };
+    auto random50000 = [](int, std::mt19937& random) { return static_cast<double>(random() % 50000); };
+    auto ascendingThenInside = [](int i, std::mt19937&) { return i < 2000 ? i : (i - 2000) * 2 + 0.5; };
     const TPattern patterns[] = {
-        {"RunsBothWays", 6000, [](int i, std::mt19937&) { return (i / 700) % 2 ? 10000.0 - i % 700 : i % 700 * 1.0; }},
-        {"FewDistinctX", 5000, [](int, std::mt19937& random) { return static_cast<double>(random() % 3); }},
-        {"EndsInTurn", 5000, [](int i, std::mt19937&) { return i % 2 ? 1e6 + i : -1.0 * i; }},
-        {"ManyRandom", 200000, [](int, std::mt19937& random) { return static_cast<double>(random() % 50000); }},
-        {"AscendingThenInside", 3000, [](int i, std::mt19937&) { return i < 2000 ? i : (i - 2000) * 2 + 0.5; }},
+        {"RunsBothWays", 6000, [](int i, std::mt19937&) { return (i / 700) % 2 ? 10000.0 - i % 700 : i % 700 * 1.0; },
+         3},
+        {"FewDistinctX", 5000, [](int, std::mt19937& random) { return static_cast<double>(random() % 3); }, 3},
+        {"EndsInTurn", 5000, [](int i, std::mt19937&) { return i % 2 ? 1e6 + i : -1.0 * i; }, 3},
+        {"ManyRandom", 200000, random50000, 3},
+        {"AscendingThenInside", 3000, ascendingThenInside, 3},
+        {"ManyRandomInLongLookRuns", 200000, random50000, 60000},
+        {"AscendingThenInsideWithAnotherLook", 6000, ascendingThenInside, 2000},
+        // A full chunk of one look, a few points of another after it, then points into the full
+        // chunk: it shares points with its neighbour of the other look.
+        {"FullChunkBesideAnotherLook", static_cast<int>(TPointStore::ChunkCapacity) + 300,
+         [](int i, std::mt19937&) {
+             const int full = static_cast<int>(TPointStore::ChunkCapacity);
+             return i < full ? i : i < full + 100 ? 2.0 * full + i : i - full - 100 + 0.5;
+         },
+         static_cast<int>(TPointStore::ChunkCapacity)},
     };
     const rtl::AnsiString labels[] = {rtl::AnsiString(), rtl::AnsiString("Button 1 of two"),
                                       rtl::AnsiString("Button 2 of two"), rtl::AnsiString("B")};
@@ -181,7 +196,8 @@ TEST(PointSeries, InsertionPatternsMatchAStableSort) {
             std::vector<Expected> reference;
             for (int i = 0; i < pattern.Count; ++i) {
                 const double x = pattern.X(i, random);
-                const std::size_t index = series.AddXY(x, i, labels[(i / 3) % 4], static_cast<TColor>(i % 5));
+                const int look = i / pattern.LookRun;
+                const std::size_t index = series.AddXY(x, i, labels[look % 4], static_cast<TColor>(look % 5));
                 ASSERT_EQ(series.XValues[index], x);
                 ASSERT_EQ(series.YValues[index], i);
                 reference.push_back({x, static_cast<double>(i)});
@@ -191,9 +207,9 @@ TEST(PointSeries, InsertionPatternsMatchAStableSort) {
             });
             ASSERT_EQ(Contents(series), reference);
             for (std::size_t i = 0; i < series.Count(); ++i) {
-                const int added = static_cast<int>(reference[i].y);
-                ASSERT_EQ(series.XLabel(i), labels[(added / 3) % 4]);
-                ASSERT_EQ(series.ValueColor(i), static_cast<TColor>(added % 5));
+                const int look = static_cast<int>(reference[i].y) / pattern.LookRun;
+                ASSERT_EQ(series.XLabel(i), labels[look % 4]);
+                ASSERT_EQ(series.ValueColor(i), static_cast<TColor>(look % 5));
             }
             EXPECT_EQ(series.Points().IsAscendingX(),
                       order == loAscending || series.XValues.MinValue() == series.XValues.MaxValue());
@@ -213,8 +229,12 @@ TEST(PointStore, SearchesAndWalksPointsInXOrder) {
         const std::size_t expected =
             x < 0 ? 0 : std::min<std::size_t>(count, static_cast<std::size_t>(std::ceil(x * 2)));
         EXPECT_EQ(store.PartitionPointX([&](double stored) { return stored < x; }), expected) << x;
+        EXPECT_EQ(store.LowerBoundX(x), expected) << x;
     }
-    for (auto [first, last] : {std::pair<std::size_t, std::size_t>{0, 0}, {5, 6}, {0, 300}, {250, 700},
+    // Ranges within a chunk and across one and two chunk boundaries.
+    constexpr std::size_t chunk = TPointStore::ChunkCapacity;
+    for (auto [first, last] : {std::pair<std::size_t, std::size_t>{0, 0}, {5, 6}, {0, chunk + 1},
+                               {chunk - 5, 2 * chunk + 5},
                                {static_cast<std::size_t>(count) - 3, static_cast<std::size_t>(count)}}) {
         std::vector<double> ys;
         store.ForEachBackward(first, last, [&](double x, double y, std::uint32_t) {
@@ -223,6 +243,17 @@ TEST(PointStore, SearchesAndWalksPointsInXOrder) {
         });
         ASSERT_EQ(ys.size(), last - first);
         for (std::size_t i = 0; i < ys.size(); ++i) ASSERT_EQ(ys[i], -static_cast<double>(last - 1 - i));
+        // The same points as runs read in bulk, the last run first, each read from its end.
+        std::vector<double> runYs;
+        store.ForEachRunBackward(first, last, [&](const TPointRunView& run) {
+            EXPECT_GT(run.Count, 0u);
+            for (std::size_t i = run.Count; i-- > 0;) {
+                EXPECT_EQ(run.Xs[i], -run.Ys[i] / 2);
+                runYs.push_back(run.Ys[i]);
+            }
+            return true;
+        });
+        EXPECT_EQ(runYs, ys);
     }
 
     struct TOrderCase {
