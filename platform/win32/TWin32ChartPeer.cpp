@@ -79,6 +79,14 @@ TWin32ChartPeer::~TWin32ChartPeer() {
     if (readout_ != nullptr && IsWindow(readout_)) DestroyWindow(readout_);
 }
 
+TOOLINFOW TWin32ChartPeer::ReadoutToolInfo() const {
+    TOOLINFOW tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Handle();
+    tool.uId = ReadoutTool;
+    return tool;
+}
+
 void TWin32ChartPeer::CreateReadout() {
     // Plain text ("&" as it is), shown while the chart's window is not active as well.
     readout_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
@@ -88,10 +96,7 @@ void TWin32ChartPeer::CreateReadout() {
     // One tool whose rectangle is the square under the pointer (empty over blank space): the
     // pointer onto another square leaves the tool's rectangle, after which comctl32 6 shows a
     // tip again (it does not for a pointer that stays inside one tool).
-    TOOLINFOW tool = {};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = Handle();
-    tool.uId = ReadoutTool;
+    TOOLINFOW tool = ReadoutToolInfo();
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(readout_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // A width makes the tooltip break its text at the line breaks.
@@ -128,10 +133,7 @@ void TWin32ChartPeer::HideReadout() {
 void TWin32ChartPeer::SetReadoutRect(const RECT& rect) {
     if (readout_ == nullptr || EqualRect(&rect, &readoutRect_)) return;
     readoutRect_ = rect;
-    TOOLINFOW tool = {};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = Handle();
-    tool.uId = ReadoutTool;
+    TOOLINFOW tool = ReadoutToolInfo();
     tool.rect = rect;
     SendMessageW(readout_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }

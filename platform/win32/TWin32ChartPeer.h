@@ -9,6 +9,8 @@
 #include "chart/TChart.h"
 #include "chart/TChartScreen.h"
 
+#include <commctrl.h> // after <windows.h>, which Win32Api.h includes
+
 namespace win32 {
 
 // A memory device context of its own, deleted with it.
@@ -61,6 +63,8 @@ private:
     void UpdateName();
     void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateReadout();
+    // The readout's one tool, as the tooltip knows it.
+    TOOLINFOW ReadoutToolInfo() const;
     // The readout's tool covers rect (client pixels; empty for none).
     void SetReadoutRect(const RECT& rect);
     // A client position in the chart's logical units.

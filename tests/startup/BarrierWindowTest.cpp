@@ -15,18 +15,10 @@
 
 #include "QtProgram.h"
 #include "forms/Dispatch.h"
+#include "InjectedFault.h"
 #include "rtl/Exception.h"
 
 namespace {
-
-int faultsLeft = 0;
-
-void InjectedFault() {
-    if (faultsLeft > 0) {
-        --faultsLeft;
-        throw rtl::Exception("Injected fault");
-    }
-}
 
 struct CallKind {
     const char* name;
