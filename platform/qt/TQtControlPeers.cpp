@@ -1,5 +1,7 @@
 #include "TQtControlPeers.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QEvent>
 #include <QShortcutEvent>
@@ -52,6 +54,9 @@ void TQtButtonPeer::focusInEvent(QFocusEvent* event) {
 
 TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
     setFocusPolicy(Qt::StrongFocus);
+    // Any length (Qt's line edit cuts a paste at 32,767 characters otherwise, without a sign);
+    // the conversion's rules then decide about a long text.
+    setMaxLength(std::numeric_limits<int>::max());
     // Named once, as the window is made: the captions of a form built from its description are
     // in place by then.
     setAccessibleName(ToQString(forms::FieldName(edit)));

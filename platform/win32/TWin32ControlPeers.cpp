@@ -57,6 +57,9 @@ bool TWin32ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
 
 TWin32EditPeer::TWin32EditPeer(forms::TEdit& edit, forms::TControlPeer& parent) : edit_(edit) {
     CreateChild(WS_EX_CLIENTEDGE, L"EDIT", ES_LEFT | ES_AUTOHSCROLL, parent);
+    // The field takes any length (an edit control drops what goes beyond 32,767 characters of a
+    // paste otherwise, without a sign); the conversion's rules then decide about a long text.
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
 }
 
 void TWin32EditPeer::SetText(const rtl::AnsiString& text) {

@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -121,6 +122,26 @@ TEST_F(Form1Window, ScalesToTheScreensResolution) {
 
 // Typed characters and pasted texts reach the edit as Windows-1251 bytes; a character the code
 // page cannot hold is refused as it is typed, and a pasted text holding one is taken back.
+// Regression: a paste longer than 32,767 characters was cut there without a sign.
+TEST_F(Form1Window, AFieldTakesAPasteOfAnyLength) {
+    ShowForm();
+    const HWND edit = HandleOf(*Form1->Edit1);
+    const std::wstring digits(100000, L'7');
+    ASSERT_TRUE(OpenClipboard(FormWindow()));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (digits.size() + 1) * sizeof(wchar_t));
+    ASSERT_NE(memory, nullptr);
+    std::memcpy(GlobalLock(memory), digits.c_str(), (digits.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory); // the clipboard owns it from here
+    CloseClipboard();
+    SetFocus(edit);
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    Pump();
+    EXPECT_EQ(GetWindowTextLengthW(edit), 100000);
+    EXPECT_EQ(Form1->Edit1->Text().Length(), 100000u);
+}
+
 TEST_F(Form1Window, EditsTakeOnlyWhatTheCodePageHolds) {
     ShowForm();
     const HWND edit = HandleOf(*Form1->Edit1);

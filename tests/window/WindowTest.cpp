@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,6 +193,17 @@ TEST_F(Window, TypedTextTheCodePageCannotHoldIsRefused) {
     Type(edit, QString::fromUtf8("1中2Ж"));
     EXPECT_EQ(edit->text(), QString::fromUtf8("12Ж")) << "the field shows what was taken";
     EXPECT_EQ(form_->Edit1->Text().Bytes(), "12\xC6") << "and the edit holds exactly that";
+}
+
+// Regression: a paste longer than 32,767 characters was cut there without a sign.
+TEST_F(Window, AFieldTakesAPasteOfAnyLength) {
+    QLineEdit* edit = Edit(form_->Edit1);
+    const QString digits(100000, QLatin1Char('7'));
+    QApplication::clipboard()->setText(digits);
+    edit->setFocus();
+    edit->paste();
+    EXPECT_EQ(edit->text().size(), 100000);
+    EXPECT_EQ(form_->Edit1->Text().Length(), 100000u);
 }
 
 TEST_F(Window, ResizingMovesNoComponent) {
