@@ -38,14 +38,27 @@ std::string IconOf(const std::string& entry, int side) {
     return file + entry;
 }
 
-TEST(Icon, TheApplicationIconIsOne32x32PictureWithItsColours) {
+// The image of the given side, or nullptr.
+const forms::TIconImage* ImageOfSide(const forms::TIcon& icon, int side) {
+    for (const forms::TIconImage& image : icon.Images) {
+        if (image.Width == side && image.Height == side) return &image;
+    }
+    return nullptr;
+}
+
+// Regression: one 32x32 image in 16 colours, blurred wherever Windows shows the icon larger.
+TEST(Icon, TheApplicationIconHoldsEverySizeWindowsShowsWithThe32x32PictureExact) {
     const std::string file = ReadFile(PLOT_ICON_PATH);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(static_cast<unsigned char>(file[4]), 1u) << "one image";
-    EXPECT_EQ(static_cast<unsigned char>(file[8]), 16u) << "16 colours";
+    EXPECT_EQ(static_cast<unsigned char>(file[4]), 6u) << "16, 24, 32 twice (32-bit and 16 colours), 48, 256";
     const forms::TIcon decoded = forms::DecodeIcon(file);
-    ASSERT_EQ(decoded.Images.size(), 1u);
-    const forms::TIconImage& icon = decoded.Images[0];
+    for (int side : {16, 24, 32, 48, 256}) {
+        const forms::TIconImage* image = ImageOfSide(decoded, side);
+        ASSERT_NE(image, nullptr) << side;
+        // Drawn to the edges, with transparency only outside the picture.
+        EXPECT_EQ(image->Pixels[static_cast<std::size_t>(side * side / 2 + side / 2)] >> 24, 0xFFu) << side;
+    }
+    const forms::TIconImage& icon = *ImageOfSide(decoded, 32);
     ASSERT_EQ(icon.Width, 32);
     ASSERT_EQ(icon.Height, 32);
     auto at = [&](int x, int y) { return icon.Pixels[static_cast<std::size_t>(y * 32 + x)]; };
@@ -64,7 +77,8 @@ TEST(Icon, APngEntryOfTheSamePictureDecodesToTheSamePixels) {
     ASSERT_EQ(png.Images.size(), 1u);
     EXPECT_EQ(png.Images[0].Width, 32);
     EXPECT_EQ(png.Images[0].Height, 32);
-    EXPECT_EQ(png.Images[0].Pixels, bitmap.Images[0].Pixels);
+    ASSERT_NE(ImageOfSide(bitmap, 32), nullptr);
+    EXPECT_EQ(png.Images[0].Pixels, ImageOfSide(bitmap, 32)->Pixels);
 }
 
 // The formulas of make_test_icons.py.
@@ -148,8 +162,24 @@ void DecodesOrRefuses(Decode decode) {
     }
 }
 
+// The application icon's entry at index alone, as a file of one entry.
+std::string OnlyEntry(const std::string& file, std::size_t index) {
+    const std::string entry = file.substr(6 + 16 * index, 16);
+    auto word = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(entry[at + static_cast<std::size_t>(i)]);
+        return v;
+    };
+    std::string one("\0\0\1\0\1\0", 6);
+    one += entry.substr(0, 12);
+    one += std::string("\x16\0\0\0", 4); // the body right after this one entry, at 22
+    return one + file.substr(word(12), word(8));
+}
+
 TEST(Icon, DamagedFilesFailCleanly) {
-    const std::string file = ReadFile(PLOT_ICON_PATH);
+    // The 32x32 picture in 16 colours alone: a file whose every truncation leaves nothing whole.
+    const std::string file = OnlyEntry(ReadFile(PLOT_ICON_PATH), 3);
+    ASSERT_EQ(static_cast<unsigned char>(file[8]), 16u) << "the entry of 16 colours";
     for (std::size_t length = 0; length < file.size(); ++length) {
         EXPECT_THROW(forms::DecodeIcon(std::string_view(file).substr(0, length)), rtl::Exception) << length;
     }

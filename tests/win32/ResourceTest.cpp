@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -38,13 +41,16 @@ TEST(Win32Resources, EachResourceHasExactlyTheBytesOfItsFile) {
     }
 }
 
-TEST(Win32Resources, TheIconDecodesToOne32By32Image) {
+TEST(Win32Resources, TheIconDecodesToEverySizeWindowsShows) {
     const forms::TIcon decoded = forms::DecodeIcon(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
-    ASSERT_EQ(decoded.Images.size(), 1u);
-    const forms::TIconImage& icon = decoded.Images[0];
-    EXPECT_EQ(icon.Width, 32);
-    EXPECT_EQ(icon.Height, 32);
-    EXPECT_EQ(icon.Pixels.size(), 32u * 32u);
+    std::vector<int> sides;
+    for (const forms::TIconImage& icon : decoded.Images) {
+        EXPECT_EQ(icon.Width, icon.Height);
+        EXPECT_EQ(icon.Pixels.size(), static_cast<std::size_t>(icon.Width) * static_cast<std::size_t>(icon.Height));
+        sides.push_back(icon.Width);
+    }
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<int>{16, 24, 32, 48, 256}));
 }
 
 TEST(Win32Resources, AResourceTheProgramDoesNotHaveRaises) {

@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Draws the application icon: one 32x32 image with 16 colours, written as a Windows icon file
-(embedded in the program) and as a PNG file (for the desktop's icon theme).
+"""Draws the application icon: a 32x32 picture with 16 colours, written as a PNG file (for the
+desktop's icon theme) and, with the scalable icon rendered at the other sizes Windows asks for,
+as a Windows icon file (embedded in the program): 16, 24, 32 and 48 pixels as 32-bit images with
+alpha, 256 as PNG, and the 32x32 picture also in its 16 colours for displays of few colours.
 
-    python3 tools/icon/draw_icon.py resources/plot.ico resources/plot.png
+    python3 tools/icon/draw_icon.py resources/plot.ico resources/plot.png resources/plot.svg
+
+The sizes other than 32 come from rsvg-convert (librsvg2-bin), their pixels from ImageMagick's
+convert.
 
 The picture: a white plot area with black axes on a silver face, red and blue squares rising to the
 right, and a green line through them.
 """
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -49,16 +55,44 @@ def draw():
     return image
 
 
-def icon_file(image):
+def four_bit_entry(image):
     header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 4, 0, 0, 0, 0, 16, 0)
     palette = b"".join(struct.pack("BBBB", b, g, r, 0) for r, g, b in PALETTE)
     pixels = b""
     for row in reversed(image):  # bottom-up, two pixels a byte, rows of 16 bytes
         pixels += bytes((row[x] << 4) | row[x + 1] for x in range(0, SIZE, 2))
     mask = bytes(4 * SIZE)  # every pixel opaque; rows of 32 bits
-    body = header + palette + pixels + mask
-    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(body), 22)
-    return directory + body
+    return (SIZE, 16, 4, header + palette + pixels + mask)
+
+
+def argb_entry(side, rgba):
+    """A 32-bit image with alpha from side x side RGBA bytes, top row first."""
+    header = struct.pack("<IiiHHIIiiII", 40, side, side * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    rows = [rgba[y * side * 4:(y + 1) * side * 4] for y in range(side)]
+    pixels = b"".join(bytes(b for i in range(0, len(row), 4) for b in (row[i + 2], row[i + 1], row[i], row[i + 3]))
+                      for row in reversed(rows))
+    mask_row = ((side + 31) // 32) * 4
+    return (side, 0, 32, header + pixels + bytes(mask_row * side))
+
+
+def icon_file(entries):
+    """entries: (side, colours, bits, body); a side of 256 is written as 0."""
+    directory = struct.pack("<HHH", 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    for side, colours, bits, body in entries:
+        directory += struct.pack("<BBBBHHII", side % 256, side % 256, colours, 0, 1, bits, len(body), offset)
+        offset += len(body)
+    return directory + b"".join(body for *_, body in entries)
+
+
+def rendered(svg, side):
+    """The scalable icon at side x side: its PNG file and its RGBA bytes."""
+    png = subprocess.run(["rsvg-convert", "-w", str(side), "-h", str(side), svg], check=True,
+                         capture_output=True).stdout
+    rgba = subprocess.run(["convert", "png:-", "-depth", "8", "rgba:-"], input=png, check=True,
+                          capture_output=True).stdout
+    assert len(rgba) == side * side * 4
+    return png, rgba
 
 
 def png_file(image):
@@ -71,7 +105,12 @@ def png_file(image):
 
 if __name__ == "__main__":
     image = draw()
+    svg = sys.argv[3]
+    exact = b"".join(bytes(PALETTE[i]) + b"\xff" for row in image for i in row)  # the 32x32 as drawn
+    entries = [argb_entry(side, rendered(svg, side)[1]) for side in (16, 24)]
+    entries += [argb_entry(SIZE, exact), four_bit_entry(image), argb_entry(48, rendered(svg, 48)[1])]
+    entries.append((256, 0, 32, rendered(svg, 256)[0]))
     with open(sys.argv[1], "wb") as out:
-        out.write(icon_file(image))
+        out.write(icon_file(entries))
     with open(sys.argv[2], "wb") as out:
         out.write(png_file(image))
