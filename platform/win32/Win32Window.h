@@ -29,10 +29,11 @@ protected:
     // Handles one message; true with result set when the message is done, false to let the
     // window's own procedure (or DefWindowProcW) handle it. Runs inside forms::Dispatch.
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+    // The window's own procedure (a system control's) or DefWindowProcW.
+    LRESULT DefaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) const;
 
 private:
     friend LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT DefaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) const;
 
     HWND handle_ = nullptr;
     WNDPROC controlProc_ = nullptr;

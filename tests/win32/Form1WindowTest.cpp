@@ -116,9 +116,9 @@ TEST_F(Form1Window, ScalesToTheScreensResolution) {
     }
 }
 
-// Typed characters and pasted texts reach the edit as Windows-1251 bytes; a character the code
-// page cannot hold is refused as it is typed, and a pasted text holding one is taken back.
-TEST_F(Form1Window, EditsTakeOnlyWhatTheCodePageHolds) {
+// Typed characters and pasted texts are taken and shown as they are; the edit reads them as
+// Windows-1251 bytes, "?" for each character the code page lacks (one for a pair of halves).
+TEST_F(Form1Window, EditsTakeEveryTextAndReadItInTheCodePage) {
     ShowForm();
     const HWND edit = HandleOf(*Form1->Edit1);
     SetFocus(edit);
@@ -127,13 +127,13 @@ TEST_F(Form1Window, EditsTakeOnlyWhatTheCodePageHolds) {
     PostMessageW(edit, WM_CHAR, 0xD83D, 1);
     PostMessageW(edit, WM_CHAR, 0xDE00, 1);
     Pump();
-    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6\x88"));
-    EXPECT_EQ(WindowText(edit), L"1ж€");
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6?\x88?"));
+    EXPECT_EQ(WindowText(edit), L"1ж中€\xD83D\xDE00");
 
     SetWindowTextW(edit, L"2,5 中");
     Pump();
-    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6\x88"));
-    EXPECT_EQ(WindowText(edit), L"1ж€");
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("2,5 ?"));
+    EXPECT_EQ(WindowText(edit), L"2,5 中");
     SetWindowTextW(edit, L"Ёё");
     Pump();
     EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("\xA8\xB8"));
