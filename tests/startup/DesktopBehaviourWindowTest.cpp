@@ -1,13 +1,19 @@
 // The table of the program's behaviours at the user's level (tests/support/DesktopBehaviours.h)
-// through Form1's Qt windows on the offscreen platform, with the application's own error box.
+// through Form1's Qt windows on the offscreen platform, with the application's own error box; at
+// pixel ratio 1 and, registered again, 2.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
 
 #include "DesktopBehaviours.h"
 #include "QtProgram.h"
+#include "forms/MulDiv.h"
 
 namespace {
 
@@ -57,6 +63,21 @@ public:
         return texts;
     }
 
+    int CaptionCutBy(forms::TStaticText& text) override {
+        auto* label = WidgetOf<QLabel>(&text);
+        const double width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        return std::max(0, static_cast<int>(std::ceil(width)) - label->contentsRect().width());
+    }
+
+    forms::TScreenArea Frame() override {
+        const QRect frame = WidgetOf<QWidget>(Form1)->frameGeometry();
+        return {frame.x(), frame.y(), frame.width(), frame.height()};
+    }
+    forms::TScreenArea WorkArea() override {
+        const QRect area = WidgetOf<QWidget>(Form1)->screen()->availableGeometry();
+        return {area.x(), area.y(), area.width(), area.height()};
+    }
+
 private:
     TBoxAnswerer answerer_;
 };
@@ -79,6 +100,18 @@ protected:
 };
 
 TEST_F(QtBehaviour, TheFocusIsOnButton1AndShowsFromTheStart) { desktop::CheckStartUp(*driver_); }
+
+// Qt lays out in logical pixels at every pixel ratio: the design's places (the window is built on
+// a screen of the design's resolution here).
+TEST_F(QtBehaviour, TheCaptionBetweenTheFieldsShowsWhole) {
+    const forms::TForm& form = *Form1;
+    const int m = form.TextHeight();
+    desktop::CheckCaptionWhole(*driver_, forms::MulDiv(200, m, 16), forms::MulDiv(149, m, 16), forms::MulDiv(20, m, 16));
+}
+
+// The offscreen screen is 800x600 device pixels: at ratio 1 the window fits where it is designed
+// to stand, at ratio 2 it does not.
+TEST_F(QtBehaviour, TheWindowIsWholeOnTheScreen) { desktop::CheckWholeOnScreen(*driver_, 201, 224); }
 
 TEST_P(QtBehaviour, RunsAsOnEveryDesktop) { desktop::RunCase(*driver_, GetParam()); }
 

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "G1.h"
+#include "forms/TScreen.h"
 #include "rtl/Windows1251.h"
 
 namespace desktop {
@@ -60,6 +62,13 @@ public:
     virtual std::string Shows(forms::TEdit& edit) = 0;
     // The texts of the error boxes shown since the last call, as UTF-8.
     virtual std::vector<std::string> TakeErrors() = 0;
+    // How many pixels of the static text's caption, measured by the toolkit in the window's own
+    // font, lie beyond its window's width (0 when it shows whole).
+    virtual int CaptionCutBy(forms::TStaticText& text) = 0;
+    // The form's outer frame on the screen and the screen's work area, as the window system has
+    // them.
+    virtual forms::TScreenArea Frame() = 0;
+    virtual forms::TScreenArea WorkArea() = 0;
 
 protected:
     ~TBehaviourDriver() = default;
@@ -125,6 +134,41 @@ inline std::vector<forms::TControl*> Focusable() {
 inline void CheckStartUp(TBehaviourDriver& driver) {
     EXPECT_EQ(driver.Focused(), Form1->Button1);
     EXPECT_TRUE(driver.FocusShown()) << "the focused button shows its focus from the start";
+}
+
+// The caption between the fields shows whole, the box growing to the right of where the form's
+// scaling put it, at its height.
+inline void CheckCaptionWhole(TBehaviourDriver& driver, int designedLeft, int designedWidth, int designedHeight) {
+    forms::TStaticText& text = *Form1->StaticText1;
+    EXPECT_EQ(driver.CaptionCutBy(text), 0) << "the caption is cut";
+    EXPECT_EQ(text.Left(), designedLeft);
+    EXPECT_EQ(text.Height(), designedHeight);
+    EXPECT_GE(text.Width(), designedWidth);
+}
+
+// The window stands at its designed place when its frame fits there; else it moved just enough
+// to be whole inside the work area (a frame larger than the area keeps its top-left corner in).
+// A window manager may nudge a window that touches the area's edge by a pixel of its own.
+inline void CheckWholeOnScreen(TBehaviourDriver& driver, int designedLeft, int designedTop) {
+    const forms::TScreenArea frame = driver.Frame();
+    const forms::TScreenArea area = driver.WorkArea();
+    ASSERT_GT(area.Width, 0);
+    SCOPED_TRACE(testing::Message() << "frame " << frame.Left << "," << frame.Top << " " << frame.Width << "x"
+                                    << frame.Height << " in " << area.Left << "," << area.Top << " " << area.Width
+                                    << "x" << area.Height);
+    const auto kept = [](int designed, int size, int low, int room) {
+        return std::max(low, std::min(designed, low + room - size));
+    };
+    EXPECT_NEAR(frame.Left, kept(designedLeft, frame.Width, area.Left, area.Width), 1);
+    EXPECT_NEAR(frame.Top, kept(designedTop, frame.Height, area.Top, area.Height), 1);
+    if (frame.Width <= area.Width) {
+        EXPECT_GE(frame.Left, area.Left);
+        EXPECT_LE(frame.Left + frame.Width, area.Left + area.Width);
+    }
+    if (frame.Height <= area.Height) {
+        EXPECT_GE(frame.Top, area.Top);
+        EXPECT_LE(frame.Top + frame.Height, area.Top + area.Height);
+    }
 }
 
 inline void RunCase(TBehaviourDriver& driver, const TBehaviourCase& c) {

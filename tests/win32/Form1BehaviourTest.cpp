@@ -74,10 +74,44 @@ protected:
         return texts;
     }
 
+    int CaptionCutBy(forms::TStaticText& text) override {
+        const HWND window = HandleOf(text);
+        const std::wstring caption = WindowText(window);
+        const HDC dc = GetDC(window);
+        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        SIZE size = {};
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+        SelectObject(dc, previous);
+        ReleaseDC(window, dc);
+        RECT client = {};
+        GetClientRect(window, &client);
+        return std::max(0L, size.cx - client.right);
+    }
+
+    forms::TScreenArea Frame() override {
+        RECT frame = {};
+        GetWindowRect(FormWindow(), &frame);
+        return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+    }
+    forms::TScreenArea WorkArea() override {
+        RECT area = {};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+    }
+
     UINT_PTR timer_ = 0;
 };
 
 TEST_F(Form1Behaviour, TheFocusIsOnButton1AndShowsFromTheStart) { desktop::CheckStartUp(*this); }
+
+// At the screen's resolution (run_resolution.sh runs it at 96, 120 and 144 pixels per inch).
+TEST_F(Form1Behaviour, TheCaptionBetweenTheFieldsShowsWhole) {
+    const int m = Form1->TextHeight();
+    desktop::CheckCaptionWhole(*this, MulDiv(200, m, 16), MulDiv(149, m, 16), MulDiv(20, m, 16));
+}
+
+// At every resolution run_resolution.sh sets, and on the small screen of its own CTest entry.
+TEST_F(Form1Behaviour, TheWindowIsWholeOnTheScreen) { desktop::CheckWholeOnScreen(*this, 201, 224); }
 
 TEST_P(Form1Behaviour, RunsAsOnEveryDesktop) { desktop::RunCase(*this, GetParam()); }
 

@@ -111,7 +111,12 @@ TEST_F(Form1Window, ScalesToTheScreensResolution) {
         MapWindowPoints(nullptr, FormWindow(), reinterpret_cast<POINT*>(&place), 2);
         EXPECT_EQ(place.left, scaled(c.designed.left));
         EXPECT_EQ(place.top, scaled(c.designed.top));
-        EXPECT_EQ(place.right - place.left, scaled(c.designed.right));
+        if (c.control == Form1->StaticText1) {
+            // Grown to the right where its caption is wider (Form1Behaviour checks it shows whole).
+            EXPECT_GE(place.right - place.left, scaled(c.designed.right));
+        } else {
+            EXPECT_EQ(place.right - place.left, scaled(c.designed.right));
+        }
         EXPECT_EQ(place.bottom - place.top, scaled(c.designed.bottom));
     }
 }

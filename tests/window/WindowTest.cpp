@@ -41,6 +41,7 @@ namespace {
 class TDesignScreen final : public TScreen {
 public:
     int PixelsPerInch() const override { return 120; }
+    forms::TScreenArea WorkArea() const override { return {}; } // the window where the description puts it
 };
 
 QWidget* WidgetOf(TControl* control) { return dynamic_cast<QWidget*>(control->Peer()); }
