@@ -25,7 +25,8 @@ if(WIN32)
 endif()
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_CONTACT "The plot developers <plot@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${PLOT_CONTACT}")
+set(CPACK_PACKAGE_VENDOR "${PLOT_AUTHORS}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chart of points typed in as X and Y coordinates")
 # Lines of at most 80 columns, as Debian's tools show them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -40,6 +41,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian's GNOME starts in a Wayland session, where Qt's own platform plugin for it draws the
+# window natively (without it Qt falls back to XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -65,4 +69,5 @@ execute_process(COMMAND env LC_ALL=C date -u -R -d ${PLOT_RELEASE_DATE}
                 OUTPUT_VARIABLE PLOT_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(resources/changelog.in changelog @ONLY)
 plot_gzip(changelog)
-install(FILES resources/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+configure_file(resources/copyright.in copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build-windows}"
 shift || true
-jobs="$(nproc)"
+jobs="${PLOT_JOBS:-$(nproc)}"
 
 scripts/setup-windows.sh
 

@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick x11-utils
+  weston qt6-wayland
   locales
   dpkg-dev file desktop-file-utils appstream lintian debootstrap librsvg2-bin
 )

@@ -11,8 +11,9 @@
 
 namespace forms {
 
-// Scales a newly built form to the installed backend's screen and font metrics (nothing when
-// none is installed).
+// Scales a newly built form to the installed backend's screen and font metrics, widens its
+// static texts to their captions and moves it whole into the screen's work area (nothing when
+// no backend is installed).
 void ScaleToBackend(TForm& form);
 
 // Creates a form of class T owned by owner (nullptr: the caller owns it) and builds it from the

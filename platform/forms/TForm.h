@@ -70,6 +70,10 @@ public:
     void ScaleForScreen(int screenPpi, const TFontMetrics& metrics);
     // Scales the form's size and every control's position and size by m / d.
     void ScaleBy(int m, int d);
+    // Moves the form just enough for its frame to lie whole inside area; a form larger than the
+    // area keeps its top-left corner inside. A form that fits where it is, or an unknown area,
+    // moves nothing.
+    void KeepInside(const TScreenArea& area);
 
     // Called by the peer, through Dispatch.
     void PeerActivated();

@@ -8,4 +8,6 @@ QString ToQString(const rtl::AnsiString& text) { return QString::fromStdString(r
 
 std::optional<rtl::AnsiString> FromQString(const QString& text) { return rtl::Windows1251::Encode(text.toStdString()); }
 
+rtl::AnsiString ReadAsAnsi(const QString& text) { return rtl::AnsiString::FromUtf8Lossy(text.toStdString()); }
+
 } // namespace qt

@@ -4,29 +4,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShortcutEvent>
-#include <QValidator>
 
 #include "QtText.h"
 #include "forms/Dispatch.h"
 #include "forms/FieldName.h"
-#include "rtl/Windows1251.h"
 
 namespace qt {
-namespace {
-
-// Accepts exactly the texts the code page can hold; a text whose check fails is refused.
-class TCodePageValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        State state = Invalid;
-        forms::Dispatch([&] { state = rtl::Windows1251::Encode(input.toStdString()) ? Acceptable : Invalid; });
-        return state;
-    }
-};
-
-} // namespace
 
 TQtButtonPeer::TQtButtonPeer(forms::TButton& button, QWidget* parent) : QPushButton(parent), button_(button) {
     setFocusPolicy(Qt::StrongFocus);
@@ -42,6 +27,16 @@ bool TQtButtonPeer::event(QEvent* event) {
         if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
             handled = true; // a click that fails is done with, as one that succeeds
             button_.Click();
+        }
+        if (event->type() == QEvent::KeyPress) {
+            // Enter and the keypad's Enter press the focused button, as Space does and as they
+            // do on Windows (Qt's own buttons take them only as a dialog's default button).
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                handled = true;
+                button_.Click();
+            }
         }
     });
     return handled || QPushButton::event(event);
@@ -60,13 +55,8 @@ TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent
     // Named once, as the window is made: the captions of a form built from its description are
     // in place by then.
     setAccessibleName(ToQString(forms::FieldName(edit)));
-    setValidator(new TCodePageValidator(this));
-    connect(this, &QLineEdit::inputRejected, this, [] { forms::Dispatch([] { QApplication::beep(); }); });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        forms::Dispatch([&] {
-            // The validator lets through only what the code page holds.
-            if (auto bytes = FromQString(text)) edit_.PeerTextChanged(std::move(*bytes));
-        });
+        forms::Dispatch([&] { edit_.PeerTextChanged(ReadAsAnsi(text)); });
     });
 }
 

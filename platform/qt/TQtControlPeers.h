@@ -15,7 +15,8 @@ namespace qt {
 
 // A button's window. "&" in the caption underlines the access key, as in the core; the access
 // key clicks the button through OnClick without moving the focus (Qt's own mnemonic handling
-// would focus the button first and click it later).
+// would focus the button first and click it later). Space, Enter and the keypad's Enter press
+// the focused button.
 class TQtButtonPeer final : public QPushButton, public forms::TControlPeer {
 public:
     TQtButtonPeer(forms::TButton& button, QWidget* parent);
@@ -31,10 +32,9 @@ private:
     forms::TButton& button_;
 };
 
-// An edit's window. What the user types goes back to the edit as Windows-1251 text. Text the
-// code page cannot hold is refused as it is typed or pasted: the field keeps what it had and
-// the application beeps, so the user sees that the character was not taken, instead of a text
-// that silently differs from the one the commands read.
+// An edit's window. It takes and shows whatever the user types or pastes; the edit reads it as
+// Windows-1251 text, with "?" for each character the code page lacks (see ReadAsAnsi), as the
+// Windows backend's field does.
 class TQtEditPeer final : public QLineEdit, public forms::TControlPeer {
 public:
     TQtEditPeer(forms::TEdit& edit, QWidget* parent);

@@ -70,6 +70,9 @@ void TQtFormPeer::Show(forms::TWindowState state) {
     case forms::wsMinimized: showMinimized(); break;
     case forms::wsNormal: showNormal(); break;
     }
+    // The focused control shows its focus from the start, as on Windows; Qt's styles draw it
+    // only once the keyboard has moved the focus in the window.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     raise();
     activateWindow();
 }

@@ -1,6 +1,7 @@
 #include "TQtNativeApplication.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
@@ -88,9 +89,15 @@ void TQtNativeApplication::RunLoop() { QApplication::exec(); }
 void TQtNativeApplication::Quit() { QApplication::quit(); }
 
 void TQtNativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) {
-    TQtErrorBox box(ToQString(caption), ToQString(text), QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    TQtErrorBox box(ToQString(caption), ToQString(text), owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Back to the window and the control that had the focus, as the Windows backend's form
+    // does on its reactivation; a window manager need not give it back by itself.
+    if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+    if (focused != nullptr && focused->isVisible()) focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TQtNativeApplication::ReleaseMouseCapture() {

@@ -8,12 +8,15 @@ namespace qt {
 class TQtScreen final : public forms::TScreen {
 public:
     int PixelsPerInch() const override;
+    // The primary screen's available geometry, in logical pixels as the windows are placed.
+    forms::TScreenArea WorkArea() const override;
 };
 
 // Text heights of fonts as Qt draws them, through MapFont.
 class TQtFontMetrics final : public forms::TFontMetrics {
 public:
     int TextHeight(const forms::TFont& font) const override;
+    int TextWidth(const forms::TFont& font, const rtl::AnsiString& text) const override;
 };
 
 } // namespace qt

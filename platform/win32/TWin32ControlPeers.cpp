@@ -52,6 +52,12 @@ bool TWin32ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         result = 0;
         return true;
     }
+    if (message == WM_GETDLGCODE) {
+        // The window has no default button: the focused button is the one Enter presses, which
+        // the dialog manager does for the control that says it is the default push button.
+        result = (DefaultProc(Handle(), message, wParam, lParam) & ~DLGC_UNDEFPUSHBUTTON) | DLGC_DEFPUSHBUTTON;
+        return true;
+    }
     return TWin32ChildPeer::HandleMessage(message, wParam, lParam, result);
 }
 
@@ -68,31 +74,13 @@ void TWin32EditPeer::SetText(const rtl::AnsiString& text) {
     settingText_ = false;
 }
 
-bool TWin32EditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    // Control characters (backspace, the clipboard's Ctrl+C, V, X) are the edit's own.
-    if (message == WM_CHAR && wParam >= 0x20 && !CodePageHolds(static_cast<wchar_t>(wParam))) {
-        // A character beyond the plane comes as two units: one beep, on the first.
-        const bool secondHalf = wParam >= 0xDC00 && wParam <= 0xDFFF;
-        if (!secondHalf) MessageBeep(MB_OK);
-        result = 0;
-        return true;
-    }
-    return TWin32ChildPeer::HandleMessage(message, wParam, lParam, result);
-}
-
 void TWin32EditPeer::Command(WORD code) {
     if (code != EN_CHANGE || settingText_) return;
     const int length = GetWindowTextLengthW(Handle());
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     const int copied = GetWindowTextW(Handle(), text.data(), length + 1);
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    if (auto bytes = AnsiFromWide(text)) {
-        edit_.PeerTextChanged(std::move(*bytes));
-        return;
-    }
-    // Pasted: the field goes back to the text it had.
-    MessageBeep(MB_OK);
-    SetText(edit_.Text());
+    edit_.PeerTextChanged(ReadAsAnsi(text));
 }
 
 TWin32StaticTextPeer::TWin32StaticTextPeer(forms::TStaticText&, forms::TControlPeer& parent) {

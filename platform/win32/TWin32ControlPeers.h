@@ -35,7 +35,8 @@ HWND HandleOf(forms::TControlPeer& parent);
 // A push button. "&" in the caption underlines the access key (the system's rule is the core's:
 // "&&" shows one "&"). On Alt+key the dialog manager sends the button BM_CLICK, which here
 // clicks it through OnClick without moving the focus (the system's own BM_CLICK would press the
-// button with the mouse, focusing it).
+// button with the mouse, focusing it). Space, Enter and the keypad's Enter press the focused
+// button.
 class TWin32ButtonPeer final : public TWin32ChildPeer {
 public:
     TWin32ButtonPeer(forms::TButton& button, forms::TControlPeer& parent);
@@ -49,10 +50,9 @@ private:
     forms::TButton& button_;
 };
 
-// A one-line edit with the sunken edge that scrolls its text sideways. What the user types goes
-// back to the edit as Windows-1251 text. A character the code page cannot hold is refused as it
-// is typed, with a beep; a pasted text holding one is taken back, with a beep: the field never
-// shows a text that differs from the one the commands read.
+// A one-line edit with the sunken edge that scrolls its text sideways. It takes and shows
+// whatever the user types or pastes; the edit reads it as Windows-1251 text, with "?" for each
+// character the code page lacks (see ReadAsAnsi), as the Qt backend's field does.
 class TWin32EditPeer final : public TWin32ChildPeer {
 public:
     TWin32EditPeer(forms::TEdit& edit, forms::TControlPeer& parent);
@@ -60,7 +60,6 @@ public:
     void Command(WORD code) override;
 
 protected:
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     forms::TControl* FocusTarget() override { return &edit_; }
 
 private:

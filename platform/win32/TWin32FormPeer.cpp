@@ -105,6 +105,9 @@ void TWin32FormPeer::Show(forms::TWindowState state) {
     case forms::wsMinimized: ShowWindow(Handle(), SW_SHOWMINNOACTIVE); break;
     case forms::wsNormal: ShowWindow(Handle(), normal); break;
     }
+    // The focused control shows its focus from the start, whether the window was opened from
+    // the keyboard or with the mouse.
+    SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     if (IsIconic(Handle())) return;
     SetForegroundWindow(Handle());
     UpdateWindow(Handle());

@@ -1,5 +1,6 @@
 #include "TWin32NativeApplication.h"
 
+#include "TWin32ErrorBox.h"
 #include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
@@ -68,7 +69,13 @@ void TWin32NativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const
     // The text is shown as it is: MessageBoxW reads no format and no "&".
     const std::wstring wideText = WideFromAnsi(text);
     const std::wstring wideCaption = WideFromAnsi(caption);
-    MessageBoxW(GetActiveWindow(), wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR);
+    // The system's box lays the text out itself, and runs a long word or a tall text off the
+    // screen: such a text goes in a box of our own.
+    if (SystemBoxShowsWhole(wideText)) {
+        MessageBoxW(GetActiveWindow(), wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR);
+    } else {
+        TWin32ErrorBox::Show(GetActiveWindow(), wideCaption, wideText);
+    }
 }
 
 void TWin32NativeApplication::ReleaseMouseCapture() { ReleaseCapture(); }

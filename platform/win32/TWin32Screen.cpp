@@ -1,5 +1,10 @@
 #include "TWin32Screen.h"
 
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "Win32AnsiText.h"
 #include "Win32Gdi.h"
 
 namespace win32 {
@@ -12,9 +17,31 @@ int TWin32Screen::PixelsPerInch() const {
     return ppi > 0 ? ppi : 96;
 }
 
+forms::TScreenArea TWin32Screen::WorkArea() const {
+    RECT area = {};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) return {};
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
 int TWin32FontMetrics::TextHeight(const forms::TFont& font) const {
     const TGdiObject<HFONT> handle(CreateFontOf(font));
     return handle.Get() != nullptr ? LineHeightOf(handle.Get()) : 0;
+}
+
+int TWin32FontMetrics::TextWidth(const forms::TFont& font, const rtl::AnsiString& text) const {
+    const TGdiObject<HFONT> handle(CreateFontOf(font));
+    const HDC screen = GetDC(nullptr);
+    if (handle.Get() == nullptr || screen == nullptr) {
+        if (screen != nullptr) ReleaseDC(nullptr, screen);
+        return 0;
+    }
+    const std::wstring wide = WideFromAnsi(text);
+    const HGDIOBJ previous = SelectObject(screen, handle.Get());
+    SIZE size = {};
+    const bool measured = GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(std::min<std::size_t>(wide.size(), INT_MAX)), &size) != 0;
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return measured ? size.cx : 0;
 }
 
 } // namespace win32

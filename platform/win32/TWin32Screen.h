@@ -9,12 +9,16 @@ namespace win32 {
 class TWin32Screen final : public forms::TScreen {
 public:
     int PixelsPerInch() const override;
+    // SPI_GETWORKAREA: the primary monitor's work area.
+    forms::TScreenArea WorkArea() const override;
 };
 
-// Text heights of fonts as GDI draws them (tmHeight).
+// Text heights of fonts as GDI draws them (tmHeight), and widths of texts in them.
 class TWin32FontMetrics final : public forms::TFontMetrics {
 public:
     int TextHeight(const forms::TFont& font) const override;
+    // As a static text draws it (GetTextExtentPoint32 on the screen).
+    int TextWidth(const forms::TFont& font, const rtl::AnsiString& text) const override;
 };
 
 } // namespace win32

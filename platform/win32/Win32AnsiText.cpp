@@ -32,9 +32,16 @@ std::optional<rtl::AnsiString> AnsiFromWide(std::wstring_view text) {
     return rtl::AnsiString(std::move(bytes));
 }
 
-bool CodePageHolds(wchar_t unit) {
-    const char32_t ch = static_cast<char16_t>(unit);
-    return !IsHighSurrogate(ch) && !IsLowSurrogate(ch) && rtl::Windows1251::FromUnicode(ch).has_value();
+rtl::AnsiString ReadAsAnsi(std::wstring_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = static_cast<char16_t>(text[i]);
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(static_cast<char16_t>(text[i + 1]))) ++i;
+        const auto byte = IsHighSurrogate(unit) || IsLowSurrogate(unit) ? std::nullopt : rtl::Windows1251::FromUnicode(unit);
+        bytes.push_back(byte ? static_cast<char>(*byte) : '?');
+    }
+    return rtl::AnsiString(std::move(bytes));
 }
 
 } // namespace win32

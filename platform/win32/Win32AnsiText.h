@@ -20,7 +20,8 @@ inline std::wstring WideFromAnsi(const rtl::AnsiString& text) { return WideFromA
 // cannot (an unpaired surrogate included).
 std::optional<rtl::AnsiString> AnsiFromWide(std::wstring_view text);
 
-// Whether the code page holds the UTF-16 unit typed as one character (a surrogate never is).
-bool CodePageHolds(wchar_t unit);
+// A text the user entered, read as the system reads an 8-bit text field: "?" for each character
+// the code page lacks (one for a surrogate pair, one for an unpaired surrogate).
+rtl::AnsiString ReadAsAnsi(std::wstring_view text);
 
 } // namespace win32

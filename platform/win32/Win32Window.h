@@ -29,10 +29,11 @@ protected:
     // Handles one message; true with result set when the message is done, false to let the
     // window's own procedure (or DefWindowProcW) handle it. Runs inside forms::Dispatch.
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+    // The window's own procedure (a system control's) or DefWindowProcW.
+    LRESULT DefaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) const;
 
 private:
     friend LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
-    LRESULT DefaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) const;
 
     // The window is ours from now on / no longer.
     void Attach(HWND handle);
@@ -49,6 +50,7 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
 inline constexpr const wchar_t* FormClassName = L"PlotForm";
 inline constexpr const wchar_t* ChartClassName = L"PlotChart";
 inline constexpr const wchar_t* PanelClassName = L"PlotPanel";
+inline constexpr const wchar_t* ErrorBoxClassName = L"PlotErrorBox";
 void RegisterClasses();
 
 // The program's module (the executable).

@@ -23,6 +23,7 @@ class TFixedScreen final : public TScreen {
 public:
     explicit TFixedScreen(int ppi) : ppi_(ppi) {}
     int PixelsPerInch() const override { return ppi_; }
+    TScreenArea WorkArea() const override { return {0, 0, 4000, 3000}; }
 
 private:
     int ppi_;
@@ -41,6 +42,7 @@ public:
         }
         return it->second;
     }
+    int TextWidth(const TFont&, const rtl::AnsiString&) const override { return 0; } // no caption grows
     mutable int calls = 0;
 
 private:
@@ -112,6 +114,7 @@ TEST(Scaling, AFaceThatKeepsTheTextHeightMovesNothing) {
 class TProportionalMetrics final : public TFontMetrics {
 public:
     int TextHeight(const TFont& font) const override { return MulDiv(std::abs(font.Height), 8, 7); }
+    int TextWidth(const TFont&, const rtl::AnsiString&) const override { return 0; }
 };
 
 TEST(Scaling, KeepsTheFontAndEveryPlaceWithinTheRangesTheReaderAccepts) {
@@ -145,3 +148,112 @@ TEST(Scaling, RoundsHalvesAwayFromZero) {
 }
 
 } // namespace
+
+// A face of the design's text height whose characters are all Advance pixels wide.
+class TMonospaceMetrics final : public TFontMetrics {
+public:
+    explicit TMonospaceMetrics(int advance) : advance_(advance) {}
+    int TextHeight(const TFont&) const override { return 16; }
+    int TextWidth(const TFont&, const rtl::AnsiString& text) const override {
+        return static_cast<int>(text.Length()) * advance_;
+    }
+
+private:
+    int advance_;
+};
+
+struct CaptionCase {
+    const char* name;
+    int advance;      // pixels a character of the face
+    int shownWidth;   // StaticText1's width after creation
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class CaptionFit : public testing::TestWithParam<CaptionCase> {};
+
+// "X --    координата    -- Y" is 26 characters in a box of 149 pixels.
+TEST_P(CaptionFit, AStaticTextGrowsToTheRightToShowItsWholeCaptionAndNothingElseMoves) {
+    const CaptionCase& c = GetParam();
+    TFixedScreen screen(120);
+    TMonospaceMetrics metrics(c.advance);
+    TBackendScope backend({nullptr, &screen, &metrics});
+    std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
+    EXPECT_EQ(form->StaticText1->Width(), c.shownWidth);
+    EXPECT_EQ(form->StaticText1->Left(), 200);
+    EXPECT_EQ(form->StaticText1->Top(), 272);
+    EXPECT_EQ(form->StaticText1->Height(), 20);
+    EXPECT_EQ(form->Edit2->Left(), 352) << "the field it now overlaps stays where it is";
+    EXPECT_EQ(form->Edit2->Width(), 121);
+    EXPECT_EQ(form->Width(), 544);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CaptionFit,
+                         testing::Values(CaptionCase{"narrower_stays", 5, 149},
+                                         CaptionCase{"wider_grows", 8, 208}, CaptionCase{"a_little_wider", 6, 156}),
+                         [](const testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+
+TEST(CaptionFit, ANewCaptionWiderThanTheBoxGrowsItAndANarrowerOneKeepsTheWidth) {
+    TFixedScreen screen(120);
+    TMonospaceMetrics metrics(10);
+    TBackendScope backend({nullptr, &screen, &metrics});
+    std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
+    ASSERT_EQ(form->StaticText1->Width(), 260);
+    form->StaticText1->SetCaption("X -- Y");
+    EXPECT_EQ(form->StaticText1->Width(), 260) << "never narrowed";
+    form->StaticText1->SetCaption(rtl::AnsiString(std::string(30, 'x')));
+    EXPECT_EQ(form->StaticText1->Width(), 300);
+    EXPECT_EQ(form->StaticText1->Left(), 200);
+}
+
+struct PlacementCase {
+    const char* name;
+    TScreenArea area;
+    int left, top, width, height; // the form before
+    int keptLeft, keptTop;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class Placement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, TheFrameMovesJustEnoughToBeWholeInsideTheWorkArea) {
+    const PlacementCase& c = GetParam();
+    TForm form(nullptr);
+    form.SetBounds(c.left, c.top, c.width, c.height);
+    form.KeepInside(c.area);
+    EXPECT_EQ(form.Left(), c.keptLeft);
+    EXPECT_EQ(form.Top(), c.keptTop);
+    EXPECT_EQ(form.Width(), c.width) << "the size stays";
+    EXPECT_EQ(form.Height(), c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Placement,
+    testing::Values(PlacementCase{"fits_nothing_moves", {0, 0, 1280, 1024}, 201, 224, 544, 375, 201, 224},
+                    PlacementCase{"touches_the_edges_nothing_moves", {0, 0, 745, 599}, 201, 224, 544, 375, 201, 224},
+                    PlacementCase{"off_the_right_and_bottom", {0, 0, 1280, 1024}, 404, 468, 880, 584, 400, 440},
+                    PlacementCase{"off_the_left_and_top", {0, 0, 1280, 1024}, -50, -20, 544, 375, 0, 0},
+                    PlacementCase{"above_a_top_panel", {0, 30, 1280, 994}, 201, 10, 544, 375, 201, 30},
+                    PlacementCase{"above_a_bottom_panel", {0, 0, 800, 560}, 201, 224, 544, 375, 201, 185},
+                    PlacementCase{"larger_than_the_area_keeps_its_corner_inside", {10, 20, 640, 480}, 201, 224, 880, 584, 10, 20},
+                    PlacementCase{"unknown_area_nothing_moves", {0, 0, 0, 0}, 5000, 5000, 544, 375, 5000, 5000},
+                    PlacementCase{"far_ends_of_int", {0, 0, 1280, 1024}, 2147483000, -2147483000, 544, 375, 736, 0}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+// A work area of 640x480 (a small screen): Form1, made at 96 ppi, moves in from its designed place.
+class TSmallScreen final : public TScreen {
+public:
+    int PixelsPerInch() const override { return 96; }
+    TScreenArea WorkArea() const override { return {0, 0, 640, 480}; }
+};
+
+TEST(Placement, Form1IsCreatedWholeInsideTheWorkAreaAtItsScaledSize) {
+    TSmallScreen screen;
+    TTableMetrics metrics(std::map<int, int>{{-11, 13}});
+    TBackendScope backend({nullptr, &screen, &metrics});
+    std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
+    ASSERT_EQ(form->Width(), Scaled(544, 13));
+    EXPECT_EQ(form->Left(), 640 - form->Width());
+    EXPECT_EQ(form->Top(), 480 - form->Height());
+}

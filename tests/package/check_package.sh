@@ -8,6 +8,9 @@
 #              release version agree with the package
 #   icon       the scalable icon, rendered at 32x32, is the 32x32 icon up to anti-aliasing, and
 #              renders at 256x256
+#   metadata   the control's maintainer, the copyright file and the AppStream metadata carry the
+#              project's metadata (PLOT_CONTACT, PLOT_AUTHORS, PLOT_COPYRIGHT_YEARS, PLOT_LICENSE
+#              in the environment, from the build's project)
 #   install    `cmake --install` of the package's build tree, with the package's prefix /usr, puts
 #              the same paths with the same modes and links as the package
 # Usage: check_package.sh <check> <package.deb> <expected contents list> <the package's build tree>
@@ -54,6 +57,16 @@ desktop)
   for f in "32x32/apps/$icon.png" "scalable/apps/$icon.svg"; do
     [ -f "$root/usr/share/icons/hicolor/$f" ] || fail "Icon=$icon has no packaged hicolor/$f"
   done
+  ;;
+metadata)
+  maintainer="$(dpkg-deb -f "$deb" Maintainer)"
+  [ "$maintainer" = "$PLOT_CONTACT" ] || fail "the maintainer is \"$maintainer\", not \"$PLOT_CONTACT\""
+  copyright="$root/usr/share/doc/plot/copyright"
+  grep -qxF "Copyright: $PLOT_COPYRIGHT_YEARS $PLOT_AUTHORS" "$copyright" || fail "the copyright file names another holder"
+  [ "$(grep -c -xF "License: $PLOT_LICENSE" "$copyright")" -eq 2 ] || fail "the copyright file names another licence"
+  info="$root/usr/share/metainfo/$app_id.metainfo.xml"
+  grep -qF "<project_license>$PLOT_LICENSE</project_license>" "$info" || fail "the metadata names another licence"
+  grep -qF "<developer_name>$PLOT_AUTHORS</developer_name>" "$info" || fail "the metadata names another developer"
   ;;
 metainfo)
   info="$root/usr/share/metainfo/$app_id.metainfo.xml"

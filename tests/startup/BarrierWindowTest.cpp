@@ -1,5 +1,5 @@
 // Every kind of call from Qt into the program passes the one barrier: a fault injected inside it
-// is shown in the error box, and the program goes on. The kinds: a validator, a signal's slot, a
+// is shown in the error box, and the program goes on. The kinds: a field's typed text, a signal's slot, a
 // control's event handler, the form's event handler, the application's event filter, and the
 // accessibility interfaces (the factory and the interface's text). The chart's own widget is
 // left to its own tests.
@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QShortcutEvent>
 #include <QTest>
-#include <QValidator>
 #include <functional>
 #include <string>
 
@@ -31,12 +30,7 @@ void PrintTo(const CallKind& kind, std::ostream* out) { *out << kind.name; }
 QWidget* Widget(forms::TControl* control) { return WidgetOf<QWidget>(control); }
 
 const CallKind Kinds[] = {
-    {"validator",
-     [] {
-         QString text = QStringLiteral("7");
-         int position = 1;
-         (void)WidgetOf<QLineEdit>(Form1->Edit1)->validator()->validate(text, position);
-     }},
+    {"typed text", [] { QTest::keyClick(WidgetOf<QLineEdit>(Form1->Edit1), Qt::Key_7); }},
     {"slot of a signal", [] { WidgetOf<QPushButton>(Form1->Button3)->click(); }},
     {"event handler of a control",
      [] {
@@ -95,16 +89,17 @@ TEST_P(EveryCallKind, AFaultInsideIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(Form1->Series1->Count(), 1u);
 }
 
-TEST_F(Barrier, TheValidatorRefusesWhatItCouldNotCheckAndAcceptsTheNextKey) {
+TEST_F(Barrier, ATypedTextWhoseReadingFailedIsReadWholeWithTheNextKey) {
     TBoxAnswerer answerer;
     auto* edit = WidgetOf<QLineEdit>(Form1->Edit1);
     edit->setFocus();
     faultsLeft = 1;
     QTest::keyClick(edit, Qt::Key_7);
-    EXPECT_EQ(edit->text(), QString()) << "a text whose check failed is not taken";
+    EXPECT_EQ(edit->text(), QStringLiteral("7"));
+    EXPECT_EQ(Form1->Edit1->Text(), "") << "the reading that failed kept nothing";
     QTest::keyClick(edit, Qt::Key_8);
-    EXPECT_EQ(edit->text(), QStringLiteral("8"));
-    EXPECT_EQ(Form1->Edit1->Text(), "8");
+    EXPECT_EQ(edit->text(), QStringLiteral("78"));
+    EXPECT_EQ(Form1->Edit1->Text(), "78");
     EXPECT_EQ(answerer.seen.size(), 1u);
 }
 

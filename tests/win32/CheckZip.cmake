@@ -1,8 +1,8 @@
 # Makes the Windows download with cpack, as scripts/package.sh does, into OUT and checks it: it
 # holds exactly plot.exe (the one built) and README.txt (UTF-8 with its byte order mark, Windows
-# line ends, the project's version), at its top level.
+# line ends, the project's version, copyright line and licence), at its top level.
 #   cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=dir -DNAME=plot-<version>-win32
-#         -DPROGRAM=.../plot.exe -DVERSION=<version> -P CheckZip.cmake
+#         -DPROGRAM=.../plot.exe -DVERSION=<version> -DCOPYRIGHT=<line> -DLICENSE=<id> -P CheckZip.cmake
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CPACK} -G ZIP --config ${CONFIG} -B ${OUT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -49,4 +49,8 @@ string(FIND "${text}" "plot ${VERSION} for Windows" title)
 string(FIND "${text}" "Nothing needs installing" install)
 if(title EQUAL -1 OR install EQUAL -1)
   message(FATAL_ERROR "README.txt lacks its title with the version or what installing takes")
+endif()
+string(FIND "${text}" "${COPYRIGHT}. plot is free software under the ${LICENSE} licence." metadata)
+if(metadata EQUAL -1)
+  message(FATAL_ERROR "README.txt lacks the project's copyright line and licence")
 endif()

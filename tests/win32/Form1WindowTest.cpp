@@ -115,13 +115,16 @@ TEST_F(Form1Window, ScalesToTheScreensResolution) {
         MapWindowPoints(nullptr, FormWindow(), reinterpret_cast<POINT*>(&place), 2);
         EXPECT_EQ(place.left, scaled(c.designed.left));
         EXPECT_EQ(place.top, scaled(c.designed.top));
-        EXPECT_EQ(place.right - place.left, scaled(c.designed.right));
+        if (c.control == Form1->StaticText1) {
+            // Grown to the right where its caption is wider (Form1Behaviour checks it shows whole).
+            EXPECT_GE(place.right - place.left, scaled(c.designed.right));
+        } else {
+            EXPECT_EQ(place.right - place.left, scaled(c.designed.right));
+        }
         EXPECT_EQ(place.bottom - place.top, scaled(c.designed.bottom));
     }
 }
 
-// Typed characters and pasted texts reach the edit as Windows-1251 bytes; a character the code
-// page cannot hold is refused as it is typed, and a pasted text holding one is taken back.
 // Regression: a paste longer than 32,767 characters was cut there without a sign.
 TEST_F(Form1Window, AFieldTakesAPasteOfAnyLength) {
     ShowForm();
@@ -142,7 +145,9 @@ TEST_F(Form1Window, AFieldTakesAPasteOfAnyLength) {
     EXPECT_EQ(Form1->Edit1->Text().Length(), 100000u);
 }
 
-TEST_F(Form1Window, EditsTakeOnlyWhatTheCodePageHolds) {
+// Typed characters and pasted texts are taken and shown as they are; the edit reads them as
+// Windows-1251 bytes, "?" for each character the code page lacks (one for a pair of halves).
+TEST_F(Form1Window, EditsTakeEveryTextAndReadItInTheCodePage) {
     ShowForm();
     const HWND edit = HandleOf(*Form1->Edit1);
     SetFocus(edit);
@@ -151,13 +156,13 @@ TEST_F(Form1Window, EditsTakeOnlyWhatTheCodePageHolds) {
     PostMessageW(edit, WM_CHAR, 0xD83D, 1);
     PostMessageW(edit, WM_CHAR, 0xDE00, 1);
     Pump();
-    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6\x88"));
-    EXPECT_EQ(WindowText(edit), L"1ж€");
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6?\x88?"));
+    EXPECT_EQ(WindowText(edit), L"1ж中€\xD83D\xDE00");
 
     SetWindowTextW(edit, L"2,5 中");
     Pump();
-    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("1\xE6\x88"));
-    EXPECT_EQ(WindowText(edit), L"1ж€");
+    EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("2,5 ?"));
+    EXPECT_EQ(WindowText(edit), L"2,5 中");
     SetWindowTextW(edit, L"Ёё");
     Pump();
     EXPECT_EQ(Form1->Edit1->Text(), rtl::AnsiString("\xA8\xB8"));

@@ -102,6 +102,8 @@ TEST(Win32Version, ProductPlotAtTheProjectsVersion) {
         {"FileVersion", PLOT_VERSION_TEXT},
         {"ProductVersion", PLOT_VERSION_TEXT},
         {"OriginalFilename", "plot.exe"},
+        {"CompanyName", PLOT_AUTHORS},
+        {"LegalCopyright", PLOT_COPYRIGHT ", licensed under " PLOT_LICENSE},
     };
     for (const auto& [key, value] : expected) {
         const auto found = strings.find(key);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # with-display.sh COMMAND...: runs COMMAND (a Windows program through wine-run.sh) with an X
 # server of its own (Xvfb), named to Wine in PLOT_WINE_DISPLAY. Exit code 77 (skipped) where
-# Xvfb is not installed or does not start.
+# Xvfb is not installed or does not start. PLOT_XVFB_SCREEN sets the screen (default 1024x768x24).
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed" >&2; exit 77; }
 log="$(mktemp)"
-exec {fd}< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$log" & echo "pid $!")
+exec {fd}< <(Xvfb -displayfd 1 -screen 0 "${PLOT_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 2>"$log" & echo "pid $!")
 read -r -u "$fd" line && x_pid="${line#pid }"
 trap 'kill "$x_pid" 2>/dev/null || true; rm -f "$log"' EXIT
 read -r -t 20 -u "$fd" number || { echo "SKIP: Xvfb did not start: $(cat "$log")" >&2; exit 77; }

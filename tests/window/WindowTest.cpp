@@ -42,6 +42,7 @@ namespace {
 class TDesignScreen final : public TScreen {
 public:
     int PixelsPerInch() const override { return 120; }
+    forms::TScreenArea WorkArea() const override { return {}; } // the window where the description puts it
 };
 
 QWidget* WidgetOf(TControl* control) { return dynamic_cast<QWidget*>(control->Peer()); }
@@ -188,11 +189,13 @@ TEST_F(Window, ACommandsErrorGoesToTheApplicationsHandlerNotIntoQt) {
     EXPECT_EQ(form_->Series1->Count(), 0u);
 }
 
-TEST_F(Window, TypedTextTheCodePageCannotHoldIsRefused) {
+// Typed key by key, every character is taken and shown; the edit reads the text as 8-bit text,
+// "?" for each character the code page lacks.
+TEST_F(Window, TypedTextTheCodePageCannotHoldIsShownAndReadWithQuestionMarks) {
     QLineEdit* edit = Edit(form_->Edit1);
     Type(edit, QString::fromUtf8("1中2Ж"));
-    EXPECT_EQ(edit->text(), QString::fromUtf8("12Ж")) << "the field shows what was taken";
-    EXPECT_EQ(form_->Edit1->Text().Bytes(), "12\xC6") << "and the edit holds exactly that";
+    EXPECT_EQ(edit->text(), QString::fromUtf8("1中2Ж")) << "the field shows what was typed";
+    EXPECT_EQ(form_->Edit1->Text().Bytes(), "1?2\xC6");
 }
 
 // Regression: a paste longer than 32,767 characters was cut there without a sign.

@@ -1,0 +1,202 @@
+#pragma once
+
+// One table of what a user does with Form1 and what must follow, run through the native windows
+// of both backends, so that a behaviour of the program cannot exist on one side only.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "G1.h"
+#include "forms/TScreen.h"
+#include "rtl/Windows1251.h"
+
+namespace desktop {
+
+enum class TKey { Enter, KeypadEnter, Space };
+
+enum class TAction {
+    Paste, // the field's whole text replaced by Text (UTF-8), as selecting all and pasting does
+    Focus, // the focus given to the control
+    Press, // a key pressed and released on the control that has the focus
+};
+
+struct TStep {
+    TAction Action;
+    const char* Control; // a component of Form1 by name
+    const char* Text = "";
+    TKey Key = TKey::Enter;
+};
+
+struct TShownField {
+    const char* Edit;
+    const char* Shows; // UTF-8: what the field's window shows
+    const char* Reads; // UTF-8 of the 8-bit text the commands read
+};
+
+struct TBehaviourCase {
+    const char* Name;
+    std::vector<TStep> Steps;
+    std::size_t Series1;
+    std::size_t Series2;
+    std::vector<const char*> Errors; // the texts of the error boxes shown, in order (UTF-8)
+    std::vector<TShownField> Fields = {};
+};
+
+// The real events a backend delivers to Form1's windows. The program runs as start-up makes it:
+// its application object shows errors in its own box, which the driver answers with OK.
+class TBehaviourDriver {
+public:
+    virtual void Paste(forms::TEdit& edit, const std::string& utf8) = 0;
+    virtual void Focus(forms::TControl& control) = 0;
+    virtual void Press(TKey key) = 0;
+    // The control whose window has the keyboard focus (nullptr for none of Form1's).
+    virtual forms::TControl* Focused() = 0;
+    // Whether the focused control's window shows that it has the focus.
+    virtual bool FocusShown() = 0;
+    // The field's window's text, as UTF-8.
+    virtual std::string Shows(forms::TEdit& edit) = 0;
+    // The texts of the error boxes shown since the last call, as UTF-8.
+    virtual std::vector<std::string> TakeErrors() = 0;
+    // How many pixels of the static text's caption, measured by the toolkit in the window's own
+    // font, lie beyond its window's width (0 when it shows whole).
+    virtual int CaptionCutBy(forms::TStaticText& text) = 0;
+    // The form's outer frame on the screen and the screen's work area, as the window system has
+    // them.
+    virtual forms::TScreenArea Frame() = 0;
+    virtual forms::TScreenArea WorkArea() = 0;
+
+protected:
+    ~TBehaviourDriver() = default;
+};
+
+// The cases, each on a newly started Form1 with both series empty.
+inline const std::vector<TBehaviourCase>& Cases() {
+    static const std::vector<TBehaviourCase> cases = {
+        {"EnterPressesTheFocusedButton",
+         {{TAction::Paste, "Edit1", "2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter}},
+         1, 0, {}},
+        {"KeypadEnterPressesTheFocusedButton",
+         {{TAction::Paste, "Edit1", "2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button2"}, {TAction::Press, "", "", TKey::KeypadEnter}},
+         0, 1, {}},
+        {"SpacePressesTheFocusedButton",
+         {{TAction::Paste, "Edit1", "2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Space}},
+         1, 0, {}},
+        {"EnterOnTheClearButtonClears",
+         {{TAction::Paste, "Edit1", "2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter},
+          {TAction::Focus, "Button3"}, {TAction::Press, "", "", TKey::Enter}},
+         0, 0, {}},
+        {"EnterInAFieldPressesNothing",
+         {{TAction::Paste, "Edit1", "2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Edit1"}, {TAction::Press, "", "", TKey::Enter},
+          {TAction::Focus, "Edit2"}, {TAction::Press, "", "", TKey::KeypadEnter}},
+         0, 0, {}},
+        {"PastedMinusSignTheCodePageLacksReadsAsQuestionMark",
+         {{TAction::Paste, "Edit1", "1"}, {TAction::Paste, "Edit2", "7"}, {TAction::Paste, "Edit2", "\xE2\x88\x92" "5"},
+          {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter}},
+         0, 0, {"'?5' is not a valid floating point value."}, {{"Edit2", "\xE2\x88\x92" "5", "?5"}}},
+        {"EveryCharacterTheCodePageLacksIsOneQuestionMark", // 中, an emoji beyond the plane, é
+         {{TAction::Paste, "Edit1", "\xE4\xB8\xAD" "1\xF0\x9F\x98\x80" "\xC3\xA9"}, {TAction::Paste, "Edit2", "3"},
+          {TAction::Focus, "Button2"}, {TAction::Press, "", "", TKey::Space}},
+         0, 0, {"'?1?" "?' is not a valid floating point value."},
+         {{"Edit1", "\xE4\xB8\xAD" "1\xF0\x9F\x98\x80" "\xC3\xA9", "?1??"}}},
+        {"TheCodePagesOwnCharactersAreKept", // Ёё€№ in X, then a plain number
+         {{TAction::Paste, "Edit1", "\xD0\x81\xD1\x91\xE2\x82\xAC\xE2\x84\x96"}, {TAction::Paste, "Edit2", "-5"},
+          {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter},
+          {TAction::Paste, "Edit1", "4"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter}},
+         1, 0, {"'\xD0\x81\xD1\x91\xE2\x82\xAC\xE2\x84\x96' is not a valid floating point value."},
+         {{"Edit1", "4", "4"}, {"Edit2", "-5", "-5"}}},
+    };
+    return cases;
+}
+
+inline void PrintTo(const TBehaviourCase& c, std::ostream* out) { *out << c.Name; }
+
+inline std::string CaseName(const testing::TestParamInfo<TBehaviourCase>& info) { return info.param.Name; }
+
+inline forms::TControl& Control(const char* name) {
+    auto* control = dynamic_cast<forms::TControl*>(Form1->FindComponent(name));
+    if (control == nullptr) throw std::logic_error(std::string("Form1 has no control ") + name);
+    return *control;
+}
+
+inline forms::TEdit& Edit(const char* name) { return dynamic_cast<forms::TEdit&>(Control(name)); }
+
+// The controls of Form1 that take the focus.
+inline std::vector<forms::TControl*> Focusable() {
+    return {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Edit1, Form1->Edit2};
+}
+
+// At start-up the focus is on Button1 and shows.
+inline void CheckStartUp(TBehaviourDriver& driver) {
+    EXPECT_EQ(driver.Focused(), Form1->Button1);
+    EXPECT_TRUE(driver.FocusShown()) << "the focused button shows its focus from the start";
+}
+
+// The caption between the fields shows whole, the box growing to the right of where the form's
+// scaling put it, at its height.
+inline void CheckCaptionWhole(TBehaviourDriver& driver, int designedLeft, int designedWidth, int designedHeight) {
+    forms::TStaticText& text = *Form1->StaticText1;
+    EXPECT_EQ(driver.CaptionCutBy(text), 0) << "the caption is cut";
+    EXPECT_EQ(text.Left(), designedLeft);
+    EXPECT_EQ(text.Height(), designedHeight);
+    EXPECT_GE(text.Width(), designedWidth);
+}
+
+// The window stands at its designed place when its frame fits there; else it moved just enough
+// to be whole inside the work area (a frame larger than the area keeps its top-left corner in).
+// A window manager may nudge a window that touches the area's edge by a pixel of its own.
+inline void CheckWholeOnScreen(TBehaviourDriver& driver, int designedLeft, int designedTop) {
+    const forms::TScreenArea frame = driver.Frame();
+    const forms::TScreenArea area = driver.WorkArea();
+    ASSERT_GT(area.Width, 0);
+    SCOPED_TRACE(testing::Message() << "frame " << frame.Left << "," << frame.Top << " " << frame.Width << "x"
+                                    << frame.Height << " in " << area.Left << "," << area.Top << " " << area.Width
+                                    << "x" << area.Height);
+    const auto kept = [](int designed, int size, int low, int room) {
+        return std::max(low, std::min(designed, low + room - size));
+    };
+    EXPECT_NEAR(frame.Left, kept(designedLeft, frame.Width, area.Left, area.Width), 1);
+    EXPECT_NEAR(frame.Top, kept(designedTop, frame.Height, area.Top, area.Height), 1);
+    if (frame.Width <= area.Width) {
+        EXPECT_GE(frame.Left, area.Left);
+        EXPECT_LE(frame.Left + frame.Width, area.Left + area.Width);
+    }
+    if (frame.Height <= area.Height) {
+        EXPECT_GE(frame.Top, area.Top);
+        EXPECT_LE(frame.Top + frame.Height, area.Top + area.Height);
+    }
+}
+
+inline void RunCase(TBehaviourDriver& driver, const TBehaviourCase& c) {
+    for (const TStep& step : c.Steps) {
+        switch (step.Action) {
+        case TAction::Paste: driver.Paste(Edit(step.Control), step.Text); break;
+        case TAction::Focus:
+            driver.Focus(Control(step.Control));
+            ASSERT_EQ(driver.Focused(), &Control(step.Control));
+            break;
+        case TAction::Press: {
+            forms::TControl* before = driver.Focused();
+            driver.Press(step.Key);
+            EXPECT_EQ(driver.Focused(), before) << "a key press keeps the focus where it was";
+            EXPECT_TRUE(driver.FocusShown());
+            break;
+        }
+        }
+    }
+    EXPECT_EQ(Form1->Series1->Count(), c.Series1);
+    EXPECT_EQ(Form1->Series2->Count(), c.Series2);
+    const std::vector<std::string> errors = driver.TakeErrors();
+    EXPECT_EQ(errors, std::vector<std::string>(c.Errors.begin(), c.Errors.end()));
+    for (const TShownField& field : c.Fields) {
+        SCOPED_TRACE(field.Edit);
+        EXPECT_EQ(driver.Shows(Edit(field.Edit)), field.Shows);
+        EXPECT_EQ(Edit(field.Edit).Text().ToUtf8(), field.Reads);
+    }
+}
+
+} // namespace desktop

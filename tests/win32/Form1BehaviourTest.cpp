@@ -1,0 +1,120 @@
+// The table of the program's behaviours at the user's level (tests/support/DesktopBehaviours.h)
+// through Form1's native windows under the real message loop's keyboard handling, with the
+// application's own error box.
+
+#include "DesktopBehaviours.h"
+#include "Win32Form1.h"
+#include "Win32Text.h"
+
+namespace {
+
+class Form1Behaviour : public Form1Window,
+                       public desktop::TBehaviourDriver,
+                       public testing::WithParamInterface<desktop::TBehaviourCase> {
+protected:
+    void SetUp() override {
+        ShowForm();
+        seenBoxes.clear();
+        timer_ = SetTimer(nullptr, 0, 50, LookForBox);
+    }
+    void TearDown() override { KillTimer(nullptr, timer_); }
+
+    // Through the clipboard: the whole text selected, then the edit's own paste.
+    void Paste(forms::TEdit& edit, const std::string& utf8) override {
+        const HWND field = HandleOf(edit);
+        SetFocus(field);
+        const std::wstring text = win32::WideFromUtf8(utf8);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        ASSERT_NE(memory, nullptr);
+        auto* units = static_cast<wchar_t*>(GlobalLock(memory));
+        std::copy(text.begin(), text.end(), units);
+        units[text.size()] = L'\0';
+        GlobalUnlock(memory);
+        ASSERT_TRUE(OpenClipboard(FormWindow()));
+        EmptyClipboard();
+        const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        CloseClipboard();
+        ASSERT_TRUE(placed);
+        SendMessageW(field, EM_SETSEL, 0, -1);
+        SendMessageW(field, WM_PASTE, 0, 0);
+        Pump();
+    }
+    void Focus(forms::TControl& control) override {
+        SetFocus(HandleOf(control));
+        Pump();
+    }
+    // The key's press and release as the keyboard sends them to the focused window; the
+    // keypad's Enter is Enter with the extended-key bit.
+    void Press(desktop::TKey key) override {
+        const WPARAM virtualKey = key == desktop::TKey::Space ? VK_SPACE : VK_RETURN;
+        const LPARAM scanCode = (key == desktop::TKey::Space ? 0x39 : 0x1C) << 16;
+        const LPARAM extended = key == desktop::TKey::KeypadEnter ? 1 << 24 : 0;
+        const HWND focused = GetFocus();
+        PostMessageW(focused, WM_KEYDOWN, virtualKey, 1 | scanCode | extended);
+        PostMessageW(focused, WM_KEYUP, virtualKey, static_cast<LPARAM>(1 | scanCode | extended | (1u << 30) | (1u << 31)));
+        Pump();
+    }
+    forms::TControl* Focused() override {
+        for (forms::TControl* control : desktop::Focusable()) {
+            if (HandleOf(*control) == GetFocus()) return control;
+        }
+        return nullptr;
+    }
+    // The window draws its focus unless its state hides it (as a window opened with the mouse
+    // has it until a key is used).
+    bool FocusShown() override {
+        const HWND focused = GetFocus();
+        return focused != nullptr && (SendMessageW(focused, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
+    }
+    std::string Shows(forms::TEdit& edit) override { return win32::Utf8FromWide(WindowText(HandleOf(edit))); }
+    std::vector<std::string> TakeErrors() override {
+        std::vector<std::string> texts;
+        for (const TSeenBox& box : seenBoxes) texts.push_back(win32::Utf8FromWide(box.text));
+        seenBoxes.clear();
+        return texts;
+    }
+
+    int CaptionCutBy(forms::TStaticText& text) override {
+        const HWND window = HandleOf(text);
+        const std::wstring caption = WindowText(window);
+        const HDC dc = GetDC(window);
+        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+        SIZE size = {};
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+        SelectObject(dc, previous);
+        ReleaseDC(window, dc);
+        RECT client = {};
+        GetClientRect(window, &client);
+        return std::max(0L, size.cx - client.right);
+    }
+
+    forms::TScreenArea Frame() override {
+        RECT frame = {};
+        GetWindowRect(FormWindow(), &frame);
+        return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
+    }
+    forms::TScreenArea WorkArea() override {
+        RECT area = {};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+    }
+
+    UINT_PTR timer_ = 0;
+};
+
+TEST_F(Form1Behaviour, TheFocusIsOnButton1AndShowsFromTheStart) { desktop::CheckStartUp(*this); }
+
+// At the screen's resolution (run_resolution.sh runs it at 96, 120 and 144 pixels per inch).
+TEST_F(Form1Behaviour, TheCaptionBetweenTheFieldsShowsWhole) {
+    const int m = Form1->TextHeight();
+    desktop::CheckCaptionWhole(*this, MulDiv(200, m, 16), MulDiv(149, m, 16), MulDiv(20, m, 16));
+}
+
+// At every resolution run_resolution.sh sets, and on the small screen of its own CTest entry.
+TEST_F(Form1Behaviour, TheWindowIsWholeOnTheScreen) { desktop::CheckWholeOnScreen(*this, 201, 224); }
+
+TEST_P(Form1Behaviour, RunsAsOnEveryDesktop) { desktop::RunCase(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1Behaviour, testing::ValuesIn(desktop::Cases()), desktop::CaseName);
+
+} // namespace
