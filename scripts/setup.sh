@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
   xvfb xauth openbox xdotool imagemagick x11-utils
   locales
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core python3-pyatspi
+  dbus dbus-x11 dconf-service libglib2.0-bin
   dpkg-dev file desktop-file-utils appstream lintian debootstrap librsvg2-bin
 )
 

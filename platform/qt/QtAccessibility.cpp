@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "TQtAnnouncer.h"
 #include "TQtChartPeer.h"
 #include "TQtErrorBox.h"
 #include "TQtFormPeer.h"
@@ -46,6 +47,10 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
                 chart, QAccessible::Chart,
                 [](const QWidget& w) { return static_cast<const TQtChartPeer&>(w).AccessibleName(); },
                 [](const QWidget& w) { return static_cast<const TQtChartPeer&>(w).AccessibleDescription(); });
+        } else if (auto* announcer = qobject_cast<TQtAnnouncer*>(object)) {
+            accessible = new TDescribedAccessible(announcer, QAccessible::Notification,
+                                                  [](const QWidget& w) { return static_cast<const TQtAnnouncer&>(w).Text(); },
+                                                  nullptr);
         } else if (auto* form = qobject_cast<TQtFormPeer*>(object)) {
             // A top-level window's name is its title (QAccessibleWidget reads it for windows).
             accessible = new QAccessibleWidget(form, QAccessible::Window);

@@ -222,6 +222,16 @@ void TQtChartPeer::ContentChanged() {
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+    if (announcementDue_) return;
+    announcementDue_ = true;
+    // After the command: it may change several series one at a time.
+    QTimer::singleShot(0, this, [this] {
+        forms::Dispatch([&] {
+            announcementDue_ = false;
+            screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
+            if (const std::optional<rtl::AnsiString> text = screen_.TakeAnnouncement()) announcer_.Announce(ToQString(*text));
+        });
+    });
 }
 
 } // namespace qt

@@ -16,10 +16,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/CreateForm.h"
 #include "forms/Dispatch.h"
@@ -157,6 +159,67 @@ TEST_F(Window, AccessKeysClickWithoutMovingTheFocus) {
     EXPECT_EQ(form_->Series1->Count(), 0u) << "Alt+О ran Button3Click";
     EXPECT_EQ(form_->Series2->Count(), 0u);
     EXPECT_EQ(QApplication::focusWidget(), Edit(form_->Edit2));
+}
+
+// Counts the times a widget is shown: Qt tells assistive technology at each (ObjectShow), which
+// is what makes a screen reader present a notification (the offscreen platform has no
+// accessibility bridge to watch the events themselves).
+class TShowCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++shows;
+        return false;
+    }
+    int shows = 0;
+};
+
+TEST_F(Window, ACommandsResultIsToldAsANotificationAndTheFocusStays) {
+    // The notification is the chart's accessible child, reached from the window.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(WidgetOf(form_->Chart1));
+    ASSERT_NE(chart, nullptr);
+    QAccessibleInterface* notification = nullptr;
+    for (int i = 0; i < chart->childCount(); ++i) {
+        if (chart->child(i)->role() == QAccessible::Notification) notification = chart->child(i);
+    }
+    ASSERT_NE(notification, nullptr);
+    TShowCounter counter;
+    notification->object()->installEventFilter(&counter);
+
+    rtl::FormatSettings().DecimalSeparator = ',';
+    QTest::keyClicks(Edit(form_->Edit1), "2,5");
+    QTest::keyClicks(Edit(form_->Edit2), "3");
+    Edit(form_->Edit2)->setFocus();
+    const struct {
+        const char* name;
+        std::function<void()> keys;
+        QString said;
+    } steps[] = {
+        {"Alt+1", [&] { QTest::keyClick(window_, Qt::Key_1, Qt::AltModifier); }, QStringLiteral("Series1: point 2,5; 3")},
+        {"Alt+2", [&] { QTest::keyClick(window_, Qt::Key_2, Qt::AltModifier); }, QStringLiteral("Series2: point 2,5; 3")},
+        {"Alt+2 again: the same words said again",
+         [&] { QTest::keyClick(window_, Qt::Key_2, Qt::AltModifier); },
+         QStringLiteral("Series2: point 2,5; 3")},
+        {"Alt+O: two series cleared, one sentence",
+         [&] {
+             const auto cyrillicO = static_cast<Qt::Key>(0x041E);
+             QTest::sendKeyEvent(QTest::Press, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+             QTest::sendKeyEvent(QTest::Release, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+         },
+         QStringLiteral("Chart empty")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        counter.shows = 0;
+        step.keys();
+        EXPECT_EQ(counter.shows, 0) << "said once the command is over, not during it";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.shows, 1);
+        EXPECT_EQ(notification->text(QAccessible::Name), step.said);
+        EXPECT_FALSE(notification->state().invisible);
+        EXPECT_FALSE(notification->state().focusable) << "never a Tab stop";
+        EXPECT_EQ(QApplication::focusWidget(), Edit(form_->Edit2)) << "the field keeps the focus";
+    }
+    notification->object()->removeEventFilter(&counter);
 }
 
 TEST_F(Window, AMouseClickOnTheFirstButtonRunsItsCommandAndFocusesIt) {
