@@ -5,6 +5,8 @@
 
 #include "TQtAnnouncer.h"
 #include "TQtChartPeer.h"
+#include "TQtControlPeers.h"
+#include "TQtFieldAccessible.h"
 #include "TQtErrorBox.h"
 #include "TQtFormPeer.h"
 #include "forms/Dispatch.h"
@@ -51,6 +53,8 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
             accessible = new TDescribedAccessible(announcer, QAccessible::Notification,
                                                   [](const QWidget& w) { return static_cast<const TQtAnnouncer&>(w).Text(); },
                                                   nullptr);
+        } else if (auto* field = dynamic_cast<TQtEditPeer*>(object)) {
+            accessible = new TQtFieldAccessible(field);
         } else if (auto* form = qobject_cast<TQtFormPeer*>(object)) {
             // A top-level window's name is its title (QAccessibleWidget reads it for windows).
             accessible = new QAccessibleWidget(form, QAccessible::Window);

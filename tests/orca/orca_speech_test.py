@@ -42,6 +42,8 @@ sys.exit(orca['main']())
 # The roles' names as Orca says them: at-spi2-core's, in the locale's language.
 ROLES = gettext.translation("at-spi2-core", languages=[LOCALE.split("_")[0]] if RUSSIAN else ["en"], fallback=True)
 WORDS = {role: ROLES.gettext(role) for role in ("push button", "text", "frame", "notification", "alert")}
+# Orca's own word for selected text.
+WORDS["selected"] = gettext.translation("orca", languages=["ru"] if RUSSIAN else ["en"], fallback=True).gettext("selected")
 
 processes = []
 
@@ -192,7 +194,8 @@ def main():
     said = press("alt+Cyrillic_o")
     expect("Alt+O", said, WORDS["notification"] + " Chart empty")
     said = press("shift+Tab")
-    expect("the focus stayed in Y: Shift+Tab reaches X", said, "X " + text)
+    expect("the focus stayed in Y: Shift+Tab reaches X, read whole with its description", said,
+           "X " + text, x + " " + WORDS["selected"], "координата")
 
     # A bad number: the error box is read in full as it opens.
     subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True)
@@ -200,6 +203,9 @@ def main():
     said = press("alt+2", settle=3.5)
     expect("the error box", said, WORDS["alert"], "'abc' is not a valid floating point value", "OK " + push_button)
     said = press("Return")
+    expect("back in X after the error box: its text read whole", said, "X " + text, "abc", "координата")
+    said = press("Tab")
+    expect("Tab to Y: read whole", said, "Y " + text, "3", "координата")
 
     stop_all()
     print("PASS")

@@ -161,6 +161,40 @@ TEST_F(Window, AccessKeysClickWithoutMovingTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), Edit(form_->Edit2));
 }
 
+// Qt 6.4 reports a line edit's text attributes as runs of no length, at which Orca splits the
+// line and drops its last character ("ab" for "abc"); the fields give one run over the text.
+TEST_F(Window, FieldsAreReadWholeWithTheCaptionBetweenThemAsTheirDescription) {
+    for (TEdit* edit : {form_->Edit1, form_->Edit2}) {
+        SCOPED_TRACE(edit->Name().Bytes());
+        QTest::keyClicks(Edit(edit), "abc");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(edit));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8("координата"));
+        EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("abc"));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->characterCount(), 3);
+        EXPECT_EQ(text->text(0, 3), QStringLiteral("abc"));
+        for (int offset = 0; offset <= 3; ++offset) {
+            int start = -1;
+            int end = -1;
+            EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, 3) << "at " << offset;
+        }
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), QStringLiteral("abc"));
+        EXPECT_TRUE(accessible->state().editable);
+        // An edit made through assistive technology reaches the field as typing would.
+        ASSERT_NE(accessible->editableTextInterface(), nullptr);
+        accessible->editableTextInterface()->replaceText(1, 2, QStringLiteral("7"));
+        EXPECT_EQ(edit->Text(), "a7c");
+        accessible->editableTextInterface()->insertText(0, QString::fromUtf8("中"));
+        EXPECT_EQ(edit->Text(), "a7c") << "what the code page cannot hold is refused as when typed";
+    }
+}
+
 // Counts the times a widget is shown: Qt tells assistive technology at each (ObjectShow), which
 // is what makes a screen reader present a notification (the offscreen platform has no
 // accessibility bridge to watch the events themselves).
