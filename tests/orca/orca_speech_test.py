@@ -42,8 +42,10 @@ sys.exit(orca['main']())
 # The roles' names as Orca says them: at-spi2-core's, in the locale's language.
 ROLES = gettext.translation("at-spi2-core", languages=[LOCALE.split("_")[0]] if RUSSIAN else ["en"], fallback=True)
 WORDS = {role: ROLES.gettext(role) for role in ("push button", "text", "frame", "notification", "alert")}
-# Orca's own word for selected text.
-WORDS["selected"] = gettext.translation("orca", languages=["ru"] if RUSSIAN else ["en"], fallback=True).gettext("selected")
+# Orca's own words for states.
+ORCA = gettext.translation("orca", languages=["ru"] if RUSSIAN else ["en"], fallback=True)
+WORDS["selected"] = ORCA.pgettext("text", "selected")
+WORDS["read only"] = ORCA.pgettext("text", "read only")
 
 processes = []
 
@@ -86,7 +88,7 @@ def speech():
         # "SPEECH OUTPUT: '<utterance>'" and the voice after it as a dictionary, if any; the
         # utterance may hold quotes itself.
         line = line[start + len("SPEECH OUTPUT: '"):].rstrip()
-        voice = max(line.rfind("'{"), line.rfind("' {"))
+        voice = max(line.rfind("'{"), line.rfind("' {"), line.rfind("'["))
         said.append(line[:voice] if voice >= 0 else line.removesuffix("'"))
     return said
 
@@ -202,6 +204,13 @@ def main():
     type_text("abc")
     said = press("alt+2", settle=3.5)
     expect("the error box", said, WORDS["alert"], "'abc' is not a valid floating point value", "OK " + push_button)
+    message = "'abc' is not a valid floating point value."
+    said = press("Tab")
+    expect("Tab inside the error box: the text area, named by the message", said, message + " " + WORDS["read only"])
+    said = press("KP_Up")
+    expect("flat review of the box's line: the icon says it is an error", said, "Error " + message)
+    said = press("shift+Tab")
+    expect("Shift+Tab back to OK", said, "OK " + push_button)
     said = press("Return")
     expect("back in X after the error box: its text read whole", said, "X " + text, "abc", "координата")
     said = press("Tab")
