@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "TQtAnnouncer.h"
+#include "TQtChartAccessible.h"
 #include "TQtChartPeer.h"
 #include "TQtControlPeers.h"
 #include "TQtFieldAccessible.h"
@@ -45,10 +46,7 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
     QAccessibleInterface* accessible = nullptr;
     forms::Dispatch([&] {
         if (auto* chart = qobject_cast<TQtChartPeer*>(object)) {
-            accessible = new TDescribedAccessible(
-                chart, QAccessible::Chart,
-                [](const QWidget& w) { return static_cast<const TQtChartPeer&>(w).AccessibleName(); },
-                [](const QWidget& w) { return static_cast<const TQtChartPeer&>(w).AccessibleDescription(); });
+            accessible = new TQtChartAccessible(chart);
         } else if (auto* announcer = qobject_cast<TQtAnnouncer*>(object)) {
             accessible = new TDescribedAccessible(announcer, QAccessible::Notification,
                                                   [](const QWidget& w) { return static_cast<const TQtAnnouncer&>(w).Text(); },

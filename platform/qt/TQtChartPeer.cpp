@@ -69,6 +69,12 @@ QString TQtChartPeer::AccessibleDescription() const {
     return lines.join(QLatin1Char('\n'));
 }
 
+std::vector<chart::TReadingItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {
+    screen_.SetGeometry(width(), height(), devicePixelRatioF());
+    screen_.SetUserSettings(chart::CurrentUserSettings());
+    return chart::ReadChart(Chart(), screen_.Layout(), pointsPerSeries);
+}
+
 void TQtChartPeer::Render(QPainter& painter, QSizeF size, double pixelRatio) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

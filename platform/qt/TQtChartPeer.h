@@ -9,6 +9,7 @@
 #include "TQtAnnouncer.h"
 #include "TQtTextMetrics.h"
 #include "chart/TChart.h"
+#include "chart/TChartReading.h"
 #include "chart/TChartScreen.h"
 #include "forms/TPeer.h"
 
@@ -45,6 +46,9 @@ public:
     // The accessible name (the title's lines) and description (one line per series).
     QString AccessibleName() const;
     QString AccessibleDescription() const;
+    // What the chart shows as a screen reader reads it, at most pointsPerSeries points of each
+    // series, laid out at the widget's size.
+    std::vector<chart::TReadingItem> ReadingItems(std::size_t pointsPerSeries) const;
     // What was said last of a change to the points.
     const TQtAnnouncer& Announcer() const { return announcer_; }
 

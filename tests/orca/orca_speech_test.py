@@ -193,6 +193,12 @@ def main():
     expect("Alt+1", said, WORDS["notification"] + " Series1: point %s; 3" % x)
     said = press("alt+2")
     expect("Alt+2", said, WORDS["notification"] + " Series2: point %s; 3" % x)
+    # Flat review, line by line up from the fields to the title: the chart is read whole.
+    said = []
+    for key in ["KP_Up"] + ["KP_Home"] * 10:
+        said += press(key, settle=1.5)
+    expect("flat review of the chart", said, "Пример графика", "Series1", "Series2", "Series1: point %s; 3, Button 1" % x,
+           "Series2: point %s; 3, Button 2" % x, "3" + decimal + "5")
     said = press("alt+Cyrillic_o")
     expect("Alt+O", said, WORDS["notification"] + " Chart empty")
     said = press("shift+Tab")

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -192,6 +193,40 @@ TEST_F(Window, FieldsAreReadWholeWithTheCaptionBetweenThemAsTheirDescription) {
         EXPECT_EQ(edit->Text(), "a7c");
         accessible->editableTextInterface()->insertText(0, QString::fromUtf8("中"));
         EXPECT_EQ(edit->Text(), "a7c") << "what the code page cannot hold is refused as when typed";
+    }
+}
+
+// Flat review and object navigation reach what the chart shows through its accessible children.
+TEST_F(Window, TheChartsChildrenAreWhatItShowsWhereItShowsThem) {
+    QTest::keyClicks(Edit(form_->Edit1), "2");
+    QTest::keyClicks(Edit(form_->Edit2), "3");
+    QTest::keyClick(window_, Qt::Key_1, Qt::AltModifier);
+    QWidget* chartWidget = WidgetOf(form_->Chart1);
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(chartWidget);
+    ASSERT_NE(chart, nullptr);
+    std::vector<QString> names;
+    const QRect chartRect(chartWidget->mapToGlobal(QPoint(0, 0)), chartWidget->size());
+    for (int i = 0; i < chart->childCount(); ++i) {
+        QAccessibleInterface* child = chart->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(chart->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), chart);
+        if (child->role() == QAccessible::Notification) continue;
+        EXPECT_EQ(child->role(), QAccessible::StaticText);
+        EXPECT_TRUE(chartRect.contains(child->rect())) << child->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(chart->childAt(child->rect().center().x(), child->rect().center().y()) != nullptr, true);
+        names.push_back(child->text(QAccessible::Name));
+    }
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names.front(), QString::fromUtf8("Пример графика"));
+    EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("Series1")), names.end());
+    EXPECT_EQ(names.back(), QStringLiteral("Series1: point 2; 3, Button 1"));
+    // Cleared: the point is no longer read.
+    const auto cyrillicO = static_cast<Qt::Key>(0x041E);
+    QTest::sendKeyEvent(QTest::Press, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+    for (int i = 0; i < chart->childCount(); ++i) {
+        EXPECT_FALSE(chart->child(i)->text(QAccessible::Name).contains(QStringLiteral("point")));
     }
 }
 
