@@ -219,6 +219,8 @@ def main():
     expect("Shift+Tab back to OK", said, "OK " + push_button)
     said = press("Return")
     expect("back in X after the error box: its text read whole", said, "X " + text, "abc", "координата")
+    said = press("KP_Enter")
+    expect("where am I in X: its text read whole on request", said, "X", "abc")
     said = press("Tab")
     expect("Tab to Y: read whole", said, "Y " + text, "3", "координата")
 
