@@ -52,16 +52,20 @@ processes = []
 
 def start(args, log, env=None):
     handle = open(os.path.join(OUT, log), "w")
-    process = subprocess.Popen(args, stdout=handle, stderr=subprocess.STDOUT, env=env)
+    # A process group of its own, ended whole: the accessibility bus launcher starts its bus,
+    # Orca its speech.
+    process = subprocess.Popen(args, stdout=handle, stderr=subprocess.STDOUT, env=env, start_new_session=True)
     processes.append(process)
     return process
 
 
 def stop_all():
     for process in reversed(processes):
-        if process.poll() is None:
-            process.send_signal(signal.SIGKILL)
-            process.wait()
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        process.wait()
 
 
 def fail(message):
@@ -96,7 +100,8 @@ def speech():
 def start_display():
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(OUT, "xvfb.log"), "w"))
+                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(OUT, "xvfb.log"), "w"),
+                            start_new_session=True)
     processes.append(xvfb)
     os.close(write_end)
     number = os.read(read_end, 32).decode().strip()

@@ -5,7 +5,7 @@
 # Usage: run_orca.sh <plot executable> <work folder> <locale>
 # Exit code 77 (skipped) when Orca or the rest of the accessibility stack is not installed.
 set -euo pipefail
-plot="$(realpath "$1")"
+plot="$1"
 out="$2"
 locale="$3"
 
@@ -17,6 +17,7 @@ for tool in orca speech-dispatcher dbus-run-session gsettings Xvfb openbox xdoto
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed" >&2; exit 77; }
 "$python" -c "import pyatspi" 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
+plot="$(realpath "$plot")"
 
 # A private home: Orca's and speech-dispatcher's settings, the D-Bus session, the sound sink.
 rm -rf "$out"
