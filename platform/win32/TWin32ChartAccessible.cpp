@@ -7,13 +7,40 @@
 namespace win32 {
 namespace {
 
+// The accessibility and automation functions, loaded at the first request for the chart's object:
+// the program imports nothing more than it did for the screen readers that never ask.
+struct TOleFunctions {
+    decltype(&CreateStdAccessibleObject) CreateStd = nullptr;
+    decltype(&LresultFromObject) Lresult = nullptr;
+    decltype(&SysAllocStringLen) AllocString = nullptr;
+    bool Loaded() const { return CreateStd != nullptr && Lresult != nullptr && AllocString != nullptr; }
+};
+
+template <typename TFunction>
+TFunction Load(const wchar_t* library, const char* name) {
+    HMODULE module = LoadLibraryW(library); // kept loaded: the objects handed out call into it
+    if (module == nullptr) return nullptr;
+    return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const TOleFunctions& Ole() {
+    static const TOleFunctions functions = [] {
+        TOleFunctions f;
+        f.CreateStd = Load<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+        f.Lresult = Load<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+        f.AllocString = Load<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+        return f;
+    }();
+    return functions;
+}
+
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 HRESULT Text(const std::wstring& text, BSTR* result) {
     if (result == nullptr) return E_INVALIDARG;
     *result = nullptr;
     if (text.empty()) return S_FALSE;
-    *result = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *result = Ole().AllocString(text.data(), static_cast<UINT>(text.size()));
     return *result != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -121,8 +148,10 @@ private:
 
 LRESULT AnswerChartObject(HWND window, WPARAM wParam, const std::wstring& name, const std::wstring& description,
                           const std::wstring& value) {
+    const TOleFunctions& ole = Ole();
+    if (!ole.Loaded()) return 0;
     IAccessible* system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&system))) ||
+    if (FAILED(ole.CreateStd(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&system))) ||
         system == nullptr) {
         return 0;
     }
@@ -131,7 +160,7 @@ LRESULT AnswerChartObject(HWND window, WPARAM wParam, const std::wstring& name, 
         system->Release();
         return 0;
     }
-    const LRESULT result = LresultFromObject(IID_IAccessible, wParam, chart);
+    const LRESULT result = ole.Lresult(IID_IAccessible, wParam, chart);
     chart->Release(); // LresultFromObject holds its own reference
     return result;
 }

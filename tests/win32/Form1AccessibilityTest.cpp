@@ -13,6 +13,17 @@ namespace {
 
 constexpr DWORD LiveRegionChanged = 0x8019; // EVENT_OBJECT_LIVEREGIONCHANGED
 
+// The MSAA client's functions, loaded as a screen reader loads them (the test programs import
+// only the DLLs every Windows has at start).
+template <typename TFunction>
+TFunction Load(const wchar_t* library, const char* name) {
+    HMODULE module = LoadLibraryW(library);
+    return module != nullptr ? reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+const auto accessibleObjectFromWindow = Load<decltype(&AccessibleObjectFromWindow)>(L"oleacc.dll", "AccessibleObjectFromWindow");
+const auto sysStringLen = Load<decltype(&SysStringLen)>(L"oleaut32.dll", "SysStringLen");
+const auto sysFreeString = Load<decltype(&SysFreeString)>(L"oleaut32.dll", "SysFreeString");
+
 std::vector<HWND>* liveRegionEvents = nullptr;
 void CALLBACK RecordLiveRegion(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
     if (liveRegionEvents != nullptr && event == LiveRegionChanged && object == OBJID_CLIENT && child == CHILDID_SELF) {
@@ -28,14 +39,14 @@ std::wstring Read(IAccessible* accessible, TGetter getter) {
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
     if ((accessible->*getter)(self, &text) != S_OK || text == nullptr) return {};
-    std::wstring result(text, SysStringLen(text));
-    SysFreeString(text);
+    std::wstring result(text, sysStringLen(text));
+    sysFreeString(text);
     return result;
 }
 
 IAccessible* ChartObject(HWND chart) {
     IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(chart, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    if (FAILED(accessibleObjectFromWindow(chart, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                           reinterpret_cast<void**>(&accessible)))) {
         return nullptr;
     }
@@ -43,6 +54,9 @@ IAccessible* ChartObject(HWND chart) {
 }
 
 TEST_F(Form1Window, TheChartIsReadThroughMsaaAndACommandsResultIsAnnounced) {
+    ASSERT_NE(accessibleObjectFromWindow, nullptr);
+    ASSERT_NE(sysStringLen, nullptr);
+    ASSERT_NE(sysFreeString, nullptr);
     ShowForm();
     const HWND chart = HandleOf(*Form1->Chart1);
     IAccessible* accessible = ChartObject(chart);
@@ -53,7 +67,7 @@ TEST_F(Form1Window, TheChartIsReadThroughMsaaAndACommandsResultIsAnnounced) {
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     VARIANT role;
-    VariantInit(&role);
+    role.vt = VT_EMPTY;
     ASSERT_EQ(accessible->get_accRole(self, &role), S_OK);
     EXPECT_EQ(role.vt, VT_I4);
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_CHART);
