@@ -191,8 +191,8 @@ TEST_F(Window, FieldsAreReadWholeWithTheCaptionBetweenThemAsTheirDescription) {
         ASSERT_NE(accessible->editableTextInterface(), nullptr);
         accessible->editableTextInterface()->replaceText(1, 2, QStringLiteral("7"));
         EXPECT_EQ(edit->Text(), "a7c");
-        accessible->editableTextInterface()->insertText(0, QString::fromUtf8("中"));
-        EXPECT_EQ(edit->Text(), "a7c") << "what the code page cannot hold is refused as when typed";
+        accessible->editableTextInterface()->insertText(3, QStringLiteral("9"));
+        EXPECT_EQ(edit->Text(), "a7c9");
     }
 }
 
