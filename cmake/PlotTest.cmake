@@ -1,14 +1,34 @@
 # plot_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [ENVIRONMENT <VAR=value...>]
 #               [PREFIX <prefix>] [WINE_DISPLAY])
+# plot_add_test(<name> COMMAND <command...> [LABELS <labels...>] [TIMEOUT <seconds>] [SERIAL])
 #
 # The one way a test program is registered: builds <name> from its sources, links GoogleTest's main
 # and the given libraries, and registers every test case with CTest (names start with PREFIX when
 # one program is registered twice, e.g. under another environment). Tests find the shared test
 # helpers of tests/support. WINE_DISPLAY (Windows build): each run gets an X server of its own
 # (tests/win32/with-display.sh), the cases run one at a time and count as skipped without one.
+#
+# The COMMAND form registers a test script as one test: exit code 77 counts as skipped (what the
+# script needs is not installed), SERIAL runs it alone (it presses keys in a real X server and
+# waits for what follows).
 include(GoogleTest)
 function(plot_add_test name)
-  cmake_parse_arguments(ARG "WINE_DISPLAY" "PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "WINE_DISPLAY;SERIAL" "PREFIX;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT;COMMAND" ${ARGN})
+  if(ARG_COMMAND)
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+    set(props SKIP_RETURN_CODE 77)
+    if(ARG_LABELS)
+      list(APPEND props LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_TIMEOUT)
+      list(APPEND props TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    if(ARG_SERIAL)
+      list(APPEND props RUN_SERIAL TRUE)
+    endif()
+    set_tests_properties(${name} PROPERTIES ${props})
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)

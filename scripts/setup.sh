@@ -10,6 +10,8 @@ packages=(
   xvfb xauth openbox xdotool imagemagick x11-utils
   weston qt6-wayland
   locales
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core python3-pyatspi
+  dbus dbus-x11 dconf-service libglib2.0-bin
   dpkg-dev file desktop-file-utils appstream lintian debootstrap librsvg2-bin
 )
 

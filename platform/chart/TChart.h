@@ -41,6 +41,10 @@ class TChart;
 class TChartChangeListener {
 public:
     virtual void ChartChanged(TChart& chart) = 0;
+    // Points of a series went (it was cleared); the chart changed as for ChartChanged.
+    virtual void PointsChanged(TChart& chart) { ChartChanged(chart); }
+    // A point was added at (x, y) to series; the chart changed as for ChartChanged.
+    virtual void PointAdded(TChart& chart, TChartSeries& /*series*/, double /*x*/, double /*y*/) { ChartChanged(chart); }
 
 protected:
     ~TChartChangeListener() = default;
@@ -102,12 +106,12 @@ private:
             if (std::all_of(all.begin(), all.end(), [](const TChartSeries* s) { return s->Count() == 0; })) {
                 chart_.View.Reset();
             }
-            chart_.RequestRepaint();
+            if (chart_.listener_ != nullptr) chart_.listener_->PointsChanged(chart_);
         }
         // A point the user adds is never out of sight.
-        void PointAdded(TChartSeries&, double x, double y) override {
+        void PointAdded(TChartSeries& series, double x, double y) override {
             chart_.View.ShowPoint(x, y);
-            chart_.RequestRepaint();
+            if (chart_.listener_ != nullptr) chart_.listener_->PointAdded(chart_, series, x, y);
         }
         // A series destroyed before its chart leaves the chart's list.
         void SeriesDestroyed(TChartSeries& series) override { chart_.RemoveSeries(&series); }

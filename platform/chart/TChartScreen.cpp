@@ -45,6 +45,16 @@ void TChartScreen::AppearanceChanged() {
     host_.Invalidate();
 }
 
+void TChartScreen::PointAdded(TChart& chart, TChartSeries& series, double x, double y) {
+    announcement_.PointAdded(series, x, y);
+    ChartChanged(chart);
+}
+
+void TChartScreen::PointsChanged(TChart& chart) {
+    announcement_.Changed();
+    ChartChanged(chart);
+}
+
 void TChartScreen::ChartChanged(TChart&) {
     Stale();
     // The point it describes may be gone, or have moved under the pointer.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "TChart.h"
+#include "TChartAnnouncement.h"
 #include "TChartLayout.h"
 #include "TChartReadout.h"
 
@@ -22,7 +23,9 @@ public:
     virtual int FrameMilliseconds() const = 0;
     // Take down the readout if it shows.
     virtual void HideReadout() = 0;
-    // The chart's points or series changed: what assistive technology reads of it is new.
+    // The chart's points or series changed: what assistive technology reads of it is new. Once
+    // the command that changed them is over (the event loop is idle again), the backend asks
+    // TChartScreen::TakeAnnouncement what to tell the user and says it without moving the focus.
     virtual void ContentChanged() = 0;
 
 protected:
@@ -103,11 +106,19 @@ public:
     // The device pixels of the square on top at position, within the plot: where a readout
     // would describe the same point (nothing over empty space or during a drag).
     std::optional<TDeviceRect> SquareUnder(TPointF position);
+
+    // What a screen reader says of the changes to the points since the last call (one sentence
+    // in plain text, numbers in the number format), or nothing when there were none.
+    std::optional<rtl::AnsiString> TakeAnnouncement() {
+        return announcement_.Take(chart_, settings_.Format.DecimalSeparator);
+    }
     // The backend's readout went away by itself (its time ran out, the pointer left the window).
     void ReadoutGone() { readout_.reset(); }
 
 private:
     void ChartChanged(TChart& chart) override;
+    void PointsChanged(TChart& chart) override;
+    void PointAdded(TChart& chart, TChartSeries& series, double x, double y) override;
     // What was laid out or painted no longer holds.
     void Stale();
     void HideReadout();
@@ -135,6 +146,7 @@ private:
     std::optional<std::int64_t> lastShown_;
 
     std::optional<TPointHit> readout_;
+    TChartAnnouncement announcement_;
 };
 
 // One outline of the drag rectangle: a rectangle stroked one logical unit wide, solid or in

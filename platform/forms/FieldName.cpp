@@ -48,27 +48,26 @@ rtl::AnsiString Spoken(const std::vector<std::string_view>& words) {
     return rtl::AnsiString(std::move(text));
 }
 
-// The first (or last) part of a caption divided at its dash words.
-rtl::AnsiString CaptionPart(std::string_view caption, bool first) {
-    const std::vector<std::string_view> words = Words(caption);
+// The words of a caption in the parts its dash words divide it into.
+std::vector<std::vector<std::string_view>> CaptionParts(std::string_view caption) {
     std::vector<std::vector<std::string_view>> parts(1);
-    for (std::string_view word : words) {
+    for (std::string_view word : Words(caption)) {
         if (IsDash(word)) {
             parts.emplace_back();
         } else {
             parts.back().push_back(word);
         }
     }
-    return Spoken(first ? parts.front() : parts.back());
+    return parts;
 }
 
-} // namespace
-
-rtl::AnsiString FieldName(const TEdit& edit) {
+// The static text nearest to the field on its row, left or right of it, and whether the field
+// is left of it; nullptr when there is none.
+const TStaticText* NearestCaption(const TEdit& edit, bool& fieldIsLeft) {
     const TControl* parent = edit.Parent();
-    if (parent == nullptr) return {};
+    if (parent == nullptr) return nullptr;
     const TStaticText* nearest = nullptr;
-    bool fieldIsLeft = false;
+    fieldIsLeft = false;
     long long nearestGap = std::numeric_limits<long long>::max();
     for (const TControl* control : parent->Controls()) {
         const auto* caption = dynamic_cast<const TStaticText*>(control);
@@ -88,7 +87,27 @@ rtl::AnsiString FieldName(const TEdit& edit) {
             nearestGap = gap;
         }
     }
-    return nearest != nullptr ? CaptionPart(nearest->Caption().View(), fieldIsLeft) : rtl::AnsiString();
+    return nearest;
+}
+
+} // namespace
+
+rtl::AnsiString FieldName(const TEdit& edit) {
+    bool fieldIsLeft = false;
+    const TStaticText* caption = NearestCaption(edit, fieldIsLeft);
+    if (caption == nullptr) return {};
+    const auto parts = CaptionParts(caption->Caption().View());
+    return Spoken(fieldIsLeft ? parts.front() : parts.back());
+}
+
+rtl::AnsiString FieldDescription(const TEdit& edit) {
+    bool fieldIsLeft = false;
+    const TStaticText* caption = NearestCaption(edit, fieldIsLeft);
+    if (caption == nullptr) return {};
+    const auto parts = CaptionParts(caption->Caption().View());
+    std::vector<std::string_view> between;
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) between.insert(between.end(), parts[i].begin(), parts[i].end());
+    return Spoken(between);
 }
 
 } // namespace forms

@@ -18,4 +18,9 @@ class TEdit;
 // caption on its row has no name (empty).
 rtl::AnsiString FieldName(const TEdit& edit);
 
+// What a screen reader adds to a field's name as its description: the words of its caption
+// between the first and the last part ("coordinate" of "X --  coordinate  -- Y"), as spoken;
+// empty when the caption has no such middle or the field no caption.
+rtl::AnsiString FieldDescription(const TEdit& edit);
+
 } // namespace forms

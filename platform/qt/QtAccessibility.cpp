@@ -3,7 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "TQtAnnouncer.h"
+#include "TQtChartAccessible.h"
 #include "TQtChartPeer.h"
+#include "TQtControlPeers.h"
+#include "TQtFieldAccessible.h"
 #include "TQtErrorBox.h"
 #include "TQtFormPeer.h"
 #include "forms/Dispatch.h"
@@ -42,10 +46,13 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
     QAccessibleInterface* accessible = nullptr;
     forms::Dispatch([&] {
         if (auto* chart = qobject_cast<TQtChartPeer*>(object)) {
-            accessible = new TDescribedAccessible(
-                chart, QAccessible::Chart,
-                [](const QWidget& w) { return static_cast<const TQtChartPeer&>(w).AccessibleName(); },
-                [](const QWidget& w) { return static_cast<const TQtChartPeer&>(w).AccessibleDescription(); });
+            accessible = new TQtChartAccessible(chart);
+        } else if (auto* announcer = qobject_cast<TQtAnnouncer*>(object)) {
+            accessible = new TDescribedAccessible(announcer, QAccessible::Notification,
+                                                  [](const QWidget& w) { return static_cast<const TQtAnnouncer&>(w).Text(); },
+                                                  nullptr);
+        } else if (auto* field = dynamic_cast<TQtEditPeer*>(object)) {
+            accessible = new TQtFieldAccessible(field);
         } else if (auto* form = qobject_cast<TQtFormPeer*>(object)) {
             // A top-level window's name is its title (QAccessibleWidget reads it for windows).
             accessible = new QAccessibleWidget(form, QAccessible::Window);

@@ -69,6 +69,12 @@ QString TQtChartPeer::AccessibleDescription() const {
     return lines.join(QLatin1Char('\n'));
 }
 
+std::vector<chart::TReadingItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {
+    screen_.SetGeometry(width(), height(), devicePixelRatioF());
+    screen_.SetUserSettings(chart::CurrentUserSettings());
+    return chart::ReadChart(Chart(), screen_.Layout(), pointsPerSeries);
+}
+
 void TQtChartPeer::Render(QPainter& painter, QSizeF size, double pixelRatio) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -222,6 +228,16 @@ void TQtChartPeer::ContentChanged() {
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+    if (announcementDue_) return;
+    announcementDue_ = true;
+    // After the command: it may change several series one at a time.
+    QTimer::singleShot(0, this, [this] {
+        forms::Dispatch([&] {
+            announcementDue_ = false;
+            screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
+            if (const std::optional<rtl::AnsiString> text = screen_.TakeAnnouncement()) announcer_.Announce(ToQString(*text));
+        });
+    });
 }
 
 } // namespace qt

@@ -6,8 +6,10 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include "TQtAnnouncer.h"
 #include "TQtTextMetrics.h"
 #include "chart/TChart.h"
+#include "chart/TChartReading.h"
 #include "chart/TChartScreen.h"
 #include "forms/TPeer.h"
 
@@ -20,7 +22,8 @@ namespace qt {
 // pixel ratio of the screen it is on at that moment), blits it and strokes the drag rectangle
 // over it; the readout is a tooltip in plain text. Repaints are update(), which Qt merges into
 // one paint per turn of the event loop however many points were added. Screen readers see it as
-// a chart named after its title, described series by series. It never takes the focus. The
+// a chart named after its title, described series by series; what a command changed in the
+// points is said through a notification once the command is over. It never takes the focus. The
 // chart must outlive it.
 class TQtChartPeer final : public QWidget, public forms::TControlPeer, private chart::TChartScreenHost {
     Q_OBJECT
@@ -43,6 +46,11 @@ public:
     // The accessible name (the title's lines) and description (one line per series).
     QString AccessibleName() const;
     QString AccessibleDescription() const;
+    // What the chart shows as a screen reader reads it, at most pointsPerSeries points of each
+    // series, laid out at the widget's size.
+    std::vector<chart::TReadingItem> ReadingItems(std::size_t pointsPerSeries) const;
+    // What was said last of a change to the points.
+    const TQtAnnouncer& Announcer() const { return announcer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,6 +77,8 @@ private:
     mutable chart::TChartScreen screen_;
     QImage image_;
     QTimer frameTimer_;
+    TQtAnnouncer announcer_{this};
+    bool announcementDue_ = false;
 };
 
 } // namespace qt

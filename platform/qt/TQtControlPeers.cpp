@@ -55,6 +55,7 @@ TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent
     // Named once, as the window is made: the captions of a form built from its description are
     // in place by then.
     setAccessibleName(ToQString(forms::FieldName(edit)));
+    setAccessibleDescription(ToQString(forms::FieldDescription(edit)));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         forms::Dispatch([&] { edit_.PeerTextChanged(ReadAsAnsi(text)); });
     });

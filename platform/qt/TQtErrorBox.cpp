@@ -31,12 +31,16 @@ TQtErrorBox::TQtErrorBox(const QString& caption, const QString& text, QWidget* p
                          ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                          .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
     icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    // Screen readers say what kind of box this is from its icon, and read the text area as the
+    // message.
+    icon_->setAccessibleName(QStringLiteral("Error"));
 
     // A read-only text area that looks like a label: it wraps inside words (a label cannot) and
     // scrolls when the text is taller than the box may be.
     textArea_->setReadOnly(true);
     textArea_->setAcceptRichText(false);
     textArea_->setPlainText(text);
+    textArea_->setAccessibleName(text);
     textArea_->setFrameShape(QFrame::NoFrame);
     textArea_->setLineWrapMode(QTextEdit::WidgetWidth);
     textArea_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

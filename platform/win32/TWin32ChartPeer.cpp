@@ -8,10 +8,12 @@
 #include <optional>
 
 #include "TGdiCanvas.h"
+#include "TWin32ChartAccessible.h"
 #include "TWin32Screen.h"
 #include "Win32AnsiText.h"
 #include "chart/TChartPainter.h"
 #include "chart/TChartReadout.h"
+#include "chart/TSeriesText.h"
 #include "rtl/FormatSettings.h"
 
 namespace win32 {
@@ -19,6 +21,11 @@ namespace {
 
 constexpr UINT_PTR FrameTimer = 1;
 constexpr UINT_PTR ReadoutTool = 1; // the readout's one tool
+// Posted to the chart's own window when its points changed: handled after the command.
+constexpr UINT AnnounceMessage = WM_APP + 22;
+// EVENT_OBJECT_LIVEREGIONCHANGED, which <winuser.h> declares only for Windows 8 and later; older
+// systems ignore it.
+constexpr DWORD LiveRegionChanged = 0x8019;
 
 // The screen's device pixels to a logical unit of the chart: its resolution over 96 pixels per
 // inch, as Qt's device pixel ratio.
@@ -138,7 +145,42 @@ void TWin32ChartPeer::SetReadoutRect(const RECT& rect) {
     SendMessageW(readout_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void TWin32ChartPeer::ContentChanged() { UpdateName(); }
+std::wstring TWin32ChartPeer::AccessibleName() const {
+    std::wstring name;
+    for (const rtl::AnsiString& line : screen_.Chart().Title.Text.Lines()) {
+        if (!name.empty()) name += L' ';
+        name += WideFromAnsi(line);
+    }
+    return name;
+}
+
+std::wstring TWin32ChartPeer::AccessibleDescription() const {
+    std::wstring description;
+    const auto& series = screen_.Chart().SeriesList();
+    screen_.SetUserSettings(chart::CurrentUserSettings());
+    const char separator = screen_.NumberFormat().DecimalSeparator;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (i > 0) description += L'\n';
+        description += WideFromAnsi(chart::DescribeSeries(*series[i], i, separator));
+    }
+    return description;
+}
+
+void TWin32ChartPeer::ContentChanged() {
+    UpdateName();
+    if (announcementDue_) return;
+    // After the command, which may change several series one at a time.
+    announcementDue_ = PostMessageW(Handle(), AnnounceMessage, 0, 0) != FALSE;
+}
+
+void TWin32ChartPeer::Announce() {
+    announcementDue_ = false;
+    screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
+    const std::optional<rtl::AnsiString> text = screen_.TakeAnnouncement();
+    if (!text) return;
+    announcement_ = WideFromAnsi(*text);
+    NotifyWinEvent(LiveRegionChanged, Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
 
 bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
@@ -163,6 +205,14 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_CAPTURECHANGED:
         // Another window took the mouse (or the form was deactivated): the release will not come.
         if (reinterpret_cast<HWND>(lParam) != Handle()) screen_.CancelDrag();
+        result = 0;
+        return true;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) return false;
+        result = AnswerChartObject(Handle(), wParam, AccessibleName(), AccessibleDescription(), announcement_);
+        return result != 0;
+    case AnnounceMessage:
+        Announce();
         result = 0;
         return true;
     case WM_TIMER:

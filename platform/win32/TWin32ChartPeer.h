@@ -36,8 +36,9 @@ private:
 // erased separately, so resizing does not flicker), and strokes the drag rectangle over it. The
 // mouse is captured while a drag holds a button; a drag ends without effect when the capture
 // goes elsewhere. Over a square a comctl32 tooltip shows the point's readout. It carries the
-// chart's title as its window text, the name assistive technology reads, and never takes the
-// focus. The chart must outlive it.
+// chart's title as its window text, the name assistive technology reads; MSAA clients read it
+// as a chart described series by series, whose value is what the last command changed, told by
+// a live-region event once the command is over. It never takes the focus. The chart must outlive it.
 class TWin32ChartPeer final : public TWin32ChildPeer, private chart::TChartScreenHost {
 public:
     TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent);
@@ -61,6 +62,12 @@ private:
     // Paints the bitmap anew when the screen says it no longer holds.
     void PaintBitmap(HDC like, int width, int height);
     void UpdateName();
+    // The chart's name and the sentence per series that MSAA clients read.
+    std::wstring AccessibleName() const;
+    std::wstring AccessibleDescription() const;
+    // Says what the last command changed in the points: the chart's accessible value becomes
+    // that sentence and a live-region event tells clients to read it.
+    void Announce();
     void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateReadout();
     // The readout's one tool, as the tooltip knows it.
@@ -85,6 +92,8 @@ private:
     std::wstring readoutText_;
     RECT readoutRect_ = {};
     POINT lastPointer_ = {-1, -1};
+    std::wstring announcement_; // what was said last of a change to the points
+    bool announcementDue_ = false;
 };
 
 } // namespace win32

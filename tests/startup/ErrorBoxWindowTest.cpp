@@ -196,3 +196,32 @@ TEST_F(ErrorBox, TheBoxHasATitleBarAndACloseButtonButNoMinimiseOrMaximise) {
 }
 
 } // namespace
+
+namespace {
+
+// A screen reader hears from the icon that the box reports an error, and the text area is named
+// by the message, exactly as shown (outside text: no format, no markup).
+TEST_F(ErrorBox, TheIconIsNamedErrorAndTheTextAreaByTheMessage) {
+    TBoxAnswerer answerer;
+    QString iconName;
+    QString areaName;
+    QAccessible::Role areaRole = QAccessible::NoRole;
+    answerer.inspect = [&](qt::TQtErrorBox& box) {
+        QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(box.IconLabel());
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(box.TextArea());
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(area, nullptr);
+        iconName = icon->text(QAccessible::Name);
+        areaName = area->text(QAccessible::Name);
+        areaRole = area->role();
+    };
+    Type(Form1->Edit1, "<b>%s%n</b>");
+    Click(Form1->Button1);
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_EQ(iconName, QStringLiteral("Error"));
+    EXPECT_EQ(areaName, QStringLiteral("'<b>%s%n</b>' is not a valid floating point value."));
+    EXPECT_EQ(areaName, answerer.seen[0].text);
+    EXPECT_EQ(areaRole, QAccessible::EditableText) << "still read as the text it is";
+}
+
+} // namespace

@@ -17,10 +17,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/CreateForm.h"
 #include "forms/Dispatch.h"
@@ -159,6 +162,135 @@ TEST_F(Window, AccessKeysClickWithoutMovingTheFocus) {
     EXPECT_EQ(form_->Series1->Count(), 0u) << "Alt+О ran Button3Click";
     EXPECT_EQ(form_->Series2->Count(), 0u);
     EXPECT_EQ(QApplication::focusWidget(), Edit(form_->Edit2));
+}
+
+// Qt 6.4 reports a line edit's text attributes as runs of no length, at which Orca splits the
+// line and drops its last character ("ab" for "abc"); the fields give one run over the text.
+TEST_F(Window, FieldsAreReadWholeWithTheCaptionBetweenThemAsTheirDescription) {
+    for (TEdit* edit : {form_->Edit1, form_->Edit2}) {
+        SCOPED_TRACE(edit->Name().Bytes());
+        QTest::keyClicks(Edit(edit), "abc");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(edit));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromUtf8("координата"));
+        EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("abc"));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->characterCount(), 3);
+        EXPECT_EQ(text->text(0, 3), QStringLiteral("abc"));
+        for (int offset = 0; offset <= 3; ++offset) {
+            int start = -1;
+            int end = -1;
+            EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, 3) << "at " << offset;
+        }
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), QStringLiteral("abc"));
+        EXPECT_TRUE(accessible->state().editable);
+        // An edit made through assistive technology reaches the field as typing would.
+        ASSERT_NE(accessible->editableTextInterface(), nullptr);
+        accessible->editableTextInterface()->replaceText(1, 2, QStringLiteral("7"));
+        EXPECT_EQ(edit->Text(), "a7c");
+        accessible->editableTextInterface()->insertText(3, QStringLiteral("9"));
+        EXPECT_EQ(edit->Text(), "a7c9");
+    }
+}
+
+// Flat review and object navigation reach what the chart shows through its accessible children.
+TEST_F(Window, TheChartsChildrenAreWhatItShowsWhereItShowsThem) {
+    QTest::keyClicks(Edit(form_->Edit1), "2");
+    QTest::keyClicks(Edit(form_->Edit2), "3");
+    QTest::keyClick(window_, Qt::Key_1, Qt::AltModifier);
+    QWidget* chartWidget = WidgetOf(form_->Chart1);
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(chartWidget);
+    ASSERT_NE(chart, nullptr);
+    std::vector<QString> names;
+    const QRect chartRect(chartWidget->mapToGlobal(QPoint(0, 0)), chartWidget->size());
+    for (int i = 0; i < chart->childCount(); ++i) {
+        QAccessibleInterface* child = chart->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(chart->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), chart);
+        if (child->role() == QAccessible::Notification) continue;
+        EXPECT_EQ(child->role(), QAccessible::StaticText);
+        EXPECT_TRUE(chartRect.contains(child->rect())) << child->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(chart->childAt(child->rect().center().x(), child->rect().center().y()) != nullptr, true);
+        names.push_back(child->text(QAccessible::Name));
+    }
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names.front(), QString::fromUtf8("Пример графика"));
+    EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("Series1")), names.end());
+    EXPECT_EQ(names.back(), QStringLiteral("Series1: point 2; 3, Button 1"));
+    // Cleared: the point is no longer read.
+    const auto cyrillicO = static_cast<Qt::Key>(0x041E);
+    QTest::sendKeyEvent(QTest::Press, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+    for (int i = 0; i < chart->childCount(); ++i) {
+        EXPECT_FALSE(chart->child(i)->text(QAccessible::Name).contains(QStringLiteral("point")));
+    }
+}
+
+// Counts the times a widget is shown: Qt tells assistive technology at each (ObjectShow), which
+// is what makes a screen reader present a notification (the offscreen platform has no
+// accessibility bridge to watch the events themselves).
+class TShowCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++shows;
+        return false;
+    }
+    int shows = 0;
+};
+
+TEST_F(Window, ACommandsResultIsToldAsANotificationAndTheFocusStays) {
+    // The notification is the chart's accessible child, reached from the window.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(WidgetOf(form_->Chart1));
+    ASSERT_NE(chart, nullptr);
+    QAccessibleInterface* notification = nullptr;
+    for (int i = 0; i < chart->childCount(); ++i) {
+        if (chart->child(i)->role() == QAccessible::Notification) notification = chart->child(i);
+    }
+    ASSERT_NE(notification, nullptr);
+    TShowCounter counter;
+    notification->object()->installEventFilter(&counter);
+
+    rtl::FormatSettings().DecimalSeparator = ',';
+    QTest::keyClicks(Edit(form_->Edit1), "2,5");
+    QTest::keyClicks(Edit(form_->Edit2), "3");
+    Edit(form_->Edit2)->setFocus();
+    const struct {
+        const char* name;
+        std::function<void()> keys;
+        QString said;
+    } steps[] = {
+        {"Alt+1", [&] { QTest::keyClick(window_, Qt::Key_1, Qt::AltModifier); }, QStringLiteral("Series1: point 2,5; 3")},
+        {"Alt+2", [&] { QTest::keyClick(window_, Qt::Key_2, Qt::AltModifier); }, QStringLiteral("Series2: point 2,5; 3")},
+        {"Alt+2 again: the same words said again",
+         [&] { QTest::keyClick(window_, Qt::Key_2, Qt::AltModifier); },
+         QStringLiteral("Series2: point 2,5; 3")},
+        {"Alt+O: two series cleared, one sentence",
+         [&] {
+             const auto cyrillicO = static_cast<Qt::Key>(0x041E);
+             QTest::sendKeyEvent(QTest::Press, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+             QTest::sendKeyEvent(QTest::Release, window_, cyrillicO, QString::fromUtf8("О"), Qt::AltModifier);
+         },
+         QStringLiteral("Chart empty")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        counter.shows = 0;
+        step.keys();
+        EXPECT_EQ(counter.shows, 0) << "said once the command is over, not during it";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.shows, 1);
+        EXPECT_EQ(notification->text(QAccessible::Name), step.said);
+        EXPECT_FALSE(notification->state().invisible);
+        EXPECT_FALSE(notification->state().focusable) << "never a Tab stop";
+        EXPECT_EQ(QApplication::focusWidget(), Edit(form_->Edit2)) << "the field keeps the focus";
+    }
+    notification->object()->removeEventFilter(&counter);
 }
 
 TEST_F(Window, AMouseClickOnTheFirstButtonRunsItsCommandAndFocusesIt) {
