@@ -81,7 +81,7 @@ int Paeth(int a, int b, int c) {
     return pb <= pc ? b : c;
 }
 
-// Reverses each row's filter in place (PNG specification, 9.2); the filter bytes stay.
+// Reverses each row's filter in place (None, Sub, Up, Average, Paeth); the filter bytes stay.
 void Unfilter(std::vector<std::uint8_t>& data, std::size_t rowBytes, std::size_t pixelBytes, int height) {
     const std::size_t stride = rowBytes + 1;
     for (int y = 0; y < height; ++y) {
