@@ -25,23 +25,25 @@ bool KeptSquareCovers(const TSeriesSquares& squares, std::int32_t px, std::int32
 }
 
 // The last point in [first, last) of a series whose square covers the device pixel (px, py),
-// looked for from the last backwards a block at a time, so that the search ends soon after the
-// point on top.
+// looked for from the last backwards, a run of the store at a time, ending at the point on top.
 std::optional<std::size_t> TopSquareAt(const TChartLayout& layout, std::size_t s, const TPointStore& points,
                                        std::size_t first, std::size_t last, std::int32_t px, std::int32_t py) {
-    constexpr std::size_t Block = 64;
     std::optional<std::size_t> found;
-    while (last > first && !found) {
-        const std::size_t begin = last - std::min(Block, last - first);
-        std::size_t index = last;
-        points.ForEachBackward(begin, last, [&](double x, double y, std::uint32_t) {
-            --index;
-            if (found || !std::isfinite(x) || !std::isfinite(y)) return;
+    std::size_t end = last; // the index after the run being looked at
+    points.ForEachRunBackward(first, last, [&](const TPointRunView& run) {
+        for (std::size_t i = run.Count; i-- > 0;) {
+            const double x = run.Xs[i];
+            const double y = run.Ys[i];
+            if (!std::isfinite(x) || !std::isfinite(y)) continue;
             const TDeviceRect square = layout.PointSquare(s, x, y);
-            if (px >= square.Left && px < square.Right && py >= square.Top && py < square.Bottom) found = index;
-        });
-        last = begin;
-    }
+            if (px >= square.Left && px < square.Right && py >= square.Top && py < square.Bottom) {
+                found = end - run.Count + i;
+                return false;
+            }
+        }
+        end -= run.Count;
+        return true;
+    });
     return found;
 }
 

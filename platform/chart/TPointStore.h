@@ -119,26 +119,14 @@ public:
     // Calls visit(x, y, look) for the points [first, last) (last <= Count()), last first.
     template <typename Visit>
     void ForEachBackward(std::size_t first, std::size_t last, Visit&& visit) const {
-        if (first >= last) return;
-        auto [chunk, place] = Locate(last - 1);
-        std::size_t left = last - first;
-        for (;;) {
-            const TPointChunk& c = chunks_[chunk];
-            const std::size_t run = std::min(left, place + 1);
-            const double* xs = c.Xs();
-            const double* ys = c.Ys();
-            if (c.HasMixedLooks()) {
-                const std::uint32_t* looks = c.Looks();
-                for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(xs[i], ys[i], looks[i]);
+        ForEachRunBackward(first, last, [&](const TPointRunView& run) {
+            if (run.Looks != nullptr) {
+                for (std::size_t i = run.Count; i-- > 0;) visit(run.Xs[i], run.Ys[i], run.Looks[i]);
             } else {
-                const std::uint32_t look = c.SharedLook();
-                for (std::size_t i = place + 1; i-- > place + 1 - run;) visit(xs[i], ys[i], look);
+                for (std::size_t i = run.Count; i-- > 0;) visit(run.Xs[i], run.Ys[i], run.SharedLook);
             }
-            left -= run;
-            if (left == 0 || chunk == 0) return;
-            --chunk;
-            place = chunks_[chunk].Count() - 1;
-        }
+            return true;
+        });
     }
 
     // Calls visit(run) for the runs of points that make up [first, last) (last <= Count()), the
