@@ -224,16 +224,17 @@ void TQtChartPeer::HideReadout() {
 }
 
 void TQtChartPeer::ContentChanged() {
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
     if (announcementDue_) return;
     announcementDue_ = true;
-    // After the command: it may change several series one at a time.
+    // Once after the command, which may change several series one at a time (and a loop of
+    // points one at a time): the new description, then what the command did.
     QTimer::singleShot(0, this, [this] {
         forms::Dispatch([&] {
             announcementDue_ = false;
+            if (QAccessible::isActive()) {
+                QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+                QAccessible::updateAccessibility(&changed);
+            }
             screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
             if (const std::optional<rtl::AnsiString> text = screen_.TakeAnnouncement()) announcer_.Announce(ToQString(*text));
         });

@@ -167,7 +167,6 @@ std::wstring TWin32ChartPeer::AccessibleDescription() const {
 }
 
 void TWin32ChartPeer::ContentChanged() {
-    UpdateName();
     if (announcementDue_) return;
     // After the command, which may change several series one at a time.
     announcementDue_ = PostMessageW(Handle(), AnnounceMessage, 0, 0) != FALSE;
