@@ -11,7 +11,10 @@ packages=(
   wine wine64 wine32:i386
   # Wine's own fonts, bitmap "MS Sans Serif" per code page among them, as Windows has them.
   fonts-wine
+  # The locales Wine takes a Western and a Cyrillic ANSI code page from.
+  locales
 )
+locales_wanted=(en_US ru_RU)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -27,9 +30,17 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && [ "$added_i386" -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ] || [ "$added_i386" -eq 1 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update
+  if [ ${#missing[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+  fi
+fi
 
-echo "Installing: ${missing[*]}"
-$sudo apt-get update
-[ ${#missing[@]} -eq 0 ] && exit 0
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+for name in "${locales_wanted[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "$name.utf8"; then
+    echo "Making the locale $name.UTF-8"
+    $sudo localedef -i "$name" -c -f UTF-8 -A /usr/share/locale/locale.alias "$name.UTF-8"
+  fi
+done

@@ -25,4 +25,12 @@ void ScaleToBackend(TForm& form) {
     if (backend.Screen != nullptr) form.KeepInside(backend.Screen->WorkArea());
 }
 
+void ScaleToResolution(TForm& form, int screenPpi, const TScreenArea& proposed) {
+    const TBackend& backend = Backend();
+    if (backend.Fonts == nullptr || screenPpi <= 0 || screenPpi == form.PixelsPerInch()) return;
+    form.ScaleForScreen(screenPpi, *backend.Fonts);
+    FitCaptions(form, *backend.Fonts, form.Font);
+    if (proposed.Width > 0 && proposed.Height > 0) form.SetBounds(proposed.Left, proposed.Top, proposed.Width, proposed.Height);
+}
+
 } // namespace forms

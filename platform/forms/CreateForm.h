@@ -16,6 +16,12 @@ namespace forms {
 // no backend is installed).
 void ScaleToBackend(TForm& form);
 
+// Scales a shown form to a screen of another resolution, as a window moved to a monitor of
+// another resolution is (nothing when the resolution is the form's or no backend is installed):
+// scaled as at creation, its static texts widened to their captions in the new font, and its
+// frame placed at proposed, the rectangle the window system offers for the new resolution.
+void ScaleToResolution(TForm& form, int screenPpi, const TScreenArea& proposed);
+
 // Creates a form of class T owned by owner (nullptr: the caller owns it) and builds it from the
 // given description, then scales it to the screen. In the form returned every field of its class
 // holds the component of the field's name; an event the description leaves unset stays empty.

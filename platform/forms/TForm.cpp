@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "MulDiv.h"
 #include "TApplication.h"
@@ -114,6 +115,7 @@ std::vector<TControl*> TForm::TabSequence() {
 void TForm::ScaleForScreen(int screenPpi, const TFontMetrics& metrics) {
     if (screenPpi <= 0 || pixelsPerInch_ <= 0 || screenPpi == pixelsPerInch_) return;
     Font.Height = FontHeightRange.Clamp(MulDiv(Font.Height, screenPpi, pixelsPerInch_));
+    if (FormPeer() != nullptr) FormPeer()->SetFont(Font);
     const int textHeight = metrics.TextHeight(Font);
     if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_) ScaleBy(textHeight, textHeight_);
     pixelsPerInch_ = screenPpi;
@@ -121,9 +123,10 @@ void TForm::ScaleForScreen(int screenPpi, const TFontMetrics& metrics) {
 }
 
 void TForm::ScaleBy(int m, int d) {
-    // The window stays where it is on the screen; only its size follows the controls.
-    SetBounds(Left(), Top(), ScaledSize(Width(), m, d), ScaledSize(Height(), m, d));
+    // The controls first: the form's window, given its new size, makes room for them. The
+    // window stays where it is on the screen; only its size follows the controls.
     ScaleChildren(*this, m, d);
+    SetBounds(Left(), Top(), ScaledSize(Width(), m, d), ScaledSize(Height(), m, d));
 }
 
 namespace {
@@ -144,6 +147,17 @@ void TForm::KeepInside(const TScreenArea& area) {
     if (area.Width <= 0 || area.Height <= 0) return;
     SetBounds(KeptInside(Left(), Width(), area.Left, area.Width), KeptInside(Top(), Height(), area.Top, area.Height),
               Width(), Height());
+}
+
+TForm::TExtent TForm::ControlsExtent() const {
+    TExtent extent;
+    for (const TControl* control : Controls()) {
+        extent.Right = std::max(extent.Right, static_cast<int>(std::min<long long>(
+                                                  INT_MAX, static_cast<long long>(control->Left()) + control->Width())));
+        extent.Bottom = std::max(extent.Bottom, static_cast<int>(std::min<long long>(
+                                                    INT_MAX, static_cast<long long>(control->Top()) + control->Height())));
+    }
+    return extent;
 }
 
 void TForm::PeerActivated() {

@@ -66,10 +66,18 @@ public:
     // by screenPpi / PixelsPerInch; then, if the font's text height (measured by metrics) now
     // differs from TextHeight, the position and size of every control, and the form's size,
     // are scaled by (new text height) / TextHeight. PixelsPerInch and TextHeight then describe
-    // the new screen. On a screen of PixelsPerInch nothing changes.
+    // the new screen. On a screen of PixelsPerInch nothing changes. A form whose window exists
+    // gives it the new font.
     void ScaleForScreen(int screenPpi, const TFontMetrics& metrics);
     // Scales the form's size and every control's position and size by m / d.
     void ScaleBy(int m, int d);
+    // How far the controls reach in the client area: the rightmost right edge and the lowest
+    // bottom edge of the form's own controls (0 where they reach no further).
+    struct TExtent {
+        int Right = 0;
+        int Bottom = 0;
+    };
+    TExtent ControlsExtent() const;
     // Moves the form just enough for its frame to lie whole inside area; a form larger than the
     // area keeps its top-left corner inside. A form that fits where it is, or an unknown area,
     // moves nothing.

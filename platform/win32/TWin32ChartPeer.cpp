@@ -80,6 +80,14 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
     UpdateName();
 }
 
+void TWin32ChartPeer::SetResolution(int dpi) {
+    if (dpi <= 0) return;
+    // The old canvas is replaced only after the new one is made: a failure keeps the old ratio.
+    metrics_.SetRatio(dpi / 96.0);
+    ratio_ = dpi / 96.0;
+    Invalidate();
+}
+
 TWin32ChartPeer::~TWin32ChartPeer() {
     // The tooltip is a top-level window owned by the form: it would outlive the chart's window
     // (and goes with the form, should that go first).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "TGdiCanvas.h"
@@ -47,6 +48,9 @@ public:
     void SetFocus() override {}
     // The layout of what the window shows.
     const chart::TChartLayout& Layout() const { return screen_.Layout(); }
+    // The resolution the chart's window is now shown at (its form moved to a monitor of another
+    // one): it draws at dpi / 96 device pixels a logical unit from the next paint on.
+    void SetResolution(int dpi);
 
 protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -80,8 +84,22 @@ private:
     // The screen's device pixels to a logical unit (its resolution over 96 pixels per inch).
     double ratio_;
     TOwnDc measureDc_;
-    // The chart's fonts on a device context of their own: the screen lays out between paints too.
-    TGdiCanvas metrics_;
+    // The chart's fonts on a device context of their own, made again for a new resolution: the
+    // screen lays out between paints too, through metrics_.
+    class TResolutionMetrics final : public chart::TTextMetrics {
+    public:
+        TResolutionMetrics(HDC dc, double ratio) : dc_(dc), canvas_(std::make_unique<TGdiCanvas>(dc, ratio)) {}
+        void SetRatio(double ratio) { canvas_ = std::make_unique<TGdiCanvas>(dc_, ratio); }
+        double TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const override {
+            return canvas_->TextWidth(text, role);
+        }
+        double LineHeight(chart::TFontRole role) const override { return canvas_->LineHeight(role); }
+
+    private:
+        HDC dc_;
+        std::unique_ptr<TGdiCanvas> canvas_;
+    };
+    TResolutionMetrics metrics_;
     mutable chart::TChartScreen screen_;
     TGdiObject<HBITMAP> bitmap_;
     void* bits_ = nullptr;

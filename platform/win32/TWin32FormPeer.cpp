@@ -1,12 +1,18 @@
 #include "TWin32FormPeer.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <iterator>
 
+#include "TWin32ChartPeer.h"
 #include "TWin32ControlPeers.h"
+#include "Win32Dpi.h"
 #include "Win32AnsiText.h"
 #include "Win32Process.h"
+#include "forms/CreateForm.h"
+#include "forms/MulDiv.h"
 #include "forms/TApplication.h"
+#include "forms/TIntRange.h"
 
 namespace win32 {
 namespace {
@@ -36,10 +42,37 @@ TWin32FormPeer::TWin32FormPeer(forms::TForm& form) : form_(form) {
 }
 
 void TWin32FormPeer::SetBounds(int left, int top, int width, int height) {
-    // The form's size is the outer frame's, which is what the system places.
+    // The form's size is the outer frame's, which is what the system places. The description's
+    // size counts on a frame as thin as the one it was designed with; where the frame the window
+    // has is thicker (a theme, a larger border, a higher resolution), the frame grows so that
+    // its client area still holds every control whole, and the form hears of the size it got.
+    const SIZE frame = FrameSize();
+    const forms::TForm::TExtent extent = form_.ControlsExtent();
+    const auto sizeFor = [](int client, LONG frameSize) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(client) + frameSize,
+                                                      forms::SizeRange.Min, forms::SizeRange.Max));
+    };
+    const int needWidth = sizeFor(extent.Right, frame.cx);
+    const int needHeight = sizeFor(extent.Bottom, frame.cy);
+    const bool grown = needWidth > width || needHeight > height;
+    width = std::max(width, needWidth);
+    height = std::max(height, needHeight);
     applying_ = true;
     MoveWindow(Handle(), left, top, width, height, TRUE);
     applying_ = false;
+    if (grown) form_.PeerBoundsChanged(left, top, width, height);
+}
+
+SIZE TWin32FormPeer::FrameSize() const {
+    // The frame the window has, as the system computed it for its style, theme and metrics; for a
+    // window not yet given a size, the one its style gives.
+    RECT outer = {}, client = {};
+    GetWindowRect(Handle(), &outer);
+    GetClientRect(Handle(), &client);
+    if (client.right > 0 && client.bottom > 0)
+        return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+    return FrameSizeOf(static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), DpiOf(Handle()));
 }
 
 void TWin32FormPeer::ReportBounds() {
@@ -98,6 +131,10 @@ int FirstNormalShow() {
 } // namespace
 
 void TWin32FormPeer::Show(forms::TWindowState state) {
+    // Made for the screen's resolution; a window that opens on a monitor of another one (the
+    // process scales per monitor, and Windows sends no WM_DPICHANGED for where a window starts)
+    // scales to that monitor's before it is first seen.
+    if (!IsWindowVisible(Handle())) ChangeResolution(DpiOf(Handle()), nullptr);
     const int normal = firstShow ? FirstNormalShow() : SW_SHOWNORMAL;
     firstShow = false;
     switch (state) {
@@ -122,6 +159,32 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     case WM_GETFONT:
         result = reinterpret_cast<LRESULT>(font_.Get());
         return true;
+    case WM_ERASEBKGND:
+    case WM_CTLCOLORSTATIC:
+    case WM_SYSCOLORCHANGE:
+        return HandleColours(message, wParam, lParam, result);
+    case WM_COMMAND:
+    case WM_MOUSEWHEEL:
+        return HandleInput(message, wParam, lParam, result);
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+        return HandleFocus(message, wParam, result);
+    case WM_SIZE:
+    case WM_MOVE:
+    case WM_DPICHANGED:
+    case WM_CLOSE:
+        return HandleFrame(message, wParam, lParam, result);
+    case WM_SETTINGCHANGE:
+        HandleSettingChange(wParam, lParam);
+        return false;
+
+    default:
+        return false;
+    }
+}
+
+bool TWin32FormPeer::HandleColours(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
     case WM_ERASEBKGND: {
         RECT client = {};
         GetClientRect(Handle(), &client);
@@ -137,36 +200,64 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         result = reinterpret_cast<LRESULT>(background_.Get());
         return true;
     }
-    case WM_COMMAND:
+    default: // WM_SYSCOLORCHANGE
+        // New system colours (a theme, high contrast): the form's background and the charts in
+        // them. Common controls hear of it from their top-level window.
+        ReadSystemColors();
+        SetColor(color_);
+        for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            SendMessageW(child, message, wParam, lParam);
+        }
+        return false;
+    }
+}
+
+bool TWin32FormPeer::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_COMMAND) {
         if (auto* child = dynamic_cast<TWin32ChildPeer*>(TWin32Window::FromHandle(reinterpret_cast<HWND>(lParam)))) {
             child->Command(HIWORD(wParam));
             result = 0;
             return true;
         }
         return false;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            // A drag in one of its windows ends as the form goes inactive: the button's release
-            // may go to another window. Releasing the capture tells the window that held it.
-            const HWND captured = GetCapture();
-            if (captured != nullptr && (captured == Handle() || IsChild(Handle(), captured))) ReleaseCapture();
-            return false;
-        }
-        form_.PeerActivated();
-        // Back to the control that had the focus before the window lost it (to an error box,
-        // say).
-        if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) ::SetFocus(lastFocus_);
-        result = 0;
-        return true; // the window's own default would take the focus itself
-    case WM_SETFOCUS:
+    }
+    // WM_MOUSEWHEEL: the wheel comes to the focused control and up to the form from it; a chart
+    // never has the focus, so the turn goes on to the chart under the pointer, if any.
+    POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    ScreenToClient(Handle(), &at);
+    const HWND under = ChildWindowFromPointEx(Handle(), at, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+    if (under == nullptr || under == Handle() || !IsChartWindow(under)) return false;
+    result = SendMessageW(under, message, wParam, lParam);
+    return true;
+}
+
+bool TWin32FormPeer::HandleFocus(UINT message, WPARAM wParam, LRESULT& result) {
+    const bool lastFocusIsOurs = lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_);
+    if (message == WM_SETFOCUS) {
         // The window itself given the focus: on to the control that had it last, as a dialog
         // passes it on.
-        if (lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) {
-            ::SetFocus(lastFocus_);
-            result = 0;
-            return true;
-        }
+        if (!lastFocusIsOurs) return false;
+        ::SetFocus(lastFocus_);
+        result = 0;
+        return true;
+    }
+    // WM_ACTIVATE
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        // A drag in one of its windows ends as the form goes inactive: the button's release may
+        // go to another window. Releasing the capture tells the window that held it.
+        const HWND captured = GetCapture();
+        if (captured != nullptr && (captured == Handle() || IsChild(Handle(), captured))) ReleaseCapture();
         return false;
+    }
+    form_.PeerActivated();
+    // Back to the control that had the focus before the window lost it (to an error box, say).
+    if (lastFocusIsOurs) ::SetFocus(lastFocus_);
+    result = 0;
+    return true; // the window's own default would take the focus itself
+}
+
+bool TWin32FormPeer::HandleFrame(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
     case WM_SIZE:
         form_.PeerWindowStateChanged(wParam == SIZE_MINIMIZED   ? forms::wsMinimized
                                      : wParam == SIZE_MAXIMIZED ? forms::wsMaximized
@@ -176,46 +267,53 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     case WM_MOVE:
         ReportBounds();
         return false;
-    case WM_CLOSE:
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another resolution (the process scales per monitor): the form
+        // scales as at creation and takes the rectangle Windows proposes. The resolution's X is
+        // in the low word, its Y, the one the form scales by, in the high word; they are equal.
+        const auto* proposed = reinterpret_cast<const RECT*>(lParam);
+        ChangeResolution(HIWORD(wParam), proposed);
+        result = 0;
+        return true;
+    }
+    default: // WM_CLOSE
         // The form owns the window: closing hides it, and the form decides what follows.
         ShowWindow(Handle(), SW_HIDE);
         form_.PeerClosed();
         result = 0;
         return true;
-    case WM_SYSCOLORCHANGE:
-        // New system colours (a theme, high contrast): the form's background and the charts in
-        // them. Common controls hear of it from their top-level window.
-        ReadSystemColors();
-        SetColor(color_);
-        for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-            SendMessageW(child, message, wParam, lParam);
-        }
-        return false;
-    case WM_SETTINGCHANGE: {
-        // The message comes for every change (the taskbar, the environment, a theme); the
-        // regional settings' is named "intl", and an announcement naming nothing may be any.
-        const auto* area = reinterpret_cast<const wchar_t*>(lParam);
-        if (area != nullptr && _wcsicmp(area, L"intl") != 0) return false;
-        // New regional settings read in the user's (possibly new) default locale.
-        SetThreadLocale(LOCALE_USER_DEFAULT);
-        if (forms::Application != nullptr) forms::Application->SettingsChanged();
-        // The charts print their axes in the format settings: they paint again with the new ones.
-        ForwardToCharts(message, wParam, lParam);
-        return false;
     }
-    case WM_MOUSEWHEEL: {
-        // The wheel comes to the focused control and up to the form from it; a chart never has
-        // the focus, so the turn goes on to the chart under the pointer, if any.
-        POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        ScreenToClient(Handle(), &at);
-        const HWND under = ChildWindowFromPointEx(Handle(), at, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
-        if (under == nullptr || under == Handle() || !IsChartWindow(under)) return false;
-        result = SendMessageW(under, message, wParam, lParam);
-        return true;
+}
+
+void TWin32FormPeer::HandleSettingChange(WPARAM wParam, LPARAM lParam) {
+    // The message comes for every change (the taskbar, the environment, a theme); the regional
+    // settings' is named "intl", and an announcement naming nothing may be any.
+    const auto* area = reinterpret_cast<const wchar_t*>(lParam);
+    if (area != nullptr && _wcsicmp(area, L"intl") != 0) return;
+    // New regional settings read in the user's (possibly new) default locale.
+    SetThreadLocale(LOCALE_USER_DEFAULT);
+    if (forms::Application != nullptr) forms::Application->SettingsChanged();
+    // The charts print their axes in the format settings: they paint again with the new ones.
+    ForwardToCharts(WM_SETTINGCHANGE, wParam, lParam);
+}
+
+void TWin32FormPeer::ChangeResolution(int dpi, const RECT* proposed) {
+    if (dpi <= 0 || dpi == form_.PixelsPerInch()) return;
+    // The charts draw at the new resolution's pixel ratio.
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (auto* chart = dynamic_cast<TWin32ChartPeer*>(TWin32Window::FromHandle(child))) chart->SetResolution(dpi);
     }
-    default:
-        return false;
+    forms::TScreenArea place;
+    if (proposed != nullptr) {
+        place = {proposed->left, proposed->top, proposed->right - proposed->left, proposed->bottom - proposed->top};
+    } else {
+        // No rectangle offered: the frame keeps its top-left corner and scales with the form.
+        RECT outer = {};
+        GetWindowRect(Handle(), &outer);
+        place = {outer.left, outer.top, MulDiv(outer.right - outer.left, dpi, form_.PixelsPerInch()),
+                 MulDiv(outer.bottom - outer.top, dpi, form_.PixelsPerInch())};
     }
+    forms::ScaleToResolution(form_, dpi, place);
 }
 
 } // namespace win32

@@ -11,7 +11,9 @@ namespace win32 {
 // form's caption, background colour and font (which its controls take), and MAINICON as its big
 // and small icon. Moves, resizes, state changes, activation and closing by the user go back to
 // the form; the keyboard focus is kept across deactivation. The system's announcement of changed
-// settings (WM_SETTINGCHANGE) goes to the application object, and on to the form's charts. A
+// settings (WM_SETTINGCHANGE) goes to the application object, and on to the form's charts; on
+// a monitor of another resolution (WM_DPICHANGED) the form and its charts scale to it. The
+// client area holds every control whatever the frame's thickness. A
 // wheel turn that reaches the form goes to the chart under the pointer; deactivation ends a
 // drag (the mouse capture) in any of its windows.
 class TWin32FormPeer final : public TWin32Window, public forms::TFormPeer {
@@ -35,6 +37,18 @@ protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    // The messages by kind: the form's colours, the input it passes on, the focus it keeps, its
+    // frame's size, place and life, and the system's settings.
+    bool HandleColours(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool HandleFocus(UINT message, WPARAM wParam, LRESULT& result);
+    bool HandleFrame(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void HandleSettingChange(WPARAM wParam, LPARAM lParam);
+    // The form and its charts scaled to a resolution of dpi pixels per inch, its frame placed at
+    // proposed (or, with none, kept at its top-left corner); nothing when it is the form's own.
+    void ChangeResolution(int dpi, const RECT* proposed);
+    // The frame around the client area, as wide and high as it is together.
+    SIZE FrameSize() const;
     void ReportBounds();
     // Sends a message on to the chart windows among the form's children.
     void ForwardToCharts(UINT message, WPARAM wParam, LPARAM lParam);

@@ -106,7 +106,9 @@ TEST_F(QtBehaviour, TheFocusIsOnButton1AndShowsFromTheStart) { desktop::CheckSta
 TEST_F(QtBehaviour, TheCaptionBetweenTheFieldsShowsWhole) {
     const forms::TForm& form = *Form1;
     const int m = form.TextHeight();
-    desktop::CheckCaptionWhole(*driver_, forms::MulDiv(200, m, 16), forms::MulDiv(149, m, 16), forms::MulDiv(20, m, 16));
+    // The desktop's sans-serif stands in for "MS Sans Serif", condensed to its widths.
+    desktop::CheckCaptionWhole(*driver_, forms::MulDiv(200, m, 16), forms::MulDiv(149, m, 16), forms::MulDiv(20, m, 16),
+                               true);
 }
 
 // The offscreen screen is 800x600 device pixels: at ratio 1 the window fits where it is designed

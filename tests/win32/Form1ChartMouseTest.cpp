@@ -283,6 +283,60 @@ TEST_F(Form1ChartMouse, ScalesByTheScreensResolution) {
     EXPECT_LE(Layout().TitleLines[0].Box.Height(), 20);
 }
 
+// Dragged to a monitor of another resolution, the window hears of it from WM_DPICHANGED (Wine
+// sends none: the test sends it as Windows does, with the rectangle Windows proposes, the frame
+// scaled by the resolutions' ratio). The form scales as at creation, takes the rectangle, and the
+// chart draws at the new pixel ratio; back on the first monitor all is as before.
+TEST_F(Form1ChartMouse, FollowsAMonitorOfAnotherResolution) {
+    const int ppi = Form1->PixelsPerInch();
+    const int other = ppi == 144 ? 96 : 144;
+    RECT first = {};
+    GetWindowRect(FormWindow(), &first);
+    const forms::TControl& edit = *Form1->Edit1;
+    const int editWidth = edit.Width();
+    const int textHeight = Form1->TextHeight();
+    const auto moveTo = [&](int dpi, RECT proposed) {
+        SendMessageW(FormWindow(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&proposed));
+        Repaint();
+    };
+    const RECT proposed = {first.left + 40, first.top + 30, first.left + 40 + MulDiv(first.right - first.left, other, ppi),
+                           first.top + 30 + MulDiv(first.bottom - first.top, other, ppi)};
+    moveTo(other, proposed);
+
+    EXPECT_EQ(Form1->PixelsPerInch(), other);
+    EXPECT_EQ(Form1->Font.Height, MulDiv(-14, other, 120)) << "the font as at creation on that screen";
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(*Form1->Button1), WM_GETFONT, 0, 0));
+    LOGFONTW made = {};
+    GetObjectW(font, sizeof made, &made);
+    EXPECT_EQ(made.lfHeight, Form1->Font.Height) << "the controls draw in the new font";
+    // By the font's new text height, as at creation.
+    EXPECT_NEAR(edit.Width(), MulDiv(editWidth, Form1->TextHeight(), textHeight), 1) << "the controls scale with the font";
+    RECT place = {};
+    GetWindowRect(HandleOf(edit), &place);
+    MapWindowPoints(nullptr, FormWindow(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, edit.Left());
+    EXPECT_EQ(place.right - place.left, edit.Width());
+    RECT outer = {}, client = {};
+    GetWindowRect(FormWindow(), &outer);
+    GetClientRect(FormWindow(), &client);
+    EXPECT_EQ(outer.left, proposed.left);
+    EXPECT_EQ(outer.top, proposed.top);
+    EXPECT_GE(outer.right - outer.left, proposed.right - proposed.left);
+    EXPECT_GE(client.right, Form1->ControlsExtent().Right) << "the client area holds every control";
+    EXPECT_GE(client.bottom, Form1->ControlsExtent().Bottom);
+    EXPECT_EQ(Layout().PixelRatio, other / 96.0);
+    const chart::TDeviceRect square = Layout().PointSquare(0, 2, 3);
+    EXPECT_EQ(square.Right - square.Left, std::lround(9 * other / 96.0)) << "the squares at the new ratio";
+
+    moveTo(ppi, first);
+    EXPECT_EQ(Form1->PixelsPerInch(), ppi);
+    EXPECT_EQ(Layout().PixelRatio, ppi / 96.0);
+    EXPECT_NEAR(edit.Width(), editWidth, 2);
+    GetWindowRect(FormWindow(), &outer);
+    EXPECT_EQ(outer.left, first.left);
+    EXPECT_EQ(outer.right - outer.left, first.right - first.left);
+}
+
 // Regression: with the face colour changed, the form followed and the chart's panel stayed light.
 // The system tells its windows of new colours with WM_SYSCOLORCHANGE, as it does for a theme or
 // high contrast.

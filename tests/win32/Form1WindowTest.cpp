@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "Win32Form1.h"
@@ -336,12 +337,42 @@ TEST_F(Form1RegionalSettings, ANewDecimalSymbolAppliesToTheNextCommand) {
 
 namespace {
 
-// Regression: the loop and the form read the user data of any window as one of ours. The thread
-// also owns windows that are not (an input method's), and WM_COMMAND may name any window.
+// The client area of the form's window, and whether every control of the form lies whole in it.
+void ExpectClientHoldsEveryControl(HWND form) {
+    RECT client = {};
+    GetClientRect(form, &client);
+    const forms::TForm::TExtent extent = Form1->ControlsExtent();
+    ASSERT_GT(extent.Right, 0);
+    EXPECT_GE(client.right, extent.Right) << "a control reaches beyond the client area's right edge";
+    EXPECT_GE(client.bottom, extent.Bottom) << "a control reaches below the client area";
+    for (const forms::TControl* control : Form1->Controls()) {
+        RECT place = {};
+        GetWindowRect(HandleOf(*control), &place);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_LE(place.right, client.right) << control->Name().View();
+        EXPECT_LE(place.bottom, client.bottom) << control->Name().View();
+    }
+    // The form knows the size its window has.
+    RECT outer = {};
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(Form1->Width(), outer.right - outer.left);
+    EXPECT_EQ(Form1->Height(), outer.bottom - outer.top);
+}
+
+// At the screen's resolution (run_resolution.sh runs it at 96, 120 and 144 pixels per inch).
+TEST_F(Form1Window, TheClientAreaHoldsEveryControl) {
+    ShowForm();
+    ExpectClientHoldsEveryControl(FormWindow());
+}
+
 // Every character of every caption has a glyph in the font the system actually selects for it
 // (with Wine's own fonts installed, "MS Sans Serif" is a bitmap font per code page, as on
 // Windows, and the Western one has no Cyrillic).
 TEST_F(Form1Window, EveryCaptionHasItsGlyphsInTheFontSelected) {
+    // The ANSI code page Wine took from the locale, where the test names one.
+    if (const char* codePage = std::getenv("PLOT_EXPECTED_CODE_PAGE")) {
+        ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(codePage))) << "the locale is missing: run scripts/setup-windows.sh";
+    }
     ShowForm();
     const forms::TControl* controls[] = {Form1->Button1, Form1->Button2, Form1->Button3, Form1->StaticText1};
     for (const forms::TControl* control : controls) {
@@ -372,6 +403,8 @@ struct TClickCounter : rtl::TObject {
     void Clicked(rtl::TObject*) { ++clicks; }
 };
 
+// Regression: the loop and the form read the user data of any window as one of ours. The thread
+// also owns windows that are not (an input method's), and WM_COMMAND may name any window.
 TEST_F(Form1Window, WindowsThatAreNotOursAreLeftAlone) {
     ShowForm();
     TClickCounter counter;
