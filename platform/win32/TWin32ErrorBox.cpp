@@ -54,8 +54,9 @@ bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 // word too long for a line breaks where it fills it). Wine's edit, left to its own breaks, puts
 // the end of a long word and the words after it on one line wider than the area, cut off at its
 // edge: once the line's first word alone is too wide it forgets how wide what it measured was.
-// Asked for the break before a position inside the first word, this answers the position itself,
-// so the edit tries each shorter piece of the word until one fits.
+// Asked for the break before a position inside the first word, this answers the position before
+// it, so the edit tries ever shorter pieces of the word until one fits (and Ctrl+Left there moves
+// by a character).
 int CALLBACK BreakBeforeWords(LPWSTR text, int current, int length, int code) {
     if (text == nullptr || length <= 0) return 0;
     current = std::clamp(current, 0, length);
@@ -65,7 +66,7 @@ int CALLBACK BreakBeforeWords(LPWSTR text, int current, int length, int code) {
         int start = current > 0 ? current - 1 : 0;
         while (start > 0 && IsBlank(text[start])) --start;
         while (start > 0 && !IsBlank(text[start - 1])) --start;
-        return start > 0 ? start : current;
+        return start > 0 ? start : std::max(0, current - 1);
     }
     case WB_RIGHT: // the start of the word after current
         while (current < length && !IsBlank(text[current])) ++current;

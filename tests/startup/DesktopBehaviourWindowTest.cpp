@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <cmath>
 
@@ -39,6 +41,13 @@ desktop::TShownBox Read(qt::TQtErrorBox& box) {
     const int textHeight = static_cast<int>(std::ceil(document->size().height()));
     shown.TextReachable = textHeight <= text->viewport()->height() + scroll->maximum() + 1;
     shown.Scrolls = scroll->maximum() > 0 && scroll->isVisible();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            shown.Lines.push_back({block.text().mid(line.textStart(), line.textLength()).toStdString(), i + 1 < lines->lineCount()});
+        }
+    }
     const QWidget* ok = box.Buttons()->button(QDialogButtonBox::Ok);
     shown.OkInView = ok != nullptr && box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size()));
     return shown;

@@ -56,6 +56,13 @@ struct TBehaviourCase {
     TBoxLayout Box = {};
 };
 
+// A line of a box's text as its area shows it (UTF-8), and whether it ends where the area
+// wrapped the text rather than at a line break of the text.
+struct TShownLine {
+    std::string Text;
+    bool Wrapped = false;
+};
+
 // What an error box showed, read from its windows while it was up, and whether the key that
 // answered it closed it.
 struct TShownBox {
@@ -69,6 +76,7 @@ struct TShownBox {
     bool LinesFit = false;       // no line of the text is wider than the area that shows it
     bool TextReachable = false;  // every line shows, or the area scrolls to it
     bool Scrolls = false;        // the text's area scrolls up and down
+    std::vector<TShownLine> Lines; // its lines where the box lays its text out in lines of its own
     bool OkInView = false;       // the OK button lies whole inside the box
     bool ClosedByKey = false;
 };
@@ -247,6 +255,15 @@ inline void CheckBox(TBehaviourDriver& driver, const TShownBox& box, const TBoxL
     EXPECT_TRUE(box.LinesFit) << "a line runs past the text's area";
     EXPECT_TRUE(box.TextReachable) << "some of the text cannot be seen";
     EXPECT_TRUE(box.OkInView);
+    // Lines wrap at blanks; a word breaks only where it fills a line by itself.
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    for (std::size_t i = 0; i + 1 < box.Lines.size(); ++i) {
+        const std::string& line = box.Lines[i].Text;
+        const std::string& next = box.Lines[i + 1].Text;
+        if (!box.Lines[i].Wrapped || line.empty() || next.empty()) continue;
+        if (blank(line.back()) || blank(next.front())) continue;
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), blank), 0) << "a word broken after line " << i << ": " << line;
+    }
     if (layout.WithinTwoThirds) {
         EXPECT_LE(frame.Width, area.Width * 2 / 3);
         EXPECT_LE(frame.Height, area.Height * 2 / 3);

@@ -84,6 +84,7 @@ protected:
             box.TextReachable = seen.textReachable;
             box.Scrolls = seen.scrolls;
             box.OkInView = seen.okInView;
+            for (const TWin32BoxSeen::TLine& line : seen.lines) box.Lines.push_back({win32::Utf8FromWide(line.text), line.wrapped});
             box.ClosedByKey = seen.closedByKey;
             boxes.push_back(box);
         }

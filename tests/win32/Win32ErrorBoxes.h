@@ -24,6 +24,11 @@ struct TWin32BoxSeen {
     bool textReachable = false; // every line shows, or the control scrolls to it
     bool scrolls = false;       // the text's area has a vertical scroll bar with room to move
     bool okInView = false;      // the OK button lies whole inside the box's client area
+    struct TLine {
+        std::wstring text;
+        bool wrapped; // ends where the edit wrapped the text, not at a line break of it
+    };
+    std::vector<TLine> lines; // the edit's lines (none for the system's box)
     bool closedByKey = true;    // false once the box is found again after its key
 };
 
@@ -64,9 +69,9 @@ inline void ReadStaticText(HWND child, TWin32BoxSeen& into) {
 // A multiline edit: each of its lines as it wraps them measured against its formatting
 // rectangle, and its vertical scroll bar.
 inline void ReadEditText(HWND child, TWin32BoxSeen& into) {
-    std::wstring text = FullText(child);
-    text.erase(std::remove(text.begin(), text.end(), L'\r'), text.end());
-    into.text = text;
+    const std::wstring raw = FullText(child); // the edit's indices count its "\r\n"
+    into.text = raw;
+    into.text.erase(std::remove(into.text.begin(), into.text.end(), L'\r'), into.text.end());
     RECT format = {};
     SendMessageW(child, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
     const int lines = static_cast<int>(SendMessageW(child, EM_GETLINECOUNT, 0, 0));
@@ -76,13 +81,13 @@ inline void ReadEditText(HWND child, TWin32BoxSeen& into) {
     GetTextMetricsW(dc, &metrics);
     into.linesFit = true;
     for (int line = 0; line < lines; ++line) {
-        const int start = static_cast<int>(SendMessageW(child, EM_LINEINDEX, line, 0));
-        const int length = static_cast<int>(SendMessageW(child, EM_LINELENGTH, start, 0));
-        std::wstring piece(static_cast<std::size_t>(length) + 1, L'\0');
-        *reinterpret_cast<WORD*>(piece.data()) = static_cast<WORD>(length + 1);
-        const int copied = static_cast<int>(SendMessageW(child, EM_GETLINE, line, reinterpret_cast<LPARAM>(piece.data())));
-        piece.resize(static_cast<std::size_t>(std::max(0, copied)));
+        const auto start = static_cast<std::size_t>(SendMessageW(child, EM_LINEINDEX, line, 0));
+        const auto length = static_cast<std::size_t>(SendMessageW(child, EM_LINELENGTH, start, 0));
+        const std::wstring piece = start < raw.size() ? raw.substr(start, length) : std::wstring();
         into.linesFit = into.linesFit && TextWidth(dc, piece) <= format.right - format.left;
+        const LRESULT next = line + 1 < lines ? SendMessageW(child, EM_LINEINDEX, line + 1, 0) : -1;
+        const bool atBreak = next > 0 && static_cast<std::size_t>(next) <= raw.size() && raw[static_cast<std::size_t>(next) - 1] == L'\n';
+        into.lines.push_back({piece, next > 0 && !atBreak});
     }
     SelectObject(dc, previous);
     ReleaseDC(child, dc);
