@@ -29,7 +29,7 @@ struct TWin32BoxSeen {
         bool wrapped; // ends where the edit wrapped the text, not at a line break of it
     };
     std::vector<TLine> lines; // the edit's lines (none for the system's box)
-    bool closedByKey = true;    // false once the box is found again after its key
+    bool closedByKey = true;  // false once the box is found again after its key
 };
 
 inline std::vector<TWin32BoxSeen> boxesSeen;
@@ -84,7 +84,9 @@ inline void ReadEditText(HWND child, TWin32BoxSeen& into) {
         const auto start = static_cast<std::size_t>(SendMessageW(child, EM_LINEINDEX, line, 0));
         const auto length = static_cast<std::size_t>(SendMessageW(child, EM_LINELENGTH, start, 0));
         const std::wstring piece = start < raw.size() ? raw.substr(start, length) : std::wstring();
-        into.linesFit = into.linesFit && TextWidth(dc, piece) <= format.right - format.left;
+        // Blanks at a line's end show nothing: they may hang past the edge.
+        const std::wstring shown = piece.substr(0, piece.find_last_not_of(L" \t") + 1);
+        into.linesFit = into.linesFit && TextWidth(dc, shown) <= format.right - format.left;
         const LRESULT next = line + 1 < lines ? SendMessageW(child, EM_LINEINDEX, line + 1, 0) : -1;
         const bool atBreak = next > 0 && static_cast<std::size_t>(next) <= raw.size() && raw[static_cast<std::size_t>(next) - 1] == L'\n';
         into.lines.push_back({piece, next > 0 && !atBreak});
