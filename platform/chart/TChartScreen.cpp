@@ -6,6 +6,13 @@
 #include "TChartPainter.h"
 
 namespace chart {
+namespace {
+
+TPaintFault paintFault = nullptr;
+
+} // namespace
+
+void SetPaintFault(TPaintFault fault) noexcept { paintFault = fault; }
 
 TChartScreen::TChartScreen(TChart& chart, const TTextMetrics& metrics, TChartScreenHost& host, TClock clock)
     : chart_(chart), metrics_(metrics), host_(host), clock_(std::move(clock)) {
@@ -80,6 +87,7 @@ void TChartScreen::Paint(TChartCanvas& canvas) {
     }
     try {
         PaintChart(Layout(), canvas);
+        if (paintFault != nullptr) paintFault();
         imageCurrent_ = true;
     } catch (...) {
         // Reported once (the caller's error display gets it); tried again after a change.

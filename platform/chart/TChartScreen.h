@@ -163,4 +163,11 @@ struct TDragStroke {
 // user sees before releasing which of the two the release does.
 std::vector<TDragStroke> DragStrokes(const TDragRectangle& drag);
 
+// A fault injected into every chart screen's paint while one is installed (nullptr: none, the
+// default): called once the chart is painted, before the paint counts as done, so that a fault
+// that throws makes the paint fail as a failure while drawing would. Tests install one to make
+// the real peers' paints fail; the program never does.
+using TPaintFault = void (*)();
+void SetPaintFault(TPaintFault fault) noexcept;
+
 } // namespace chart

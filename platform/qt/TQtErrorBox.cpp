@@ -78,13 +78,21 @@ void TQtErrorBox::FitToScreen() {
     if (screen == nullptr) return;
     const QRect available = screen->availableGeometry();
 
-    // Everything of the box's width but the text's: the margins, the icon and the space beside it.
-    textArea_->setFixedSize(1, 1);
-    layout()->invalidate();
-    const QMargins margins = layout()->contentsMargins();
-    const int chrome = margins.left() + margins.right() + layout()->itemAt(0)->sizeHint().width() - 1;
+    // Everything of the box's size but the text area's (the margins, the icon and the space
+    // beside it, the button row), measured with the area at a size of its own; and the window
+    // manager's frame, as the owner has it (a box's is known only once it is shown).
+    constexpr int probe = 100;
+    textArea_->setFixedSize(probe, probe);
+    layout()->activate();
+    const QSize whole = layout()->totalSizeHint();
+    QSize frame(0, 0);
+    if (const QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
+        frame = owner->frameGeometry().size() - owner->size();
+    }
+    const int chromeWidth = whole.width() - probe + frame.width();
+    const int chromeHeight = whole.height() - probe + frame.height();
     const int scrollBar = textArea_->verticalScrollBar()->sizeHint().width();
-    const int widest = std::max(1, available.width() * 2 / 3 - chrome - scrollBar);
+    const int widest = std::max(1, available.width() * 2 / 3 - chromeWidth - scrollBar);
 
     // Measured on a copy: the text area lays its own document out at its own width.
     QTextDocument document;
@@ -99,7 +107,7 @@ void TQtErrorBox::FitToScreen() {
     document.setDefaultTextOption(wrapping);
     document.setTextWidth(width);
     const int height = static_cast<int>(std::ceil(document.size().height()));
-    const int tallest = std::max(1, available.height() * 2 / 3);
+    const int tallest = std::max(1, available.height() * 2 / 3 - chromeHeight);
     if (height > tallest) width += scrollBar; // the scroll bar takes its room beside the text
     textArea_->setFixedSize(width, std::min(height, tallest));
 }

@@ -12,9 +12,10 @@ namespace qt {
 // text and one OK button, in a dialog's frame (a title bar with a close button; no minimise or
 // maximise, which a box that waits for its answer has no use for).
 //
-// It stays on the screen whatever the text: lines wrap at spaces, or inside a word that is wider
-// than a line, at two thirds of the screen's width at most; a text taller than two thirds of the
-// screen's height scrolls inside the box, so all of it stays readable and the OK button in view.
+// It stays on the screen whatever the text, the whole box within two thirds of the screen's
+// width and height: lines wrap at spaces, or inside a word that is wider than a line; a text
+// taller than the box may be scrolls inside it, so all of it stays readable and the OK button in
+// view.
 class TQtErrorBox final : public QDialog {
     Q_OBJECT
 

@@ -48,6 +48,34 @@ std::wstring WithCarriageReturns(const std::wstring& text) {
     return out;
 }
 
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
+// Where the text area may wrap a line: before a word, and inside a word that begins the line (a
+// word too long for a line breaks where it fills it). Wine's edit, left to its own breaks, puts
+// the end of a long word and the words after it on one line wider than the area, cut off at its
+// edge: once the line's first word alone is too wide it forgets how wide what it measured was.
+// Asked for the break before a position inside the first word, this answers the position before
+// it, so the edit tries ever shorter pieces of the word until one fits (and Ctrl+Left there moves
+// by a character).
+int CALLBACK BreakBeforeWords(LPWSTR text, int current, int length, int code) {
+    if (text == nullptr || length <= 0) return 0;
+    current = std::clamp(current, 0, length);
+    switch (code) {
+    case WB_ISDELIMITER: return current < length && IsBlank(text[current]);
+    case WB_LEFT: { // the start of the word before current
+        int start = current > 0 ? current - 1 : 0;
+        while (start > 0 && IsBlank(text[start])) --start;
+        while (start > 0 && !IsBlank(text[start - 1])) --start;
+        return start > 0 ? start : std::max(0, current - 1);
+    }
+    case WB_RIGHT: // the start of the word after current
+        while (current < length && !IsBlank(text[current])) ++current;
+        while (current < length && IsBlank(text[current])) ++current;
+        return current;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 bool SystemBoxShowsWhole(const std::wstring& text) {
@@ -131,6 +159,7 @@ void TWin32ErrorBox::Show(HWND owner, const std::wstring& caption, const std::ws
                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(TextId)), Instance(), nullptr);
     SendMessageW(textWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
     SendMessageW(textWindow, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(textWindow, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BreakBeforeWords));
     SetWindowTextW(textWindow, WithCarriageReturns(text).c_str());
     const HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
                                     (clientWidth - buttonWidth) / 2, clientHeight - margin - buttonHeight, buttonWidth,

@@ -8,7 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextEdit>
 #include <cmath>
 
 #include "DesktopBehaviours.h"
@@ -17,8 +22,59 @@
 
 namespace {
 
+// What the box shows, read from its widgets once it is placed and laid out.
+desktop::TShownBox Read(qt::TQtErrorBox& box) {
+    desktop::TShownBox shown;
+    shown.Text = box.Text().toStdString();
+    shown.Caption = box.windowTitle().toStdString();
+    for (const QAbstractButton* button : box.Buttons()->buttons()) shown.Buttons.push_back(button->text().toStdString());
+    shown.ModalToForm = box.parentWidget() == WidgetOf<QWidget>(Form1) && box.windowModality() != Qt::NonModal &&
+                        QApplication::activeModalWidget() == &box;
+    const QRect frame = box.frameGeometry();
+    shown.Frame = {frame.x(), frame.y(), frame.width(), frame.height()};
+    const QRect area = box.screen()->availableGeometry();
+    shown.WorkArea = {area.x(), area.y(), area.width(), area.height()};
+    const QTextEdit* text = box.TextArea();
+    const QTextDocument* document = text->document();
+    shown.LinesFit = document->idealWidth() <= text->viewport()->width() && text->horizontalScrollBar()->maximum() == 0;
+    const QScrollBar* scroll = text->verticalScrollBar();
+    const int textHeight = static_cast<int>(std::ceil(document->size().height()));
+    shown.TextReachable = textHeight <= text->viewport()->height() + scroll->maximum() + 1;
+    shown.Scrolls = scroll->maximum() > 0 && scroll->isVisible();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            shown.Lines.push_back({block.text().mid(line.textStart(), line.textLength()).toStdString(), i + 1 < lines->lineCount()});
+        }
+    }
+    const QWidget* ok = box.Buttons()->button(QDialogButtonBox::Ok);
+    shown.OkInView = ok != nullptr && box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size()));
+    return shown;
+}
+
+Qt::Key QtKey(desktop::TKey key) {
+    switch (key) {
+    case desktop::TKey::Enter: return Qt::Key_Return;
+    case desktop::TKey::KeypadEnter: return Qt::Key_Enter;
+    case desktop::TKey::Space: return Qt::Key_Space;
+    case desktop::TKey::Escape: return Qt::Key_Escape;
+    }
+    return Qt::Key_Return;
+}
+
 class TQtBehaviourDriver final : public desktop::TBehaviourDriver {
 public:
+    explicit TQtBehaviourDriver(std::string title) : title_(std::move(title)) {
+        answerer_.inspect = [this](qt::TQtErrorBox& box) { boxes_.push_back(Read(box)); };
+        // The key as the keyboard gives it to the box's focused control (its OK button).
+        answerer_.answer = [this](qt::TQtErrorBox& box) {
+            QWidget* focused = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+            const Qt::Key key = QtKey(answerKey_);
+            QTest::keyClick(focused, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            boxes_.back().ClosedByKey = !box.isVisible();
+        };
+    }
     void Paste(forms::TEdit& edit, const std::string& utf8) override {
         auto* field = WidgetOf<QLineEdit>(&edit);
         field->setFocus(Qt::MouseFocusReason);
@@ -34,6 +90,7 @@ public:
         case desktop::TKey::Enter: QTest::keyClick(focused, Qt::Key_Return); break;
         case desktop::TKey::KeypadEnter: QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier); break;
         case desktop::TKey::Space: QTest::keyClick(focused, Qt::Key_Space); break;
+        case desktop::TKey::Escape: QTest::keyClick(focused, Qt::Key_Escape); break;
         }
         // After an error box the window is active again, with the focus where it was.
         EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf<QWidget>(Form1)));
@@ -56,12 +113,19 @@ public:
         return withFocus != without;
     }
     std::string Shows(forms::TEdit& edit) override { return WidgetOf<QLineEdit>(&edit)->text().toStdString(); }
-    std::vector<std::string> TakeErrors() override {
-        std::vector<std::string> texts;
-        for (const TSeenBox& box : answerer_.seen) texts.push_back(box.text.toStdString());
+    std::vector<desktop::TShownBox> TakeBoxes() override {
+        std::vector<desktop::TShownBox> boxes;
+        boxes.swap(boxes_);
+        EXPECT_EQ(boxes.size(), answerer_.seen.size());
+        // The icon as the answerer saw it at the box's showing.
+        for (std::size_t i = 0; i < boxes.size() && i < answerer_.seen.size(); ++i) {
+            boxes[i].ErrorIcon = answerer_.seen[i].errorIcon;
+        }
         answerer_.seen.clear();
-        return texts;
+        return boxes;
     }
+    void AnswerBoxesWith(desktop::TKey key) override { answerKey_ = key; }
+    std::string Title() override { return title_; }
 
     int CaptionCutBy(forms::TStaticText& text) override {
         auto* label = WidgetOf<QLabel>(&text);
@@ -79,7 +143,10 @@ public:
     }
 
 private:
+    std::string title_;
     TBoxAnswerer answerer_;
+    std::vector<desktop::TShownBox> boxes_;
+    desktop::TKey answerKey_ = desktop::TKey::Enter;
 };
 
 class QtBehaviour : public testing::TestWithParam<desktop::TBehaviourCase> {
@@ -88,7 +155,8 @@ protected:
         program_ = std::make_unique<TQtProgram>();
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf<QWidget>(Form1)));
-        driver_ = std::make_unique<TQtBehaviourDriver>(); // answers boxes of the application made above
+        // Answers boxes of the application made above.
+        driver_ = std::make_unique<TQtBehaviourDriver>(program_->Application().Title().ToUtf8());
     }
     void TearDown() override {
         driver_.reset();

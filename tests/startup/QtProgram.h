@@ -36,7 +36,8 @@ struct TSeenBox {
 
 // Answers every error box with OK as soon as it is shown, counting them and, unless told to
 // only count, remembering what each showed. inspect, when set, looks at each box
-// before it is answered.
+// before it is answered; answer, when set, answers it in place of the click on OK (a box it
+// leaves open is then answered with OK).
 class TBoxAnswerer final : public QObject {
 public:
     explicit TBoxAnswerer(bool remember = true) : remember_(remember) { qApp->installEventFilter(this); }
@@ -55,6 +56,8 @@ public:
             }
             QTimer::singleShot(0, box, [this, box] {
                 if (inspect) inspect(*box); // placed and laid out by now
+                if (answer) answer(*box);
+                if (!box->isVisible()) return;
                 if (QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok)) ok->click();
             });
         }
@@ -63,6 +66,7 @@ public:
     std::size_t count = 0;
     std::vector<TSeenBox> seen;
     std::function<void(qt::TQtErrorBox&)> inspect;
+    std::function<void(qt::TQtErrorBox&)> answer;
 
 private:
     bool remember_;

@@ -17,7 +17,7 @@
 
 namespace desktop {
 
-enum class TKey { Enter, KeypadEnter, Space };
+enum class TKey { Enter, KeypadEnter, Space, Escape };
 
 enum class TAction {
     Paste, // the field's whole text replaced by Text (UTF-8), as selecting all and pasting does
@@ -38,17 +38,52 @@ struct TShownField {
     const char* Reads; // UTF-8 of the 8-bit text the commands read
 };
 
+// How a case's error boxes lay their text out, beyond what every box does (its caption, icon,
+// OK button, owner and keys, the text whole in lines that fit, the box on the screen).
+struct TBoxLayout {
+    bool WithinTwoThirds = false; // the box within two thirds of the work area's width and height
+    bool Scrolls = false;         // the text is taller than the box lets it be: its area scrolls
+};
+
 struct TBehaviourCase {
     const char* Name;
     std::vector<TStep> Steps;
     std::size_t Series1;
     std::size_t Series2;
-    std::vector<const char*> Errors; // the texts of the error boxes shown, in order (UTF-8)
+    std::vector<std::string> Errors; // the texts of the error boxes shown, in order (UTF-8)
     std::vector<TShownField> Fields = {};
+    TKey Answer = TKey::Enter; // the key that answers each box, pressed on its focused control
+    TBoxLayout Box = {};
+};
+
+// A line of a box's text as its area shows it (UTF-8), and whether it ends where the area
+// wrapped the text rather than at a line break of the text.
+struct TShownLine {
+    std::string Text;
+    bool Wrapped = false;
+};
+
+// What an error box showed, read from its windows while it was up, and whether the key that
+// answered it closed it.
+struct TShownBox {
+    std::string Text; // UTF-8, its line breaks as "\n"
+    std::string Caption;
+    bool ErrorIcon = false; // the system's error icon
+    std::vector<std::string> Buttons;
+    bool ModalToForm = false; // owned by Form1's window, which takes no input while it is up
+    forms::TScreenArea Frame;
+    forms::TScreenArea WorkArea; // of the screen the box is on
+    bool LinesFit = false;       // no line of the text is wider than the area that shows it
+    bool TextReachable = false;  // every line shows, or the area scrolls to it
+    bool Scrolls = false;        // the text's area scrolls up and down
+    std::vector<TShownLine> Lines; // its lines where the box lays its text out in lines of its own
+    bool OkInView = false;       // the OK button lies whole inside the box
+    bool ClosedByKey = false;
 };
 
 // The real events a backend delivers to Form1's windows. The program runs as start-up makes it:
-// its application object shows errors in its own box, which the driver answers with OK.
+// its application object shows errors in its own box, which the driver reads and answers with
+// the key it is told.
 class TBehaviourDriver {
 public:
     virtual void Paste(forms::TEdit& edit, const std::string& utf8) = 0;
@@ -60,8 +95,12 @@ public:
     virtual bool FocusShown() = 0;
     // The field's window's text, as UTF-8.
     virtual std::string Shows(forms::TEdit& edit) = 0;
-    // The texts of the error boxes shown since the last call, as UTF-8.
-    virtual std::vector<std::string> TakeErrors() = 0;
+    // The error boxes shown since the last call, in order.
+    virtual std::vector<TShownBox> TakeBoxes() = 0;
+    // The key that answers the boxes from now on (Enter at first).
+    virtual void AnswerBoxesWith(TKey key) = 0;
+    // The application's title, which its boxes have as their caption (UTF-8).
+    virtual std::string Title() = 0;
     // How many pixels of the static text's caption, measured by the toolkit in the window's own
     // font, lie beyond its window's width (0 when it shows whole).
     virtual int CaptionCutBy(forms::TStaticText& text) = 0;
@@ -74,8 +113,26 @@ protected:
     ~TBehaviourDriver() = default;
 };
 
+inline std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// The steps that give X the text (UTF-8), Y a number, and press "График1" with Enter.
+inline std::vector<TStep> CommandWithX(const char* x) {
+    return {{TAction::Paste, "Edit1", x}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button1"},
+            {TAction::Press, "", "", TKey::Enter}};
+}
+
+inline std::string NotAFloat(const std::string& x) { return "'" + x + "' is not a valid floating point value."; }
+
 // The cases, each on a newly started Form1 with both series empty.
 inline const std::vector<TBehaviourCase>& Cases() {
+    // A pasted word of 5,000 letters, and 5,000 letters with spaces.
+    static const std::string longWord = Repeated("\xD0\xB6", 5000); // ж
+    static const std::string longLatinWord = Repeated("w", 5000);
+    static const std::string tallText = Repeated("ab ", 1666);
     static const std::vector<TBehaviourCase> cases = {
         {"EnterPressesTheFocusedButton",
          {{TAction::Paste, "Edit1", "2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter}},
@@ -109,6 +166,13 @@ inline const std::vector<TBehaviourCase>& Cases() {
           {TAction::Paste, "Edit1", "4"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter}},
          1, 0, {"'\xD0\x81\xD1\x91\xE2\x82\xAC\xE2\x84\x96' is not a valid floating point value."},
          {{"Edit1", "4", "4"}, {"Edit2", "-5", "-5"}}},
+        {"ErrorBoxShortTextShowsWhole", CommandWithX("abc"), 0, 0, {NotAFloat("abc")}},
+        {"ErrorBoxLongWordWrapsInsideItAndScrolls", CommandWithX(longWord.c_str()), 0, 0, {NotAFloat(longWord)}, {},
+         TKey::Enter, {true, true}},
+        {"ErrorBoxLongWordAnsweredWithEscape", CommandWithX(longLatinWord.c_str()), 0, 0, {NotAFloat(longLatinWord)}, {},
+         TKey::Escape, {true, true}},
+        {"ErrorBoxTallTextScrollsAnsweredWithSpace", CommandWithX(tallText.c_str()), 0, 0, {NotAFloat(tallText)}, {},
+         TKey::Space, {true, true}},
     };
     return cases;
 }
@@ -184,7 +248,44 @@ inline void CheckWholeOnScreen(TBehaviourDriver& driver, int designedLeft, int d
     }
 }
 
+// What every error box shows, and what the case asks of its layout.
+inline void CheckBox(TBehaviourDriver& driver, const TShownBox& box, const TBoxLayout& layout) {
+    const forms::TScreenArea& frame = box.Frame;
+    const forms::TScreenArea& area = box.WorkArea;
+    SCOPED_TRACE(testing::Message() << "box " << frame.Left << "," << frame.Top << " " << frame.Width << "x"
+                                    << frame.Height << " in " << area.Left << "," << area.Top << " " << area.Width
+                                    << "x" << area.Height);
+    EXPECT_EQ(box.Caption, driver.Title());
+    EXPECT_TRUE(box.ErrorIcon);
+    EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(box.ModalToForm);
+    EXPECT_TRUE(box.ClosedByKey) << "the key did not answer the box";
+    ASSERT_GT(area.Width, 0);
+    EXPECT_GE(frame.Left, area.Left);
+    EXPECT_GE(frame.Top, area.Top);
+    EXPECT_LE(frame.Left + frame.Width, area.Left + area.Width);
+    EXPECT_LE(frame.Top + frame.Height, area.Top + area.Height);
+    EXPECT_TRUE(box.LinesFit) << "a line runs past the text's area";
+    EXPECT_TRUE(box.TextReachable) << "some of the text cannot be seen";
+    EXPECT_TRUE(box.OkInView);
+    // Lines wrap at blanks; a word breaks only where it fills a line by itself.
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    for (std::size_t i = 0; i + 1 < box.Lines.size(); ++i) {
+        const std::string& line = box.Lines[i].Text;
+        const std::string& next = box.Lines[i + 1].Text;
+        if (!box.Lines[i].Wrapped || line.empty() || next.empty()) continue;
+        if (blank(line.back()) || blank(next.front())) continue;
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), blank), 0) << "a word broken after line " << i << ": " << line;
+    }
+    if (layout.WithinTwoThirds) {
+        EXPECT_LE(frame.Width, area.Width * 2 / 3);
+        EXPECT_LE(frame.Height, area.Height * 2 / 3);
+    }
+    EXPECT_EQ(box.Scrolls, layout.Scrolls);
+}
+
 inline void RunCase(TBehaviourDriver& driver, const TBehaviourCase& c) {
+    driver.AnswerBoxesWith(c.Answer);
     for (const TStep& step : c.Steps) {
         switch (step.Action) {
         case TAction::Paste: driver.Paste(Edit(step.Control), step.Text); break;
@@ -203,8 +304,13 @@ inline void RunCase(TBehaviourDriver& driver, const TBehaviourCase& c) {
     }
     EXPECT_EQ(Form1->Series1->Count(), c.Series1);
     EXPECT_EQ(Form1->Series2->Count(), c.Series2);
-    const std::vector<std::string> errors = driver.TakeErrors();
-    EXPECT_EQ(errors, std::vector<std::string>(c.Errors.begin(), c.Errors.end()));
+    const std::vector<TShownBox> boxes = driver.TakeBoxes();
+    std::vector<std::string> errors;
+    for (const TShownBox& box : boxes) {
+        errors.push_back(box.Text);
+        CheckBox(driver, box, c.Box);
+    }
+    EXPECT_EQ(errors, c.Errors) << "the boxes' texts, exactly the messages";
     for (const TShownField& field : c.Fields) {
         SCOPED_TRACE(field.Edit);
         EXPECT_EQ(driver.Shows(Edit(field.Edit)), field.Shows);

@@ -3,6 +3,7 @@
 // application's own error box.
 
 #include "DesktopBehaviours.h"
+#include "Win32ErrorBoxes.h"
 #include "Win32Form1.h"
 #include "Win32Text.h"
 
@@ -14,8 +15,9 @@ class Form1Behaviour : public Form1Window,
 protected:
     void SetUp() override {
         ShowForm();
-        seenBoxes.clear();
-        timer_ = SetTimer(nullptr, 0, 50, LookForBox);
+        boxesSeen.clear();
+        boxAnswerKey = VK_RETURN;
+        timer_ = SetTimer(nullptr, 0, 50, LookForAnErrorBox);
     }
     void TearDown() override { KillTimer(nullptr, timer_); }
 
@@ -46,8 +48,8 @@ protected:
     // The key's press and release as the keyboard sends them to the focused window; the
     // keypad's Enter is Enter with the extended-key bit.
     void Press(desktop::TKey key) override {
-        const WPARAM virtualKey = key == desktop::TKey::Space ? VK_SPACE : VK_RETURN;
-        const LPARAM scanCode = (key == desktop::TKey::Space ? 0x39 : 0x1C) << 16;
+        const WPARAM virtualKey = VirtualKey(key);
+        const LPARAM scanCode = (key == desktop::TKey::Space ? 0x39 : key == desktop::TKey::Escape ? 0x01 : 0x1C) << 16;
         const LPARAM extended = key == desktop::TKey::KeypadEnter ? 1 << 24 : 0;
         const HWND focused = GetFocus();
         PostMessageW(focused, WM_KEYDOWN, virtualKey, 1 | scanCode | extended);
@@ -67,12 +69,30 @@ protected:
         return focused != nullptr && (SendMessageW(focused, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
     }
     std::string Shows(forms::TEdit& edit) override { return win32::Utf8FromWide(WindowText(HandleOf(edit))); }
-    std::vector<std::string> TakeErrors() override {
-        std::vector<std::string> texts;
-        for (const TSeenBox& box : seenBoxes) texts.push_back(win32::Utf8FromWide(box.text));
-        seenBoxes.clear();
-        return texts;
+    std::vector<desktop::TShownBox> TakeBoxes() override {
+        std::vector<desktop::TShownBox> boxes;
+        for (const TWin32BoxSeen& seen : boxesSeen) {
+            desktop::TShownBox box;
+            box.Text = win32::Utf8FromWide(seen.text);
+            box.Caption = win32::Utf8FromWide(seen.caption);
+            box.ErrorIcon = seen.errorIcon;
+            for (const std::wstring& button : seen.buttons) box.Buttons.push_back(win32::Utf8FromWide(button));
+            box.ModalToForm = seen.owner == FormWindow() && !seen.ownerEnabled;
+            box.Frame = Area(seen.frame);
+            box.WorkArea = Area(seen.workArea);
+            box.LinesFit = seen.linesFit;
+            box.TextReachable = seen.textReachable;
+            box.Scrolls = seen.scrolls;
+            box.OkInView = seen.okInView;
+            for (const TWin32BoxSeen::TLine& line : seen.lines) box.Lines.push_back({win32::Utf8FromWide(line.text), line.wrapped});
+            box.ClosedByKey = seen.closedByKey;
+            boxes.push_back(box);
+        }
+        boxesSeen.clear();
+        return boxes;
     }
+    void AnswerBoxesWith(desktop::TKey key) override { boxAnswerKey = VirtualKey(key); }
+    std::string Title() override { return application_.Title().ToUtf8(); }
 
     int CaptionCutBy(forms::TStaticText& text) override {
         const HWND window = HandleOf(text);
@@ -110,6 +130,17 @@ protected:
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
         return {area.left, area.top, area.right - area.left, area.bottom - area.top};
     }
+
+    static WPARAM VirtualKey(desktop::TKey key) {
+        switch (key) {
+        case desktop::TKey::Space: return VK_SPACE;
+        case desktop::TKey::Escape: return VK_ESCAPE;
+        case desktop::TKey::Enter:
+        case desktop::TKey::KeypadEnter: return VK_RETURN;
+        }
+        return VK_RETURN;
+    }
+    static forms::TScreenArea Area(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
     UINT_PTR timer_ = 0;
 };
