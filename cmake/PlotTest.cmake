@@ -11,7 +11,34 @@
 # The COMMAND form registers a test script as one test: exit code 77 counts as skipped (what the
 # script needs is not installed), SERIAL runs it alone (it presses keys in a real X server and
 # waits for what follows).
+#
+# Every *Test.cpp file in a folder that registers test programs must be among the sources of one
+# of them, or named by plot_test_files_not_built (a test of another system's services, left out
+# of this build on purpose): configuring fails otherwise, so a test file cannot be left out of the
+# build by mistake.
 include(GoogleTest)
+
+function(plot_test_files_not_built)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(path ${source} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY PLOT_TEST_SOURCES ${path})
+  endforeach()
+endfunction()
+
+function(plot_check_test_files_are_registered)
+  get_property(folders GLOBAL PROPERTY PLOT_TEST_FOLDERS)
+  get_property(sources GLOBAL PROPERTY PLOT_TEST_SOURCES)
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    file(GLOB files ${folder}/*Test.cpp)
+    foreach(file IN LISTS files)
+      if(NOT file IN_LIST sources)
+        message(FATAL_ERROR "${file} is in no test program: add it to the SOURCES of a plot_add_test")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL plot_check_test_files_are_registered)
 function(plot_add_test name)
   cmake_parse_arguments(ARG "WINE_DISPLAY;SERIAL" "PREFIX;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT;COMMAND" ${ARGN})
   if(ARG_COMMAND)
@@ -30,6 +57,11 @@ function(plot_add_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  foreach(source IN LISTS ARG_SOURCES)
+    get_filename_component(path ${source} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY PLOT_TEST_SOURCES ${path})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY PLOT_TEST_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   if(WIN32)

@@ -3,7 +3,8 @@
 //  - a text is accepted exactly when it matches the grammar, checked here on its own terms (a
 //    split of the text into its parts), or its value lies beyond the extended range;
 //  - a text is refused only when it breaks the grammar or its value is 10^4932 or more (the
-//    extended range ends at about 1.19e4932), whatever the number of its digits;
+//    extended range ends at about 1.19e4932), whatever the number of its digits, and the reason
+//    given says which of the two;
 //  - an accepted text of up to 30 significant digits rounds to within one unit in the last place
 //    of the correctly rounded double (std::from_chars on the same digits); a longer one to within
 //    a few units of its first 40 significant digits, correctly rounded.
@@ -124,10 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     long double value = 0;
-    const bool accepted = rtl::TextToFloat(text, value, separator);
+    const rtl::TNumberTextError error = rtl::ConvertTextToFloat(text, value, separator);
+    const bool accepted = error == rtl::TNumberTextError::None;
     const std::optional<TParts> parts = Split(text, separator);
     if (!parts) {
-        if (accepted) Fail();
+        // Refused for breaking the grammar, not for its value.
+        if (accepted || error == rtl::TNumberTextError::BeyondExtendedRange) Fail();
         return 0;
     }
 
@@ -142,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!accepted) {
         // Only a value of 10^4932 or more may fail; the range ends within its first digit.
-        if (significant.empty() || magnitude < 4933) Fail();
+        if (error != rtl::TNumberTextError::BeyondExtendedRange || significant.empty() || magnitude < 4933) Fail();
         return 0;
     }
     if (significant.empty()) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "NumberTextError.h"
+
 namespace rtl {
 
 // A number's text as read, before any scaling. Its value is
@@ -60,11 +62,11 @@ inline std::int64_t ReadExponent(std::string_view text, std::size_t& pos) {
 // Reads a number's text by the grammar
 //   spaces* [+|-] digits* [separator digits*] [(E|e) [+|-] digits*] spaces*
 // with at least one digit or the separator before the exponent; only the space character (32)
-// counts as a space. False, with number in no defined state, when the text does not match the
-// grammar whole. Any length of text is read; the accumulation never overflows.
+// counts as a space. Says why when the text does not match the grammar whole (number is then in
+// no defined state), else None. Any length of text is read; the accumulation never overflows.
 // Defined here and always inlined: the conversion of a short text then runs as one function, its
 // values in registers (extended values cost a slow round trip through memory).
-[[gnu::always_inline]] inline bool ReadNumberText(std::string_view text, char decimalSeparator, TNumberText& number) {
+[[gnu::always_inline]] inline TNumberTextError ReadNumberText(std::string_view text, char decimalSeparator, TNumberText& number) {
     using namespace detail;
     const std::size_t end = text.size();
     std::size_t pos = 0;
@@ -88,17 +90,22 @@ inline std::int64_t ReadExponent(std::string_view text, std::size_t& pos) {
         ++pos;
         fraction = readRun();
     }
-    if (whole == 0 && !separator) return false;
+    if (whole == 0 && !separator) return TNumberTextError::NoDigits;
     number.Exponent = ReadExponent(text, pos);
+    const std::size_t exponentEnd = pos;
     while (pos < end && text[pos] == ' ') ++pos;
-    if (pos != end) return false;
+    if (pos != end) {
+        // A digit can follow the exponent only where its reading stopped at 500.
+        return exponentEnd < end && IsDigit(text[exponentEnd]) ? TNumberTextError::ExponentTooLong
+                                                               : TNumberTextError::TextAfterNumber;
+    }
 
     number.Digits = exact;
     number.Wide = false;
     number.DroppedDigits = 0;
     number.FractionLength = static_cast<std::int64_t>(fraction);
     if (whole + fraction > ShortDigitRun) AccumulateLongDigitRun(text.substr(digitsStart), whole, fraction, number);
-    return true;
+    return TNumberTextError::None;
 }
 
 } // namespace rtl

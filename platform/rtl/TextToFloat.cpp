@@ -13,22 +13,28 @@ namespace {
 
 // The conversion itself; out of line, so that none of its arithmetic moves out of the scope
 // that sets its precision.
-[[gnu::noinline]] bool ConvertText(std::string_view text, long double& value, char decimalSeparator) {
+[[gnu::noinline]] TNumberTextError ConvertText(std::string_view text, long double& value, char decimalSeparator) {
     TNumberText number;
-    if (!ReadNumberText(text, decimalSeparator, number)) return false;
+    if (const TNumberTextError error = ReadNumberText(text, decimalSeparator, number); error != TNumberTextError::None) {
+        return error;
+    }
     const long double result = ScaleByPowerOfTen(number.DigitsValue(), number.Scale());
     // The accumulation stays finite, so an infinite result is a value beyond the extended range;
     // no step (products and quotients of finite, non-negative values) can give a NaN.
-    if (!std::isfinite(result)) return false;
+    if (!std::isfinite(result)) return TNumberTextError::BeyondExtendedRange;
     value = number.Negative ? -result : result;
-    return true;
+    return TNumberTextError::None;
 }
 
 } // namespace
 
-bool TextToFloat(std::string_view text, long double& value, char decimalSeparator) {
+TNumberTextError ConvertTextToFloat(std::string_view text, long double& value, char decimalSeparator) {
     const TExtendedArithmeticScope precision;
     return ConvertText(text, value, decimalSeparator);
+}
+
+bool TextToFloat(std::string_view text, long double& value, char decimalSeparator) {
+    return ConvertTextToFloat(text, value, decimalSeparator) == TNumberTextError::None;
 }
 
 long double StrToFloat(const AnsiString& text, const TFormatSettings& settings) {

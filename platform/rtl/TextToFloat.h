@@ -4,6 +4,7 @@
 
 #include "AnsiString.h"
 #include "FormatSettings.h"
+#include "NumberTextError.h"
 
 namespace rtl {
 
@@ -23,8 +24,11 @@ namespace rtl {
 // short enough that the accumulation never reaches that point are converted digit by digit
 // exactly as described above.
 //
-// Returns false, leaving value untouched, for a text that is not a number. Reads no more than
-// the text, whatever its length.
+// Returns why a text is not a number (None for a number), leaving value untouched for one that
+// is not. Reads no more than the text, whatever its length.
+TNumberTextError ConvertTextToFloat(std::string_view text, long double& value, char decimalSeparator);
+
+// ConvertTextToFloat, true for a number.
 bool TextToFloat(std::string_view text, long double& value, char decimalSeparator);
 
 // TextToFloat with the separator of the settings in effect; raises EConvertError

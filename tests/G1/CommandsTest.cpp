@@ -13,14 +13,13 @@ using rtl::AnsiString;
 
 namespace {
 
-// The members the commands use, set up as the window sets them.
+// The members the commands use, set up as the window sets them. The order the points are kept in
+// is the series' own, from the description: MainForm checks it on the real form.
 class Commands : public testing::Test {
 protected:
     void SetUp() override {
         saved_ = rtl::FormatSettings();
         rtl::FormatSettings().DecimalSeparator = '.';
-        series1_.XValues.Order = loAscending;
-        series2_.XValues.Order = loAscending;
         series1_.SeriesColor = clRed;
         series2_.SeriesColor = clGreen;
         form_.Edit1 = &edit1_;
@@ -60,18 +59,6 @@ TEST_F(Commands, PlotAddsThePointWithTheCommandsLabelAndColour) {
     EXPECT_EQ(series2_.ValueColor(0), clBlue) << "Series2's points are blue although the series is green";
     EXPECT_EQ(series2_.SeriesColor, clGreen);
     EXPECT_EQ(edit1_.Text(), " -1.5e1 ") << "the fields keep their texts";
-}
-
-TEST_F(Commands, PointsAreKeptInAscendingXAndStableForEqualX) {
-    const char* xs[] = {"3", "1", "2", "2"};
-    const char* ys[] = {"30", "10", "20", "21"};
-    for (int i = 0; i < 4; ++i) {
-        Type(xs[i], ys[i]);
-        form_.Button1Click(nullptr);
-    }
-    ASSERT_EQ(series1_.Count(), 4u);
-    const double expectedY[] = {10, 20, 21, 30};
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(series1_.YValues[i], expectedY[i]);
 }
 
 struct Failure {

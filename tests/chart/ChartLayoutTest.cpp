@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AnyDouble.h"
+#include "CullingOracle.h"
 #include "FixedTextMetrics.h"
 #include "Form1ChartSettings.h"
 
@@ -251,32 +252,9 @@ TEST(ChartLayout, CullingHidesOnlySquaresThatCannotBeSeen) {
                 .AddXY(i % 500, (random >> 8) % 1000, {}, static_cast<TColor>(random & 0xFFFFFF));
         }
         const TChartLayout layout = form.Layout(400, 250, ratio);
-        const TDeviceRect& area = layout.PlotDevice;
-        const int width = area.Right - area.Left;
-        const int height = area.Bottom - area.Top;
-        auto paint = [&](std::vector<TColor>& pixels, const TDeviceRect& r, TColor color) {
-            for (int y = std::max(r.Top, area.Top); y < std::min(r.Bottom, area.Bottom); ++y) {
-                for (int x = std::max(r.Left, area.Left); x < std::min(r.Right, area.Right); ++x) {
-                    pixels[static_cast<std::size_t>((y - area.Top) * width + (x - area.Left))] = color;
-                }
-            }
-        };
-        std::vector<TColor> all(static_cast<std::size_t>(width * height), 0xFFFFFFFF);
-        std::vector<TColor> kept = all;
-        std::size_t total = 0;
-        for (std::size_t s = 0; s < 2; ++s) {
-            const TChartSeries& series = s == 0 ? static_cast<TChartSeries&>(form.series1) : form.series2;
-            for (std::size_t i = 0; i < series.Count(); ++i) {
-                paint(all, layout.PointSquare(s, series.XValues[i], series.YValues[i]), series.ValueColor(i));
-            }
-            const TSeriesSquares& squares = layout.Series[s];
-            for (const TDeviceSquare& q : squares.Squares) {
-                paint(kept, {q.X, q.Y, q.X + squares.Width, q.Y + squares.Height}, q.Color);
-            }
-            total += squares.Squares.size();
-        }
-        EXPECT_EQ(all, kept);
-        EXPECT_LT(total, 20000u / 2) << "most squares are covered";
+        const TCullingComparison painted = PaintWithAndWithoutCulling(layout, {&form.series1, &form.series2});
+        EXPECT_TRUE(painted.SamePicture);
+        EXPECT_LT(painted.KeptSquares, 20000u / 2) << "most squares are covered";
     }
 }
 

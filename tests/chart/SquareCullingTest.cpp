@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CullingOracle.h"
 #include "FixedTextMetrics.h"
 #include "Form1ChartSettings.h"
 
@@ -74,28 +75,6 @@ struct TCullChart {
     }
 };
 
-// The plot's pixels with the given squares painted over white, cut to the plot.
-class TPlotPixels {
-public:
-    explicit TPlotPixels(const TDeviceRect& plot)
-        : plot_(plot), width_(plot.Right - plot.Left),
-          pixels_(static_cast<std::size_t>(width_ * (plot.Bottom - plot.Top)), 0xFFFFFFFF) {}
-
-    void Paint(const TDeviceRect& r, TColor color) {
-        for (int y = std::max(r.Top, plot_.Top); y < std::min(r.Bottom, plot_.Bottom); ++y) {
-            for (int x = std::max(r.Left, plot_.Left); x < std::min(r.Right, plot_.Right); ++x) {
-                pixels_[static_cast<std::size_t>((y - plot_.Top) * width_ + (x - plot_.Left))] = color;
-            }
-        }
-    }
-    bool operator==(const TPlotPixels& other) const { return pixels_ == other.pixels_; }
-
-private:
-    TDeviceRect plot_;
-    int width_;
-    std::vector<TColor> pixels_;
-};
-
 class SquareCulling : public testing::TestWithParam<TCullCase> {};
 class SquareCullingInXOrder : public testing::TestWithParam<TCullCase> {};
 
@@ -103,34 +82,13 @@ TEST_P(SquareCulling, KeptSquaresLessTheirInsetsPaintThePictureOfAll) {
     const TCullCase& c = GetParam();
     const TCullChart form(c, false);
     const TChartLayout layout = form.Layout(c.Ratio);
-    TPlotPixels all(layout.PlotDevice);
-    TPlotPixels kept(layout.PlotDevice);
-    std::size_t keptCount = 0;
-    std::size_t paintedArea = 0;
-    for (std::size_t s = 0; s < 2; ++s) {
-        const TChartSeries& series = s == 0 ? static_cast<const TChartSeries&>(form.series1) : form.series2;
-        for (std::size_t i = 0; i < series.Count(); ++i) {
-            const double x = series.XValues[i];
-            const double y = series.YValues[i];
-            if (!std::isfinite(x) || !std::isfinite(y)) continue;
-            all.Paint(layout.PointSquare(s, x, y), forms::TSystemColors().Rgb(series.ValueColor(i)));
-        }
-        const TSeriesSquares& squares = layout.Series[s];
-        for (const TDeviceSquare& q : squares.Squares) {
-            const TDeviceRect shown{q.X + q.InsetLeft, q.Y + q.InsetTop, q.X + squares.Width - q.InsetRight,
-                                    q.Y + squares.Height - q.InsetBottom};
-            ASSERT_LT(shown.Left, shown.Right);
-            ASSERT_LT(shown.Top, shown.Bottom);
-            kept.Paint(shown, q.Color);
-            paintedArea += static_cast<std::size_t>((shown.Right - shown.Left) * (shown.Bottom - shown.Top));
-        }
-        keptCount += squares.Squares.size();
-    }
-    EXPECT_TRUE(all == kept);
+    const TCullingComparison painted = PaintWithAndWithoutCulling(layout, {&form.series1, &form.series2});
+    EXPECT_EQ(painted.EmptyKeptSquares, 0u) << "a kept square shows";
+    EXPECT_TRUE(painted.SamePicture);
     if (c.Points >= 20000 && !c.Zoomed) {
         const TDeviceRect& plot = layout.PlotDevice;
-        EXPECT_LT(keptCount, static_cast<std::size_t>(c.Points)) << "some squares are covered";
-        EXPECT_LT(paintedArea, 3u * static_cast<std::size_t>((plot.Right - plot.Left) * (plot.Bottom - plot.Top)))
+        EXPECT_LT(painted.KeptSquares, static_cast<std::size_t>(c.Points)) << "some squares are covered";
+        EXPECT_LT(painted.PaintedArea, 3u * static_cast<std::size_t>((plot.Right - plot.Left) * (plot.Bottom - plot.Top)))
             << "covered edges are not painted";
     }
 }
@@ -213,26 +171,15 @@ TEST(SquareCullingViews, ViewsAnywhereKeepOnlySquaresInThePlot) {
             }
             form.chart.View.SetRanges({view.XLow, view.XHigh}, {view.YLow, view.YHigh}, 400, 250);
             const TChartLayout layout = form.Layout(2);
-            TPlotPixels all(layout.PlotDevice);
-            TPlotPixels kept(layout.PlotDevice);
-            for (std::size_t s = 0; s < 2; ++s) {
-                const TChartSeries& series = s == 0 ? static_cast<const TChartSeries&>(form.series1) : form.series2;
-                for (std::size_t i = 0; i < series.Count(); ++i) {
-                    all.Paint(layout.PointSquare(s, series.XValues[i], series.YValues[i]), series.ValueColor(i));
-                }
-                const TSeriesSquares& squares = layout.Series[s];
+            for (const TSeriesSquares& squares : layout.Series) {
                 for (const TDeviceSquare& q : squares.Squares) {
-                    const TDeviceRect whole{q.X, q.Y, q.X + squares.Width, q.Y + squares.Height};
-                    EXPECT_LT(whole.Left, layout.PlotDevice.Right);
-                    EXPECT_GT(whole.Right, layout.PlotDevice.Left);
-                    EXPECT_LT(whole.Top, layout.PlotDevice.Bottom);
-                    EXPECT_GT(whole.Bottom, layout.PlotDevice.Top);
-                    kept.Paint({whole.Left + q.InsetLeft, whole.Top + q.InsetTop, whole.Right - q.InsetRight,
-                                whole.Bottom - q.InsetBottom},
-                               q.Color);
+                    EXPECT_LT(q.X, layout.PlotDevice.Right);
+                    EXPECT_GT(q.X + squares.Width, layout.PlotDevice.Left);
+                    EXPECT_LT(q.Y, layout.PlotDevice.Bottom);
+                    EXPECT_GT(q.Y + squares.Height, layout.PlotDevice.Top);
                 }
             }
-            EXPECT_TRUE(all == kept);
+            EXPECT_TRUE(PaintWithAndWithoutCulling(layout, {&form.series1, &form.series2}).SamePicture);
         }
     }
 }

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Form1ChartSettings.h"
+#include "Form1Design.h"
 #include "forms/CreateForm.h"
 #include "forms/TComponentClassRegistry.h"
 #include "rtl/Windows1251.h"
@@ -23,73 +26,56 @@ std::string Cp1251(const char* utf8) { return rtl::Windows1251::Encode(utf8).val
 
 std::unique_ptr<TForm1> MakeForm1() { return std::unique_ptr<TForm1>(CreateForm<TForm1>(nullptr)); }
 
-struct ComponentRow {
-    const char* name;
-    const char* className;
-    int left, top, width, height, tabOrder;
-    const char* caption; // UTF-8; the caption of a button or static text, the text of an edit
-    const char* onClick;
-};
-
-const ComponentRow designRows[] = {
-    {"Chart1", "TChart", 72, 8, 400, 250, 0, nullptr, nullptr},
-    {"Button1", "TButton", 72, 304, 75, 25, 1, "График&1", "Button1Click"},
-    {"Button2", "TButton", 400, 304, 75, 25, 2, "График&2", "Button2Click"},
-    {"Edit1", "TEdit", 72, 264, 121, 24, 3, "", nullptr},
-    {"Edit2", "TEdit", 352, 264, 121, 24, 4, "", nullptr},
-    {"StaticText1", "TStaticText", 200, 272, 149, 20, 5, "X --    координата    -- Y", nullptr},
-    {"Button3", "TButton", 232, 304, 75, 25, 6, "&Очистиь", "Button3Click"},
-};
-
-TEST(MainForm, WindowSettingsComeFromTheDescription) {
+TEST(MainForm, WindowAndEveryComponentInDescriptionOrderAreAsDesigned) {
     auto form = MakeForm1();
     EXPECT_EQ(form->Name(), "Form1");
-    EXPECT_EQ(form->Left(), 201);
-    EXPECT_EQ(form->Top(), 224);
-    EXPECT_EQ(form->Width(), 544);
-    EXPECT_EQ(form->Height(), 375);
-    EXPECT_EQ(form->Caption(), "Form1");
+    EXPECT_EQ(form->Left(), form1::Window.Left);
+    EXPECT_EQ(form->Top(), form1::Window.Top);
+    EXPECT_EQ(form->Width(), form1::Window.Width);
+    EXPECT_EQ(form->Height(), form1::Window.Height);
+    EXPECT_EQ(form->Caption(), form1::Caption);
     EXPECT_EQ(form->Color(), clBtnFace);
     EXPECT_EQ(form->Font.Charset, DEFAULT_CHARSET);
     EXPECT_EQ(form->Font.Color, clWindowText);
-    EXPECT_EQ(form->Font.Height, -14);
-    EXPECT_EQ(form->Font.Name, "MS Sans Serif");
+    EXPECT_EQ(form->Font.Height, form1::FontHeight);
+    EXPECT_EQ(form->Font.Name, form1::FontName);
     EXPECT_EQ(form->Font.Style, 0);
     EXPECT_FALSE(form->OldCreateOrder);
-    EXPECT_EQ(form->PixelsPerInch(), 120);
-    EXPECT_EQ(form->TextHeight(), 16);
+    EXPECT_EQ(form->PixelsPerInch(), form1::PixelsPerInch);
+    EXPECT_EQ(form->TextHeight(), form1::TextHeight);
     EXPECT_EQ(form->WindowState(), wsNormal);
     EXPECT_FALSE(form->Visible()) << "no window before it is shown";
-}
 
-TEST(MainForm, EveryComponentInDescriptionOrderWithItsSettings) {
-    auto form = MakeForm1();
     // The form owns all nine components: the seven controls and the two series.
     ASSERT_EQ(form->ComponentCount(), 9u);
     std::vector<TControl*> placed = form->Controls();
-    ASSERT_EQ(placed.size(), std::size(designRows));
-    for (std::size_t i = 0; i < std::size(designRows); ++i) {
-        const ComponentRow& row = designRows[i];
-        SCOPED_TRACE(row.name);
+    ASSERT_EQ(placed.size(), std::size(form1::Controls));
+    for (std::size_t i = 0; i < std::size(form1::Controls); ++i) {
+        const form1::TDesignedControl& row = form1::Controls[i];
+        SCOPED_TRACE(row.Name);
         TControl* c = placed[i];
-        EXPECT_EQ(c->Name(), row.name) << "description order";
-        EXPECT_EQ(form->FindComponent(row.name), c);
-        EXPECT_EQ(ComponentClasses().ClassOf(*c)->Name, row.className);
-        EXPECT_EQ(c->Left(), row.left);
-        EXPECT_EQ(c->Top(), row.top);
-        EXPECT_EQ(c->Width(), row.width);
-        EXPECT_EQ(c->Height(), row.height);
-        EXPECT_EQ(c->TabOrder(), row.tabOrder);
+        EXPECT_EQ(c->Name(), row.Name) << "description order";
+        EXPECT_EQ(form->FindComponent(row.Name), c);
+        EXPECT_EQ(ComponentClasses().ClassOf(*c)->Name, row.ClassName);
+        EXPECT_EQ(c->Left(), row.Place.Left);
+        EXPECT_EQ(c->Top(), row.Place.Top);
+        EXPECT_EQ(c->Width(), row.Place.Width);
+        EXPECT_EQ(c->Height(), row.Place.Height);
+        EXPECT_EQ(c->TabOrder(), row.TabOrder);
         EXPECT_EQ(c->Anchors(), akLeft | akTop);
         EXPECT_EQ(c->Parent(), form.get());
         if (auto* b = dynamic_cast<TButton*>(c)) {
-            EXPECT_EQ(b->Caption().Bytes(), Cp1251(row.caption));
+            EXPECT_EQ(b->Caption().Bytes(), Cp1251(row.Caption));
             ASSERT_TRUE(b->OnClick);
             EXPECT_EQ(b->OnClick.Object(), form.get());
+            const auto& methods = FormMembersOf<TForm1>().Methods();
+            const auto method = std::find_if(methods.begin(), methods.end(), [&](const auto& m) { return m.Name == row.OnClick; });
+            ASSERT_NE(method, methods.end());
+            EXPECT_TRUE(method->Bind(*form) == b->OnClick) << "bound to " << row.OnClick;
         } else if (auto* e = dynamic_cast<TEdit*>(c)) {
-            EXPECT_EQ(e->Text().Bytes(), row.caption);
+            EXPECT_EQ(e->Text().Bytes(), row.Caption);
         } else if (auto* s = dynamic_cast<TStaticText*>(c)) {
-            EXPECT_EQ(s->Caption().Bytes(), Cp1251(row.caption));
+            EXPECT_EQ(s->Caption().Bytes(), Cp1251(row.Caption));
         }
     }
 }
@@ -104,44 +90,50 @@ TEST(MainForm, CaptionsAreTheExactCodePageBytes) {
     EXPECT_EQ(static_cast<unsigned char>(AccessKeyOf(form->Button3->Caption())), 0xCE) << "Cyrillic О";
 }
 
-TEST(MainForm, ChartAndSeriesSettings) {
+// The chart and series that the chart tests build in code (Form1ChartSettings.h) are the ones the
+// description gives: every setting either sets, compared with the other.
+TEST(MainForm, TheTestsChartInCodeIsTheDescriptionsChart) {
     auto form = MakeForm1();
-    chart::TChart& chart = *form->Chart1;
-    EXPECT_EQ(chart.BackWall.Brush.Color, chart::clWhite);
-    EXPECT_EQ(chart.BackWall.Brush.Style, chart::bsClear);
-    ASSERT_EQ(chart.Title.Text.Count(), 1u);
-    EXPECT_EQ(chart.Title.Text[0].Bytes(), Cp1251("Пример графика"));
-    EXPECT_TRUE(chart.View3D) << "not set by the description: the chart's default";
+    const chart::TChart& chart = *form->Chart1;
+    chart::TChart inCode;
+    chart::TPointSeries series1InCode, series2InCode;
+    SetUpLikeForm1Chart(inCode, series1InCode, series2InCode);
+
+    EXPECT_EQ(chart.BackWall.Brush.Color, inCode.BackWall.Brush.Color);
+    EXPECT_EQ(chart.BackWall.Brush.Style, inCode.BackWall.Brush.Style);
+    ASSERT_EQ(chart.Title.Text.Count(), inCode.Title.Text.Count());
+    for (std::size_t i = 0; i < chart.Title.Text.Count(); ++i) EXPECT_EQ(chart.Title.Text[i], inCode.Title.Text[i]);
+    EXPECT_EQ(chart.Title.Text[0].Bytes(), Cp1251("Пример графика")) << "read in the code page";
+    EXPECT_EQ(chart.View3D, inCode.View3D) << "not set by the description: the chart's default";
     ASSERT_EQ(chart.SeriesList().size(), 2u);
+    ASSERT_EQ(inCode.SeriesList().size(), 2u);
     EXPECT_EQ(chart.SeriesList()[0], form->Series1);
     EXPECT_EQ(chart.SeriesList()[1], form->Series2);
 
-    struct SeriesRow {
-        chart::TPointSeries* series;
-        const char* name;
-        chart::TColor color;
-    };
-    for (const SeriesRow& row : {SeriesRow{form->Series1, "Series1", chart::clRed}, SeriesRow{form->Series2, "Series2", chart::clGreen}}) {
-        SCOPED_TRACE(row.name);
-        const chart::TPointSeries& s = *row.series;
-        EXPECT_EQ(s.Name(), row.name);
+    const std::pair<const chart::TPointSeries*, const chart::TPointSeries*> pairs[] = {
+        {form->Series1, &series1InCode}, {form->Series2, &series2InCode}};
+    for (const auto& [read, built] : pairs) {
+        SCOPED_TRACE(read->Name().Bytes());
+        const chart::TPointSeries& s = *read;
+        const chart::TPointSeries& c = *built;
         EXPECT_EQ(s.Owner(), form.get()) << "the form owns the series, the chart draws them";
-        EXPECT_EQ(s.SeriesColor, row.color);
-        EXPECT_FALSE(s.Marks.Visible);
-        EXPECT_EQ(s.Marks.ArrowLength, 0);
-        EXPECT_TRUE(s.Pointer.Visible);
-        EXPECT_EQ(s.Pointer.Style, chart::psRectangle);
-        EXPECT_TRUE(s.Pointer.InflateMargins);
-        EXPECT_EQ(s.XValues.Name, "X");
-        EXPECT_FALSE(s.XValues.DateTime);
-        EXPECT_EQ(s.XValues.Multiplier, 1.0);
-        EXPECT_EQ(s.XValues.Order, chart::loAscending);
-        EXPECT_EQ(s.YValues.Name, "Y");
-        EXPECT_FALSE(s.YValues.DateTime);
-        EXPECT_EQ(s.YValues.Multiplier, 1.0);
-        EXPECT_EQ(s.YValues.Order, chart::loNone);
+        EXPECT_EQ(s.SeriesColor, c.SeriesColor);
+        EXPECT_EQ(s.Marks.Visible, c.Marks.Visible);
+        EXPECT_EQ(s.Marks.ArrowLength, c.Marks.ArrowLength);
+        EXPECT_EQ(s.Pointer.Visible, c.Pointer.Visible);
+        EXPECT_EQ(s.Pointer.Style, c.Pointer.Style);
+        EXPECT_EQ(s.Pointer.InflateMargins, c.Pointer.InflateMargins);
+        EXPECT_EQ(s.Pointer.HorizSize, c.Pointer.HorizSize);
+        EXPECT_EQ(s.Pointer.VertSize, c.Pointer.VertSize);
+        for (const auto& [values, valuesInCode] : {std::pair{&s.XValues, &c.XValues}, std::pair{&s.YValues, &c.YValues}}) {
+            EXPECT_EQ(values->Name, valuesInCode->Name);
+            EXPECT_EQ(values->DateTime, valuesInCode->DateTime);
+            EXPECT_EQ(values->Multiplier, valuesInCode->Multiplier);
+            EXPECT_EQ(values->Order, valuesInCode->Order);
+        }
         EXPECT_EQ(s.Count(), 0u);
     }
+    EXPECT_NE(form->Series1->SeriesColor, form->Series2->SeriesColor);
 }
 
 TEST(MainForm, EachTableEntryBindsTheMemberOfItsNameInDeclarationOrder) {
@@ -189,6 +181,34 @@ TEST(MainForm, EachButtonRunsItsOwnCommand) {
     form->Button3->Click();
     EXPECT_EQ(form->Series1->Count(), 0u);
     EXPECT_EQ(form->Series2->Count(), 0u);
+}
+
+// The points of both series stay in ascending X whatever order they are plotted in, equal X in
+// the order plotted, and Y is not sorted: the description's orders, the reader's properties and
+// the command's adding together.
+TEST(MainForm, PlottedPointsStayInAscendingXAndInPlottingOrderForEqualX) {
+    auto form = MakeForm1();
+    const struct {
+        TButton* button;
+        chart::TPointSeries* series;
+    } commands[] = {{form->Button1, form->Series1}, {form->Button2, form->Series2}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.series->Name().Bytes());
+        const char* xs[] = {"3", "1", "2", "2", "-1"};
+        const char* ys[] = {"30", "10", "20", "1", "5"};
+        for (std::size_t i = 0; i < std::size(xs); ++i) {
+            form->Edit1->SetText(xs[i]);
+            form->Edit2->SetText(ys[i]);
+            command.button->Click();
+        }
+        ASSERT_EQ(command.series->Count(), std::size(xs));
+        const double expectedX[] = {-1, 1, 2, 2, 3};
+        const double expectedY[] = {5, 10, 20, 1, 30};
+        for (std::size_t i = 0; i < std::size(xs); ++i) {
+            EXPECT_EQ(command.series->XValues[i], expectedX[i]) << i;
+            EXPECT_EQ(command.series->YValues[i], expectedY[i]) << i;
+        }
+    }
 }
 
 TEST(MainForm, TabOrderRunsThroughTheFocusableControls) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "Form1Design.h"
 #include "forms/CreateForm.h"
 #include "forms/MulDiv.h"
 
@@ -72,24 +73,18 @@ TEST_P(Scaling, FontByResolutionThenComponentsByTextHeight) {
     EXPECT_EQ(form->Font.Height, s.fontHeight);
     EXPECT_EQ(form->PixelsPerInch(), s.ppi);
     EXPECT_EQ(form->TextHeight(), s.textHeight);
-    EXPECT_EQ(form->Left(), 201) << "the window keeps its place on the screen";
-    EXPECT_EQ(form->Top(), 224);
-    EXPECT_EQ(form->Width(), Scaled(544, s.textHeight)) << "the window grows with its components";
-    EXPECT_EQ(form->Height(), Scaled(375, s.textHeight));
-    struct Design {
-        TControl* control;
-        int left, top, width, height;
-    };
-    const Design design[] = {{form->Chart1, 72, 8, 400, 250},    {form->Button1, 72, 304, 75, 25},
-                             {form->Button2, 400, 304, 75, 25},  {form->Edit1, 72, 264, 121, 24},
-                             {form->Edit2, 352, 264, 121, 24},   {form->StaticText1, 200, 272, 149, 20},
-                             {form->Button3, 232, 304, 75, 25}};
-    for (const Design& d : design) {
-        SCOPED_TRACE(d.control->Name().Bytes());
-        EXPECT_EQ(d.control->Left(), Scaled(d.left, s.textHeight));
-        EXPECT_EQ(d.control->Top(), Scaled(d.top, s.textHeight));
-        EXPECT_EQ(d.control->Width(), Scaled(d.width, s.textHeight));
-        EXPECT_EQ(d.control->Height(), Scaled(d.height, s.textHeight));
+    EXPECT_EQ(form->Left(), form1::Window.Left) << "the window keeps its place on the screen";
+    EXPECT_EQ(form->Top(), form1::Window.Top);
+    EXPECT_EQ(form->Width(), Scaled(form1::Window.Width, s.textHeight)) << "the window grows with its components";
+    EXPECT_EQ(form->Height(), Scaled(form1::Window.Height, s.textHeight));
+    for (const form1::TDesignedControl& d : form1::Controls) {
+        SCOPED_TRACE(d.Name);
+        const auto* control = dynamic_cast<const TControl*>(form->FindComponent(d.Name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->Left(), Scaled(d.Place.Left, s.textHeight));
+        EXPECT_EQ(control->Top(), Scaled(d.Place.Top, s.textHeight));
+        EXPECT_EQ(control->Width(), Scaled(d.Place.Width, s.textHeight));
+        EXPECT_EQ(control->Height(), Scaled(d.Place.Height, s.textHeight));
     }
     if (s.ppi == 120) {
         EXPECT_EQ(metrics.calls, 0) << "on the design resolution nothing is measured or changed";
@@ -106,8 +101,8 @@ TEST(Scaling, AFaceThatKeepsTheTextHeightMovesNothing) {
     TBackendScope backend({nullptr, &screen, &metrics});
     std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
     EXPECT_EQ(form->Font.Height, -11);
-    EXPECT_EQ(form->Button2->Left(), 400);
-    EXPECT_EQ(form->Width(), 544);
+    EXPECT_EQ(form->Button2->Left(), form1::Control("Button2").Place.Left);
+    EXPECT_EQ(form->Width(), form1::Window.Width);
 }
 
 // A metrics whose text height follows the character height: 8/7 of it.
@@ -180,12 +175,13 @@ TEST_P(CaptionFit, AStaticTextGrowsToTheRightToShowItsWholeCaptionAndNothingElse
     TBackendScope backend({nullptr, &screen, &metrics});
     std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
     EXPECT_EQ(form->StaticText1->Width(), c.shownWidth);
-    EXPECT_EQ(form->StaticText1->Left(), 200);
-    EXPECT_EQ(form->StaticText1->Top(), 272);
-    EXPECT_EQ(form->StaticText1->Height(), 20);
-    EXPECT_EQ(form->Edit2->Left(), 352) << "the field it now overlaps stays where it is";
-    EXPECT_EQ(form->Edit2->Width(), 121);
-    EXPECT_EQ(form->Width(), 544);
+    constexpr form1::TPlace caption = form1::Control("StaticText1").Place;
+    EXPECT_EQ(form->StaticText1->Left(), caption.Left);
+    EXPECT_EQ(form->StaticText1->Top(), caption.Top);
+    EXPECT_EQ(form->StaticText1->Height(), caption.Height);
+    EXPECT_EQ(form->Edit2->Left(), form1::Control("Edit2").Place.Left) << "the field it now overlaps stays where it is";
+    EXPECT_EQ(form->Edit2->Width(), form1::Control("Edit2").Place.Width);
+    EXPECT_EQ(form->Width(), form1::Window.Width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CaptionFit,

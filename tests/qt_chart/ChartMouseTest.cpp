@@ -296,18 +296,34 @@ TEST_F(ChartMouse, DragRepaintsAtMostOncePerFrame) {
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 1) << "moves in one turn of the event loop";
 
-    const double rate = widget->screen()->refreshRate() >= 1 ? widget->screen()->refreshRate() : 60;
-    QElapsedTimer clock;
-    clock.start();
-    counter.paints = 0;
-    for (int i = 0; i < 200; ++i) {
+    // The offscreen platform's screen says 60 Hz: a frame of 1000 / 60 = 16.7 ms. Moves a
+    // millisecond or two apart for a third of a second paint once a frame, never two paints closer
+    // than a frame (less two milliseconds for the timers' rounding).
+    ASSERT_EQ(widget->screen()->refreshRate(), 60);
+    constexpr double FrameMs = 1000.0 / 60;
+    struct TPaintTimes final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) atMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            return false;
+        }
+        QElapsedTimer clock;
+        std::vector<double> atMs;
+    } paints;
+    widget->removeEventFilter(&counter);
+    paints.clock.start();
+    widget->installEventFilter(&paints);
+    for (int i = 0; i < 200 && paints.clock.elapsed() < 330; ++i) {
         QTest::mouseMove(widget.get(), At(0.5, 0.5) - QPoint(i / 4, i / 8));
-        QCoreApplication::processEvents();
+        QTest::qWait(1);
     }
     QTest::qWait(100);
-    const double frames = static_cast<double>(clock.elapsed()) * rate / 1000;
-    EXPECT_GE(counter.paints, 1);
-    EXPECT_LE(counter.paints, frames + 2) << "over " << clock.elapsed() << " ms";
+    widget->removeEventFilter(&paints);
+    const double elapsedMs = static_cast<double>(paints.clock.nsecsElapsed()) / 1e6;
+    EXPECT_GE(paints.atMs.size(), 5u) << "the drag paints as it goes, over " << elapsedMs << " ms";
+    EXPECT_LE(static_cast<double>(paints.atMs.size()), elapsedMs / FrameMs + 2) << "over " << elapsedMs << " ms";
+    for (std::size_t i = 1; i < paints.atMs.size(); ++i) {
+        EXPECT_GE(paints.atMs[i] - paints.atMs[i - 1], FrameMs - 2) << "paints " << i - 1 << " and " << i;
+    }
     QTest::mouseRelease(widget.get(), Qt::RightButton, {}, At(0.4, 0.4));
 }
 

@@ -25,6 +25,19 @@ struct Accepted {
     double tolerance = 1e-18;
 };
 
+using E = TNumberTextError;
+
+const char* NameOf(TNumberTextError e) {
+    switch (e) {
+    case E::None: return "None";
+    case E::NoDigits: return "NoDigits";
+    case E::TextAfterNumber: return "TextAfterNumber";
+    case E::ExponentTooLong: return "ExponentTooLong";
+    case E::BeyondExtendedRange: return "BeyondExtendedRange";
+    }
+    return "?";
+}
+
 std::string Run(std::size_t count, char c) { return std::string(count, c); }
 
 constexpr double LongRunTolerance = 1e-16;
@@ -84,7 +97,7 @@ class TextToFloatAccepts : public testing::TestWithParam<Accepted> {};
 TEST_P(TextToFloatAccepts, GivesTheValue) {
     const auto& c = GetParam();
     long double value = -123;
-    ASSERT_TRUE(TextToFloat(c.text, value, c.separator));
+    ASSERT_STREQ(NameOf(ConvertTextToFloat(c.text, value, c.separator)), "None");
     // The last bits of the extended steps may differ from the compiler's correctly rounded
     // literal; a few units of the 64-bit mantissa are allowed.
     if (c.value == 0) {
@@ -101,41 +114,42 @@ struct Rejected {
     std::string text;
     char separator;
     const char* why;
+    TNumberTextError reason; // what the conversion says
 };
 
 const Rejected RejectedTexts[] = {
-    {"", '.', "empty"},
-    {"   ", '.', "spaces only"},
-    {"+", '.', "sign alone"},
-    {"-", '.', "sign alone"},
-    {"e5", '.', "exponent without mantissa"},
-    {"+e5", '.', "exponent without mantissa"},
-    {"\t12", '.', "tab is not skipped"},
-    {"12\t", '.', "tab is not skipped"},
-    {"\n12", '.', "newline is not skipped"},
-    {"1,000", '.', "no thousands separator"},
-    {"1.5", ',', "the full stop is not the separator"},
-    {"1.5.", '.', "second separator"},
-    {"--1", '.', "two signs"},
-    {"+-1", '.', "two signs"},
-    {"1 2", '.', "space inside"},
-    {"1e 5", '.', "space inside the exponent"},
-    {"1e1.5", '.', "fraction in the exponent"},
-    {"1e5000", '.', "exponent stops at 500 and leaves a digit"},
-    {"1e-5000", '.', "exponent stops at 500 and leaves a digit"},
-    {"1e4933", '.', "beyond the extended range"},
-    {"0x10", '.', "no hexadecimal"},
-    {"INF", '.', "no words"},
-    {"nan", '.', "no words"},
-    {"1e5x", '.', "trailing letter"},
-    {"12abc", '.', "trailing letters"},
-    {"abc", '.', "letters"},
-    {"1" + Run(5000, '0'), '.', "beyond the extended range"},
-    {Run(4933, '9'), '.', "beyond the extended range"},
-    {"1" + Run(4933, '0') + "." + Run(5000, '0'), '.', "beyond the extended range"},
-    {"1" + Run(1 << 20, '0') + "e-4999", '.', "beyond the extended range"},
-    {"0." + Run(16383, '0') + "1x", '.', "trailing letter"},
-    {"1" + Run(5000, '0') + "e-5000", '.', "exponent stops at 500 and leaves a digit"},
+    {"", '.', "empty", E::NoDigits},
+    {"   ", '.', "spaces only", E::NoDigits},
+    {"+", '.', "sign alone", E::NoDigits},
+    {"-", '.', "sign alone", E::NoDigits},
+    {"e5", '.', "exponent without mantissa", E::NoDigits},
+    {"+e5", '.', "exponent without mantissa", E::NoDigits},
+    {"\t12", '.', "tab is not skipped", E::NoDigits},
+    {"12\t", '.', "tab is not skipped", E::TextAfterNumber},
+    {"\n12", '.', "newline is not skipped", E::NoDigits},
+    {"1,000", '.', "no thousands separator", E::TextAfterNumber},
+    {"1.5", ',', "the full stop is not the separator", E::TextAfterNumber},
+    {"1.5.", '.', "second separator", E::TextAfterNumber},
+    {"--1", '.', "two signs", E::NoDigits},
+    {"+-1", '.', "two signs", E::NoDigits},
+    {"1 2", '.', "space inside", E::TextAfterNumber},
+    {"1e 5", '.', "space inside the exponent", E::TextAfterNumber},
+    {"1e1.5", '.', "fraction in the exponent", E::TextAfterNumber},
+    {"1e5000", '.', "exponent stops at 500 and leaves a digit", E::ExponentTooLong},
+    {"1e-5000", '.', "exponent stops at 500 and leaves a digit", E::ExponentTooLong},
+    {"1e4933", '.', "beyond the extended range", E::BeyondExtendedRange},
+    {"0x10", '.', "no hexadecimal", E::TextAfterNumber},
+    {"INF", '.', "no words", E::NoDigits},
+    {"nan", '.', "no words", E::NoDigits},
+    {"1e5x", '.', "trailing letter", E::TextAfterNumber},
+    {"12abc", '.', "trailing letters", E::TextAfterNumber},
+    {"abc", '.', "letters", E::NoDigits},
+    {"1" + Run(5000, '0'), '.', "beyond the extended range", E::BeyondExtendedRange},
+    {Run(4933, '9'), '.', "beyond the extended range", E::BeyondExtendedRange},
+    {"1" + Run(4933, '0') + "." + Run(5000, '0'), '.', "beyond the extended range", E::BeyondExtendedRange},
+    {"1" + Run(1 << 20, '0') + "e-4999", '.', "beyond the extended range", E::BeyondExtendedRange},
+    {"0." + Run(16383, '0') + "1x", '.', "trailing letter", E::TextAfterNumber},
+    {"1" + Run(5000, '0') + "e-5000", '.', "exponent stops at 500 and leaves a digit", E::ExponentTooLong},
 };
 
 void PrintTo(const Rejected& c, std::ostream* os) {
@@ -147,8 +161,9 @@ class TextToFloatRejects : public testing::TestWithParam<Rejected> {};
 TEST_P(TextToFloatRejects, IsNotANumber) {
     const auto& c = GetParam();
     long double value = 42;
-    EXPECT_FALSE(TextToFloat(c.text, value, c.separator)) << c.why;
+    EXPECT_STREQ(NameOf(ConvertTextToFloat(c.text, value, c.separator)), NameOf(c.reason)) << c.why;
     EXPECT_EQ(value, 42) << "a failed conversion leaves the value alone";
+    EXPECT_FALSE(TextToFloat(c.text, value, c.separator)) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextToFloatRejects, testing::ValuesIn(RejectedTexts));
@@ -167,7 +182,7 @@ TEST(TextToFloat, SeparatorAloneAfterMinusIsNegativeZero) {
 
 TEST(TextToFloat, EmbeddedNulIsNotANumber) {
     long double value = 0;
-    EXPECT_FALSE(TextToFloat(std::string_view("1\0", 2), value, '.'));
+    EXPECT_STREQ(NameOf(ConvertTextToFloat(std::string_view("1\0", 2), value, '.')), "TextAfterNumber");
 }
 
 TEST(StrToFloat, MessageHoldsTheTextExactlyAndIsNoFormat) {

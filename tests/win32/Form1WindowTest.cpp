@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Form1Design.h"
 #include "Win32Form1.h"
 #include "Win32Fpu.h"
 #include "win32/TWin32Screen.h"
@@ -80,7 +81,7 @@ TEST_F(Form1Window, ScalesToTheScreensResolution) {
     const char* expected = std::getenv("PLOT_EXPECTED_PPI");
     const int ppi = expected != nullptr ? std::atoi(expected) : 96;
     ASSERT_EQ(win32::TWin32Screen().PixelsPerInch(), ppi);
-    const int fontHeight = MulDiv(-14, ppi, 120);
+    const int fontHeight = MulDiv(form1::FontHeight, ppi, form1::PixelsPerInch);
     EXPECT_EQ(Form1->Font.Height, fontHeight);
     const HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif");
@@ -92,37 +93,37 @@ TEST_F(Form1Window, ScalesToTheScreensResolution) {
     ReleaseDC(nullptr, screen);
     DeleteObject(font);
     const int textHeight = metrics.tmHeight;
-    if (ppi == 120) {
-        EXPECT_EQ(textHeight, 16) << "the design's own text height";
+    if (ppi == form1::PixelsPerInch) {
+        EXPECT_EQ(textHeight, form1::TextHeight) << "the design's own text height";
     }
 
     ShowForm();
-    auto scaled = [&](int designed) { return MulDiv(designed, textHeight, 16); };
+    auto scaled = [&](int designed) { return MulDiv(designed, textHeight, form1::TextHeight); };
     RECT outer = {};
     GetWindowRect(FormWindow(), &outer);
-    EXPECT_EQ(outer.left, 201);
-    EXPECT_EQ(outer.top, 224);
-    EXPECT_EQ(outer.right - outer.left, scaled(544));
-    EXPECT_EQ(outer.bottom - outer.top, scaled(375));
+    EXPECT_EQ(outer.left, form1::Window.Left);
+    EXPECT_EQ(outer.top, form1::Window.Top);
+    EXPECT_EQ(outer.right - outer.left, scaled(form1::Window.Width));
+    EXPECT_EQ(outer.bottom - outer.top, scaled(form1::Window.Height));
     const struct {
         forms::TControl* control;
-        RECT designed; // left, top, width, height
-    } cases[] = {{Form1->Chart1, {72, 8, 400, 250}}, {Form1->Button1, {72, 304, 75, 25}},
-                 {Form1->Edit2, {352, 264, 121, 24}}, {Form1->StaticText1, {200, 272, 149, 20}}};
+        form1::TPlace designed;
+    } cases[] = {{Form1->Chart1, form1::Control("Chart1").Place}, {Form1->Button1, form1::Control("Button1").Place},
+                 {Form1->Edit2, form1::Control("Edit2").Place}, {Form1->StaticText1, form1::Control("StaticText1").Place}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control->Name().View());
         RECT place = {};
         GetWindowRect(HandleOf(*c.control), &place);
         MapWindowPoints(nullptr, FormWindow(), reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_EQ(place.left, scaled(c.designed.left));
-        EXPECT_EQ(place.top, scaled(c.designed.top));
+        EXPECT_EQ(place.left, scaled(c.designed.Left));
+        EXPECT_EQ(place.top, scaled(c.designed.Top));
         if (c.control == Form1->StaticText1) {
             // Grown to the right where its caption is wider (Form1Behaviour checks it shows whole).
-            EXPECT_GE(place.right - place.left, scaled(c.designed.right));
+            EXPECT_GE(place.right - place.left, scaled(c.designed.Width));
         } else {
-            EXPECT_EQ(place.right - place.left, scaled(c.designed.right));
+            EXPECT_EQ(place.right - place.left, scaled(c.designed.Width));
         }
-        EXPECT_EQ(place.bottom - place.top, scaled(c.designed.bottom));
+        EXPECT_EQ(place.bottom - place.top, scaled(c.designed.Height));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Cp1251Reference.h"
+#include "Form1Design.h"
 #include "QtTestApplication.h"
 
 #include <QAccessible>
@@ -86,38 +87,27 @@ protected:
 TEST_F(Window, TheWindowStandsWhereTheDescriptionPutsIt) {
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Form1"));
     EXPECT_TRUE(window_->isWindow());
-    EXPECT_EQ(window_->frameGeometry(), QRect(201, 224, 544, 375));
+    EXPECT_EQ(window_->frameGeometry(),
+              QRect(form1::Window.Left, form1::Window.Top, form1::Window.Width, form1::Window.Height));
     EXPECT_EQ(window_->palette().color(QPalette::Window), window_->palette().color(QPalette::Button))
         << "clBtnFace";
 }
 
 TEST_F(Window, EveryWidgetHasItsControlsPlaceSizeAndCaption) {
-    struct Row {
-        TControl* control;
-        QRect geometry;
-        QString caption; // empty: not checked
-    };
-    const Row rows[] = {
-        {form_->Chart1, {72, 8, 400, 250}, {}},
-        {form_->Button1, {72, 304, 75, 25}, QString::fromUtf8("График&1")},
-        {form_->Button2, {400, 304, 75, 25}, QString::fromUtf8("График&2")},
-        {form_->Edit1, {72, 264, 121, 24}, {}},
-        {form_->Edit2, {352, 264, 121, 24}, {}},
-        {form_->StaticText1, {200, 272, 149, 20}, QString::fromUtf8("X --    координата    -- Y")},
-        {form_->Button3, {232, 304, 75, 25}, QString::fromUtf8("&Очистиь")},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.control->Name().Bytes());
-        QWidget* w = WidgetOf(row.control);
+    for (const form1::TDesignedControl& row : form1::Controls) {
+        SCOPED_TRACE(row.Name);
+        auto* control = dynamic_cast<TControl*>(form_->FindComponent(row.Name));
+        ASSERT_NE(control, nullptr);
+        QWidget* w = WidgetOf(control);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget(), window_);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->geometry(), row.geometry);
+        EXPECT_EQ(w->geometry(), QRect(row.Place.Left, row.Place.Top, row.Place.Width, row.Place.Height));
         if (auto* b = dynamic_cast<QPushButton*>(w)) {
-            EXPECT_EQ(b->text(), row.caption);
+            EXPECT_EQ(b->text(), QString::fromUtf8(row.Caption));
         }
         if (auto* l = dynamic_cast<QLabel*>(w)) {
-            EXPECT_EQ(l->text(), row.caption);
+            EXPECT_EQ(l->text(), QString::fromUtf8(row.Caption));
             EXPECT_EQ(l->textFormat(), Qt::PlainText);
         }
         if (auto* e = dynamic_cast<QLineEdit*>(w)) {
