@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "forms/CreateForm.h"
@@ -74,7 +76,9 @@ TEST(MainForm, EveryComponentInDescriptionOrderWithItsSettings) {
         TControl* c = placed[i];
         EXPECT_EQ(c->Name(), row.name) << "description order";
         EXPECT_EQ(form->FindComponent(row.name), c);
-        EXPECT_EQ(ComponentClasses().ClassOf(*c)->Name, row.className);
+        const TComponentClass* type = ComponentClasses().Find(std::type_index(typeid(*c)));
+        ASSERT_NE(type, nullptr) << "a class registered for exactly the component's type";
+        EXPECT_EQ(type->Name, row.className);
         EXPECT_EQ(c->Left(), row.left);
         EXPECT_EQ(c->Top(), row.top);
         EXPECT_EQ(c->Width(), row.width);
