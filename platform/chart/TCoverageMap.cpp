@@ -175,17 +175,23 @@ void TCoverageMap::CoverNarrow(std::int32_t y0, std::int32_t y1, TFreshPixels& f
     // As in RowsCovered, two words a row whatever the column, the second maybe the spare.
     const std::uint64_t m0 = masks.Masks[0];
     const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
+    // Kept in registers: the map's words are of the same type as the row length.
+    const std::size_t rowWords = rowWords_;
+    std::uint64_t fresh0 = 0;
+    std::uint64_t fresh1 = 0;
     std::uint64_t freshRows = 0; // bit y - y0 for row y
     for (std::int32_t y = y0; y < y1; ++y) {
-        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
+        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
         const std::uint64_t bits0 = m0 & ~row[0];
         const std::uint64_t bits1 = m1 & ~row[1];
-        fresh.Bits[0] |= bits0;
-        fresh.Bits[1] |= bits1;
+        fresh0 |= bits0;
+        fresh1 |= bits1;
         row[0] |= m0;
         row[1] |= m1;
         freshRows |= std::uint64_t{(bits0 | bits1) != 0} << (y - y0);
     }
+    fresh.Bits[0] = fresh0;
+    fresh.Bits[1] = fresh1;
     if (freshRows != 0) {
         fresh.Top = y0 + std::countr_zero(freshRows);
         fresh.Bottom = y0 + 64 - std::countl_zero(freshRows);
@@ -195,8 +201,9 @@ void TCoverageMap::CoverNarrow(std::int32_t y0, std::int32_t y1, TFreshPixels& f
 void TCoverageMap::CoverAny(std::int32_t y0, std::int32_t y1, TFreshPixels& fresh) {
     const TRowMasks& masks = columnMasks_;
     std::uint64_t* first = bits_.data() + static_cast<std::size_t>(masks.First);
+    const std::size_t rowWords = rowWords_;
     for (std::int32_t y = y0; y < y1; ++y) {
-        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
+        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
         std::uint64_t any = 0;
         for (std::int32_t i = 0; i < masks.Count; ++i) {
             const std::uint64_t bits = masks.Masks[i] & ~row[i];
