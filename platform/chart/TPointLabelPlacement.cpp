@@ -23,7 +23,8 @@ public:
     TLabelColumns(const TAxisLayout& axis, const TRectF& plot, double depth)
         : axis_(axis), left_(plot.Left - depth), lowest_(plot.Left - TickSlack),
           highest_(plot.Right - depth + TickSlack),
-          byColumn_(static_cast<std::size_t>(std::max(1.0, std::ceil(plot.Width()) + 1)), TLabelCandidate{0, nullptr, 0}) {}
+          byColumn_(static_cast<std::size_t>(std::max(1.0, std::ceil(plot.Width()) + 1)), TLabelCandidate{0, nullptr, 0}),
+          lastColumn_(static_cast<double>(byColumn_.size() - 1)) {}
 
     // Points in any order: read one by one.
     void ConsiderEach(const TChartSeries& series) {
@@ -54,8 +55,7 @@ public:
 
 private:
     std::size_t ColumnOf(double position) const {
-        return static_cast<std::size_t>(
-            std::clamp(std::floor(position - left_), 0.0, static_cast<double>(byColumn_.size() - 1)));
+        return static_cast<std::size_t>(std::clamp(std::floor(position - left_), 0.0, lastColumn_));
     }
 
     // Whether the point has a label in view; its column takes it if it has none yet.
@@ -73,6 +73,7 @@ private:
     double lowest_;
     double highest_;
     std::vector<TLabelCandidate> byColumn_;
+    double lastColumn_; // the index of the last column
 };
 
 std::vector<TLabelCandidate> PointLabelCandidates(const TAxisLayout& axis, const TChart& chart, const TRectF& plot,
