@@ -22,7 +22,7 @@ public:
 
     // The index of the value if it is the one asked for last, else NoIndex.
     std::uint32_t Last(const T& value) const {
-        if (last_ < values_.size() && Traits::Same(values_[last_], value)) return last_;
+        if (last_ != NoIndex && Traits::Same(values_[last_], value)) return last_;
         return NoIndex;
     }
     // The index of the value, added if new. If adding fails the table is as it was.
@@ -38,7 +38,7 @@ public:
     void Clear() {
         values_.clear();
         std::fill(slots_.begin(), slots_.end(), NoIndex);
-        last_ = 0;
+        last_ = NoIndex;
     }
 
 private:
@@ -84,7 +84,7 @@ private:
 
     std::vector<T> values_;
     std::vector<std::uint32_t> slots_; // the index of a value, or NoIndex; a power of two long
-    std::uint32_t last_ = 0;
+    std::uint32_t last_ = NoIndex; // the value asked for last, or NoIndex before any
 };
 
 } // namespace chart
