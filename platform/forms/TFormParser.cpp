@@ -159,10 +159,15 @@ TValue TFormParser::IdentifierValue() {
     return value;
 }
 
-TValue TFormParser::SetValue() {
+TValue TFormParser::Opened(TValue::TKind kind) {
     TValue value;
-    value.Kind = TValue::TKind::Set;
-    Advance(); // "["
+    value.Kind = kind;
+    Advance();
+    return value;
+}
+
+TValue TFormParser::SetValue() {
+    TValue value = Opened(TValue::TKind::Set);
     if (!IsSymbol(']')) {
         value.Names.push_back(ExpectIdentifier("a set element"));
         while (IsSymbol(',')) {
@@ -175,9 +180,7 @@ TValue TFormParser::SetValue() {
 }
 
 TValue TFormParser::ListValue() {
-    TValue value;
-    value.Kind = TValue::TKind::List;
-    Advance(); // "("
+    TValue value = Opened(TValue::TKind::List);
     while (!IsSymbol(')')) {
         if (token_.Kind == TToken::TKind::End) Fail("Unexpected end of the description: ')' expected");
         if (IsSymbol('(')) Fail("Lists cannot be nested");

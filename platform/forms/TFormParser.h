@@ -61,6 +61,8 @@ private:
     TValue StringValue();
     // A name that is not a keyword of the description.
     TValue IdentifierValue();
+    // An empty value of the kind whose opening bracket is at hand, read past the bracket.
+    TValue Opened(TValue::TKind kind);
     // "[" [Ident {"," Ident}] "]"
     TValue SetValue();
     // "(" { value } ")", not nested.
