@@ -50,10 +50,6 @@ void TApplication::SetTitle(const rtl::AnsiString& title) {
     native_.SetTitle(title_);
 }
 
-void TApplication::Initialize() {
-    if (InitProc != nullptr) InitProc();
-}
-
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;
     if (const auto command = native_.StartupShowCommand()) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "Form1ChartSettings.h"
@@ -56,7 +58,9 @@ TEST(MainForm, WindowAndEveryComponentInDescriptionOrderAreAsDesigned) {
         TControl* c = placed[i];
         EXPECT_EQ(c->Name(), row.Name) << "description order";
         EXPECT_EQ(form->FindComponent(row.Name), c);
-        EXPECT_EQ(ComponentClasses().ClassOf(*c)->Name, row.ClassName);
+        const TComponentClass* type = ComponentClasses().Find(std::type_index(typeid(*c)));
+        ASSERT_NE(type, nullptr) << "a class registered for exactly the component's type";
+        EXPECT_EQ(type->Name, row.ClassName);
         EXPECT_EQ(c->Left(), row.Place.Left);
         EXPECT_EQ(c->Top(), row.Place.Top);
         EXPECT_EQ(c->Width(), row.Place.Width);
