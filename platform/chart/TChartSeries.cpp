@@ -3,7 +3,7 @@
 namespace chart {
 
 TChartSeries::TChartSeries(forms::TComponent* owner)
-    : forms::TComponent(owner), XValues(points_, TChartValueList::X), YValues(points_, TChartValueList::Y) {
+    : forms::TComponent(owner), XValues(points_, TSeriesCoordinate::X), YValues(points_, TSeriesCoordinate::Y) {
     StartLabels();
 }
 

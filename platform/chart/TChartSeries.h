@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TChartColors.h"
-#include "TChartValueList.h"
+#include "TSeriesCoordinate.h"
 #include "TInternTable.h"
 #include "TPointStore.h"
 #include "rtl/AnsiString.h"
@@ -42,8 +42,8 @@ public:
     explicit TChartSeries(forms::TComponent* owner = nullptr);
     ~TChartSeries() override;
 
-    TChartValueList XValues;
-    TChartValueList YValues;
+    TSeriesCoordinate XValues;
+    TSeriesCoordinate YValues;
     // The series' own colour: for the legend, and for points added in clTeeColor.
     TColor SeriesColor = clRed;
     rtl::AnsiString Title;

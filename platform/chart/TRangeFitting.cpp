@@ -19,7 +19,7 @@ bool FiniteRange(const TChart& chart, bool horizontal, long double& low, long do
     };
     for (const TChartSeries* series : chart.SeriesList()) {
         if (series->Count() == 0) continue;
-        const TChartValueList& list = horizontal ? series->XValues : series->YValues;
+        const TSeriesCoordinate& list = horizontal ? series->XValues : series->YValues;
         if (std::isfinite(list.MinValue()) && std::isfinite(list.MaxValue())) {
             include(list.MinValue());
             include(list.MaxValue());

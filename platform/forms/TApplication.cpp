@@ -1,7 +1,7 @@
 #include "TApplication.h"
 
 #include "ApplicationTitle.h"
-#include "Dispatch.h"
+#include "ExceptionBarrier.h"
 #include "ErrorText.h"
 #include "TIconImage.h"
 #include "TResourceTable.h"

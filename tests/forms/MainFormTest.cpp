@@ -72,7 +72,7 @@ TEST(MainForm, WindowAndEveryComponentInDescriptionOrderAreAsDesigned) {
             EXPECT_EQ(b->Caption().Bytes(), Cp1251(row.Caption));
             ASSERT_TRUE(b->OnClick);
             EXPECT_EQ(b->OnClick.Object(), form.get());
-            const auto& methods = FormMembersOf<TForm1>().Methods();
+            const auto& methods = BindingsOf<TForm1>().Methods();
             const auto method = std::find_if(methods.begin(), methods.end(), [&](const auto& m) { return m.Name == row.OnClick; });
             ASSERT_NE(method, methods.end());
             EXPECT_TRUE(method->Bind(*form) == b->OnClick) << "bound to " << row.OnClick;
@@ -142,7 +142,7 @@ TEST(MainForm, TheTestsChartInCodeIsTheDescriptionsChart) {
 
 TEST(MainForm, EachTableEntryBindsTheMemberOfItsNameInDeclarationOrder) {
     auto form = MakeForm1();
-    const TFormMembers& tables = FormMembersOf<TForm1>();
+    const TFormBindings& tables = BindingsOf<TForm1>();
     EXPECT_EQ(tables.ResourceName(), "TFORM1");
     // The members as declared, reached directly: an entry bound to the wrong member, or listed out
     // of order, leaves a member here without the component of its name.
