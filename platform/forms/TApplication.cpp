@@ -20,7 +20,7 @@ void HandleWithApplication(std::exception_ptr error) noexcept { Application->Han
 
 } // namespace
 
-TApplication::TApplication(TNativeApplication& native, const rtl::TLocaleSource& locale,
+TApplication::TApplication(TNativeApplication& native, const os::TLocaleSource& locale,
                            const TResourceTable& resources)
     : native_(native), locale_(locale) {
     SetTitle(TitleFromExeName(native_.ExecutablePath()));

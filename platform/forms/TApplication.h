@@ -7,7 +7,7 @@
 #include "TForm.h"
 #include "TNativeApplication.h"
 #include "rtl/AnsiString.h"
-#include "rtl/LocaleSource.h"
+#include "os/LocaleSource.h"
 
 namespace forms {
 
@@ -21,7 +21,7 @@ public:
     // MAINICON of the program's resources (an icon that cannot be decoded is said once on
     // standard error, and the windows go without one), and installs itself as the handler of
     // exceptions from event handlers.
-    TApplication(TNativeApplication& native, const rtl::TLocaleSource& locale, const TResourceTable& resources);
+    TApplication(TNativeApplication& native, const os::TLocaleSource& locale, const TResourceTable& resources);
     ~TApplication() override;
 
     const rtl::AnsiString& Title() const { return title_; }
@@ -74,7 +74,7 @@ public:
 
 private:
     TNativeApplication& native_;
-    const rtl::TLocaleSource& locale_;
+    const os::TLocaleSource& locale_;
     rtl::AnsiString title_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;

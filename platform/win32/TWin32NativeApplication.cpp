@@ -4,7 +4,7 @@
 #include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
-#include "Win32Process.h"
+#include "os/Process.h"
 #include "forms/Dispatch.h"
 #include "forms/TApplication.h"
 
@@ -80,8 +80,8 @@ void TWin32NativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const
 
 void TWin32NativeApplication::ReleaseMouseCapture() { ReleaseCapture(); }
 
-std::optional<int> TWin32NativeApplication::StartupShowCommand() const { return win32::StartupShowCommand(); }
+std::optional<int> TWin32NativeApplication::StartupShowCommand() const { return os::StartupShowCommand(); }
 
-std::string TWin32NativeApplication::ExecutablePath() const { return win32::ExecutablePath(); }
+std::string TWin32NativeApplication::ExecutablePath() const { return os::ExecutablePath(); }
 
 } // namespace win32

@@ -18,7 +18,7 @@ using namespace forms;
 
 namespace {
 
-class TFixedLocale final : public rtl::TLocaleSource {
+class TFixedLocale final : public os::TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override { return symbol; }
     std::optional<std::string> ThousandsSymbol() const override { return ","; }

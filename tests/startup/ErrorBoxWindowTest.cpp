@@ -96,7 +96,7 @@ TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
     // The test's locale (C, or what the environment names) decides the separator from here.
     QEvent settingsChanged(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &settingsChanged);
-    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, rtl::FormatSettingsFrom(rtl::TSystemLocaleSource()).DecimalSeparator);
+    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, rtl::FormatSettingsFrom(os::TSystemLocaleSource()).DecimalSeparator);
 }
 
 TEST_F(ErrorBox, TheSettingsChangeMessageRepaintsTheAxesInTheNewFormat) {

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "forms/ApplicationTitle.h"
-#include "win32/Win32Process.h"
+#include "os/Process.h"
 
 int main() {
-    const rtl::AnsiString title = forms::TitleFromExeName(win32::ExecutablePath());
+    const rtl::AnsiString title = forms::TitleFromExeName(os::ExecutablePath());
     std::fwrite(title.View().data(), 1, title.View().size(), stdout);
-    return win32::StartupShowCommand().value_or(255);
+    return os::StartupShowCommand().value_or(255);
 }

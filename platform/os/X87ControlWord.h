@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace rtl {
+namespace os {
 
 // The x87 control word of the calling thread: precision (bits 8-9), rounding (bits 10-11) and
 // the exception masks (bits 0-5). The extended type of the conversion is the x87 format, so
@@ -30,4 +30,4 @@ private:
     std::uint16_t found_;
 };
 
-} // namespace rtl
+} // namespace os

@@ -1,15 +1,15 @@
 // The Windows side of writing a line to standard error.
 
-#include "rtl/StandardError.h"
+#include "os/StandardError.h"
 
 #include <climits>
 #include <cstdio>
 #include <string>
 
-#include "Win32Api.h"
-#include "Win32Text.h"
+#include "WindowsApi.h"
+#include "WideText.h"
 
-namespace rtl {
+namespace os {
 namespace {
 
 // The bytes of text in the code page, "?" for a character it cannot hold.
@@ -27,9 +27,9 @@ std::string InCodePage(const std::wstring& text, UINT codePage) {
 
 // A console shows Unicode as it is (WriteConsoleW); a pipe or a file gets the bytes of the
 // console's output code page, or of the system's ANSI code page when the process has no console.
-void WriteErrorLine(const AnsiString& text) noexcept {
+void WriteErrorLine(std::string_view utf8) noexcept {
     try {
-        const std::wstring line = win32::WideFromUtf8(text.ToUtf8()) + L"\n";
+        const std::wstring line = WideFromUtf8(utf8) + L"\n";
         const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
         DWORD mode = 0;
         if (error != nullptr && error != INVALID_HANDLE_VALUE && GetConsoleMode(error, &mode) != 0) {
@@ -41,10 +41,10 @@ void WriteErrorLine(const AnsiString& text) noexcept {
         std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     } catch (...) {
         // No memory to convert: the bytes as they are still tell something.
-        std::fwrite(text.c_str(), 1, text.Length(), stderr);
+        std::fwrite(utf8.data(), 1, utf8.size(), stderr);
         std::fputc('\n', stderr);
     }
     std::fflush(stderr);
 }
 
-} // namespace rtl
+} // namespace os

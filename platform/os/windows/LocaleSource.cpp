@@ -1,11 +1,11 @@
 // The Windows side of the user's locale: the decimal and thousands symbols the user has set.
 
-#include "rtl/LocaleSource.h"
+#include "os/LocaleSource.h"
 
-#include "Win32Api.h"
-#include "Win32Text.h"
+#include "WindowsApi.h"
+#include "WideText.h"
 
-namespace rtl {
+namespace os {
 namespace {
 
 // LOCALE_SDECIMAL and LOCALE_STHOUSAND hold at most four characters and the terminating zero;
@@ -21,7 +21,7 @@ std::optional<std::string> UserRegistrySymbol(const wchar_t* name) {
                      &bytes) != ERROR_SUCCESS) {
         return std::nullopt;
     }
-    return win32::Utf8FromWide(std::wstring_view(symbol));
+    return Utf8FromWide(std::wstring_view(symbol));
 }
 
 // One symbol of the thread's locale; "" when the locale sets it empty, nothing when it cannot be
@@ -30,7 +30,7 @@ std::optional<std::string> LocaleSymbol(LCTYPE item) {
     wchar_t symbol[SymbolRoom] = {};
     const int length = GetLocaleInfoW(GetThreadLocale(), item, symbol, static_cast<int>(std::size(symbol)));
     if (length <= 0) return std::nullopt;
-    return win32::Utf8FromWide(std::wstring_view(symbol, static_cast<std::size_t>(length - 1)));
+    return Utf8FromWide(std::wstring_view(symbol, static_cast<std::size_t>(length - 1)));
 }
 
 // The user's own setting, where the user's settings are kept, first: SetLocaleInfoW writes it
@@ -68,4 +68,4 @@ std::optional<std::string> TSystemLocaleSource::GroupingPattern() const {
     return UserSymbol(L"sGrouping", LOCALE_SGROUPING);
 }
 
-} // namespace rtl
+} // namespace os

@@ -1,10 +1,10 @@
-#include "Win32Text.h"
+#include "WideText.h"
 
 #include <climits>
 
-#include "Win32Api.h"
+#include "WindowsApi.h"
 
-namespace win32 {
+namespace os {
 
 std::string Utf8FromWide(std::wstring_view text) {
     if (text.empty() || text.size() > INT_MAX / 4) return {};
@@ -26,4 +26,4 @@ std::wstring WideFromUtf8(std::string_view text) {
     return result;
 }
 
-} // namespace win32
+} // namespace os

@@ -1,8 +1,8 @@
-#include "Win32Fpu.h"
+#include "PlatformFpu.h"
 
-#include "rtl/X87ControlWord.h"
+#include "os/X87ControlWord.h"
 
-namespace win32 {
+namespace os {
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr std::uint16_t ExceptionMasks = 0x003F;
 
 } // namespace
 
-std::uint16_t FpuControlWord() { return rtl::X87ControlWord(); }
+std::uint16_t FpuControlWord() { return X87ControlWord(); }
 
-void SetFpuControlWord(std::uint16_t word) { rtl::SetX87ControlWord(word); }
+void SetFpuControlWord(std::uint16_t word) { SetX87ControlWord(word); }
 
 void SetPlatformFpuControlWord() {
     std::uint16_t word = FpuControlWord();
@@ -28,4 +28,4 @@ void SetPlatformFpuControlWord() {
     SetFpuControlWord(static_cast<std::uint16_t>(word | ExceptionMasks));
 }
 
-} // namespace win32
+} // namespace os

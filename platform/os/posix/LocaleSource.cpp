@@ -1,11 +1,11 @@
-#include "LocaleSource.h"
+#include "os/LocaleSource.h"
 
-#include "DigitGrouping.h"
+#include "os/PosixGrouping.h"
 
 #include <langinfo.h>
 #include <locale.h>
 
-namespace rtl {
+namespace os {
 namespace {
 
 // One numeric item of the locale that the environment selects; empty texts count when
@@ -33,4 +33,4 @@ std::optional<std::string> TSystemLocaleSource::GroupingPattern() const {
     return GroupingPatternOfPosix(*grouping);
 }
 
-} // namespace rtl
+} // namespace os

@@ -1,6 +1,6 @@
 #include "X87ControlWord.h"
 
-namespace rtl {
+namespace os {
 namespace {
 
 constexpr std::uint16_t PrecisionRoundingAndMasks = 0x0F3F;
@@ -31,4 +31,4 @@ TExtendedArithmeticScope::~TExtendedArithmeticScope() {
     SetX87ControlWord(found_);
 }
 
-} // namespace rtl
+} // namespace os

@@ -1,11 +1,11 @@
-#include "Win32Process.h"
+#include "os/Process.h"
 
 #include <vector>
 
-#include "Win32Api.h"
-#include "Win32Text.h"
+#include "WindowsApi.h"
+#include "WideText.h"
 
-namespace win32 {
+namespace os {
 
 std::string ExecutablePath() {
     // The call cuts the path to the buffer without saying how long it is: grow until it fits.
@@ -26,4 +26,4 @@ std::optional<int> StartupShowCommand() {
     return static_cast<int>(info.wShowWindow);
 }
 
-} // namespace win32
+} // namespace os

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace rtl {
+namespace os {
 
 // Where the regional settings come from. The program reads the user's locale; tests substitute
 // their own source.
@@ -22,7 +22,7 @@ public:
 
 // The user's locale as the environment names it: LC_ALL, then LC_NUMERIC, then LANG (the usual
 // POSIX precedence). A locale that is not installed cannot be read. On Windows: the thread's
-// locale (platform/win32).
+// locale (platform/os/windows).
 class TSystemLocaleSource final : public TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override;
@@ -30,4 +30,4 @@ public:
     std::optional<std::string> GroupingPattern() const override;
 };
 
-} // namespace rtl
+} // namespace os
