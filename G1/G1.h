@@ -5,7 +5,7 @@
 #include "forms/TButton.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
-#include "forms/TFormMembers.h"
+#include "forms/TFormBindings.h"
 #include "forms/TStaticText.h"
 #include "rtl/TObject.h"
 
@@ -38,4 +38,4 @@ extern TForm1* Form1;
 
 // The field and method tables of TForm1, in declaration order.
 template <>
-const forms::TFormMembers& forms::FormMembersOf<TForm1>();
+const forms::TFormBindings& forms::BindingsOf<TForm1>();

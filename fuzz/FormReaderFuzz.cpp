@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const rtl::Exception&) {
         return 0;
     }
-    for (const auto& field : forms::FormMembersOf<TForm1>().Fields()) {
+    for (const auto& field : forms::BindingsOf<TForm1>().Fields()) {
         const forms::TComponent* component = field.Component(*form);
         if (component == nullptr || component != form->FindComponent(field.Name)) __builtin_trap();
     }

@@ -36,15 +36,15 @@ void Register(forms::TComponentClassRegistry& registry) {
         .Bool("View3D", &TChart::View3D);
 
     static TPropertyTable valuesTable;
-    TPropertiesOf<TChartValueList>(valuesTable)
-        .String("Name", &TChartValueList::Name)
+    TPropertiesOf<TSeriesCoordinate>(valuesTable)
+        .String("Name", &TSeriesCoordinate::Name)
         .Only("DateTime", forms::ValueToBool, [](bool dateTime) { return !dateTime; },
               "values are plain numbers, only False is implemented",
-              [](TChartValueList& list, bool dateTime) { list.DateTime = dateTime; })
+              [](TSeriesCoordinate& list, bool dateTime) { list.DateTime = dateTime; })
         .Only("Multiplier", forms::ValueToFloat, [](double multiplier) { return multiplier == 1.0; },
               "values are used unscaled, only 1 is implemented",
-              [](TChartValueList& list, double multiplier) { list.Multiplier = multiplier; })
-        .Enum<TChartListOrder>("Order", &TChartValueList::Order,
+              [](TSeriesCoordinate& list, double multiplier) { list.Multiplier = multiplier; })
+        .Enum<TChartListOrder>("Order", &TSeriesCoordinate::Order,
                                {{"loNone", loNone}, {"loAscending", loAscending}, {"loDescending", loDescending}});
     static TPropertyTable marksTable;
     TPropertiesOf<TSeriesMarks>(marksTable).Bool("Visible", &TSeriesMarks::Visible).Int("ArrowLength", &TSeriesMarks::ArrowLength, MarkArrowRange);

@@ -20,7 +20,6 @@ std::string Digits(std::int64_t n) {
     return std::to_string(magnitude);
 }
 
-// Puts the separator between groups of three digits of a run of four or more.
 // n x 10^exponent written out in full in the format, without trailing zeros after the
 // separator; the whole digits grouped.
 std::string Plain(std::int64_t n, int exponent, const TNumberFormat& format) {
@@ -87,6 +86,58 @@ bool LabelsWithPower(const std::vector<std::int64_t>& multiples, int exponent, c
     return AllFit(labels);
 }
 
+// The largest power of ten whose multiples an offset is rounded to; any larger one does not
+// fit in 64 bits.
+constexpr std::int64_t LargestOffsetUnit = 1'000'000'000'000'000'000;
+
+// Labels as distances from the roundest number among the multiples (ascending): the multiple
+// of the largest power of ten that one of them is, or the first. The scale carries that number
+// as the offset, in full or, where that is too long, as a mantissa and a power.
+void LabelsWithOffset(const std::vector<std::int64_t>& multiples, int exponent, const TNumberFormat& format,
+                      std::vector<std::string>& labels, TAxisScale& scale) {
+    std::int64_t base = multiples.front();
+    for (std::int64_t unit = LargestOffsetUnit; unit > 1; unit /= 10) {
+        std::int64_t candidate = multiples.front() / unit * unit;
+        if (candidate < multiples.front()) candidate += unit;
+        if (candidate <= multiples.back()) {
+            base = candidate;
+            break;
+        }
+    }
+    std::vector<std::int64_t> distances;
+    for (std::int64_t n : multiples) distances.push_back(n - base);
+    LabelsWithPower(distances, exponent, format, labels, scale);
+    const std::int64_t magnitude = base < 0 ? -base : base;
+    scale.HasOffset = true;
+    scale.OffsetNegative = base < 0;
+    std::string offset = Plain(magnitude, exponent, format);
+    scale.OffsetPower = 0;
+    if (offset.size() > MaxTickLabelLength) offset = ScientificMantissa(magnitude, exponent, format, scale.OffsetPower);
+    scale.OffsetMantissa = rtl::AnsiString(offset);
+}
+
+// Multiples of a step beyond this do not fit in 64 bits once multiplied by its mantissa.
+constexpr long double LargestMultiple = 1e18L;
+// The most intervals between ticks that an axis is given.
+constexpr long double MostTickIntervals = 10000;
+
+// The multiples of step within [low, high] in units of 10^step.Exponent (k x step.Mantissa,
+// ascending); none when they cannot be counted in 64 bits or are too many.
+std::vector<std::int64_t> MultiplesWithin(long double low, long double high, TTickStep step) {
+    const long double stepValue = step.Value();
+    const long double first = std::ceil(low / stepValue);
+    const long double last = std::floor(high / stepValue);
+    std::vector<std::int64_t> multiples;
+    if (!(std::fabs(first) <= LargestMultiple && std::fabs(last) <= LargestMultiple) ||
+        last - first > MostTickIntervals) {
+        return multiples;
+    }
+    for (auto k = static_cast<std::int64_t>(first); k <= static_cast<std::int64_t>(last); ++k) {
+        multiples.push_back(k * step.Mantissa);
+    }
+    return multiples;
+}
+
 } // namespace
 
 long double TTickStep::Value() const { return Mantissa * PowerOfTen(Exponent); }
@@ -127,47 +178,14 @@ TTickStep StepForSpan(long double span, int count) {
 
 TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TNumberFormat& format) {
     TAxisTicks result;
-    const long double stepValue = step.Value();
-    const long double first = std::ceil(low / stepValue);
-    const long double last = std::floor(high / stepValue);
-    // Multiples beyond this do not fit in 64 bits once multiplied by the mantissa.
-    constexpr long double limit = 1e18L;
-    if (!(std::fabs(first) <= limit && std::fabs(last) <= limit) || last - first > 10000) return result;
-
-    std::vector<std::int64_t> multiples;
-    for (auto k = static_cast<std::int64_t>(first); k <= static_cast<std::int64_t>(last); ++k) {
-        multiples.push_back(k * step.Mantissa);
-    }
+    const std::vector<std::int64_t> multiples = MultiplesWithin(low, high, step);
     if (multiples.empty()) return result;
 
+    // Plain or with a shared power; where neither fits (many significant digits and a small
+    // spread), the distances from an offset.
     std::vector<std::string> labels;
-    TAxisScale& scale = result.Scale;
-    if (!LabelsWithPower(multiples, step.Exponent, format, labels, scale)) {
-        // Many significant digits and a small spread: label the distance from the roundest
-        // number among the ticks (the multiple of the largest power of ten that one of them is).
-        std::int64_t base = multiples.front();
-        std::int64_t unit = 1;
-        for (int p = 0; p < 18; ++p) unit *= 10;
-        for (; unit > 1; unit /= 10) {
-            std::int64_t candidate = multiples.front() / unit * unit;
-            if (candidate < multiples.front()) candidate += unit;
-            if (candidate <= multiples.back()) {
-                base = candidate;
-                break;
-            }
-        }
-        std::vector<std::int64_t> distances;
-        for (std::int64_t n : multiples) distances.push_back(n - base);
-        LabelsWithPower(distances, step.Exponent, format, labels, scale);
-        const std::int64_t magnitude = base < 0 ? -base : base;
-        scale.HasOffset = true;
-        scale.OffsetNegative = base < 0;
-        std::string offset = Plain(magnitude, step.Exponent, format);
-        scale.OffsetPower = 0;
-        if (offset.size() > MaxTickLabelLength) {
-            offset = ScientificMantissa(magnitude, step.Exponent, format, scale.OffsetPower);
-        }
-        scale.OffsetMantissa = rtl::AnsiString(offset);
+    if (!LabelsWithPower(multiples, step.Exponent, format, labels, result.Scale)) {
+        LabelsWithOffset(multiples, step.Exponent, format, labels, result.Scale);
     }
 
     // One rounding per value: a multiple (exact in the 64-bit mantissa) times or divided by an

@@ -3,6 +3,7 @@
 // The stages of LayoutChart that live in files of their own, and what the stages share. Not
 // for use outside the chart's layout.
 
+#include <cfloat>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +31,12 @@ int SquareSide(int half, double ratio);
 // The first device pixel of a square of the given side centred at centreDevice.
 std::int32_t SquareStart(double centreDevice, int side);
 
-// Fitting the ranges (TAxisPlacement.cpp): for each axis, a range with Low < High holding every
+// The largest double, the bound of every range an axis shows.
+inline constexpr long double LargestDouble = DBL_MAX;
+// How far beyond an axis's ends (in logical units) a tick or a point's label still counts as on it.
+inline constexpr double TickSlack = 0.5;
+
+// Fitting the ranges (TRangeFitting.cpp): for each axis, a range with Low < High holding every
 // finite coordinate of the points. Fitted ranges are inset by the margins that keep the extreme
 // squares whole; ranges of a view set by hand (not Fitted) span the plot from edge to edge.
 struct TRange {
@@ -51,6 +57,14 @@ TDataRanges FitRanges(const TChart& chart);
 void SettleAxes(const TChart& chart, const TDataRanges& ranges, double titleBottom, double plotRight,
                 const TTextMetrics& metrics, TChartLayout& layout);
 void PlaceAxisTexts(const TTextMetrics& metrics, TChartLayout& layout);
+// The top of the labels under the bottom axis.
+double BottomLabelsTop(const TChartLayout& layout);
+
+// The points' labels under the bottom axis (TPointLabelPlacement.cpp), each centred under its
+// point's square, in place of numbers. Overlapping labels are dropped from left to right,
+// keeping the first and the last.
+void LayoutBottomPointLabels(TAxisLayout& axis, const TChart& chart, const TChartLayout& layout,
+                             const TTextMetrics& metrics);
 
 // Laying out the squares (TSquareLayout.cpp): the squares in device pixels of the points that
 // show, those that later squares hide left out, with coverage as the scratch map.

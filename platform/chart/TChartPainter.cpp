@@ -3,43 +3,10 @@
 #include <algorithm>
 
 #include "TChartColors.h"
+#include "TChartStyle.h"
 
 namespace chart {
 namespace {
-
-// The chart's colours, all from the system colours: the panel and what is drawn on it in the
-// button face's colours, the legend in the window's, the marks in the tooltips'. Under the usual
-// light theme: a light grey panel, grey walls and grid, black axes and text, a navy title.
-struct TChartPalette {
-    TColor Panel;
-    TColor SideWall;
-    TColor WallEdge;
-    TColor Grid;
-    TColor Axis; // and the texts on the panel
-    TColor Title;
-    TColor LegendBackground;
-    TColor LegendText; // and the legend's frames
-    TColor MarkBackground;
-    TColor MarkText; // and the marks' frames and arrows
-};
-
-TChartPalette PaletteOf(const forms::TSystemColors& colors) {
-    const TColor face = colors.Rgb(clBtnFace);
-    const TColor shadow = colors.Rgb(clBtnShadow);
-    const TColor text = colors.Rgb(clBtnText);
-    constexpr TColor Navy = 0x800000;
-    return {face,
-            forms::MixRgb(face, shadow, 0.1),
-            forms::MixRgb(shadow, text, 0.2),
-            forms::MixRgb(shadow, face, 0.5),
-            text,
-            // Navy reads on a light panel; on a dark one (a dark or high-contrast theme) the text colour does.
-            forms::IsLight(face) ? Navy : text,
-            colors.Rgb(clWindow),
-            colors.Rgb(clWindowText),
-            colors.Rgb(clInfoBk),
-            colors.Rgb(clInfoText)};
-}
 
 void FrameRect(TChartCanvas& canvas, const TRectF& rect, TColor color) {
     canvas.DrawLine({rect.Left, rect.Top}, {rect.Right, rect.Top}, color);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <unordered_map>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "TChartColors.h"
-#include "TChartValueList.h"
+#include "TSeriesCoordinate.h"
+#include "TInternTable.h"
 #include "TPointStore.h"
 #include "rtl/AnsiString.h"
 #include "forms/TComponent.h"
@@ -41,8 +42,8 @@ public:
     explicit TChartSeries(forms::TComponent* owner = nullptr);
     ~TChartSeries() override;
 
-    TChartValueList XValues;
-    TChartValueList YValues;
+    TSeriesCoordinate XValues;
+    TSeriesCoordinate YValues;
     // The series' own colour: for the legend, and for points added in clTeeColor.
     TColor SeriesColor = clRed;
     rtl::AnsiString Title;
@@ -53,7 +54,7 @@ public:
     std::size_t AddXY(double x, double y, const rtl::AnsiString& label = {}, TColor color = clTeeColor) {
         // Inline, for the common case of a point with the label of the one before appended at
         // the end: a million such points cost a few milliseconds.
-        const TStoredPoint point{x, y, color, IsLastLabel(label) ? lastLabel_ : LabelIndex(label)};
+        const TStoredPoint point{x, y, color, labels_.Intern(label)};
         TInsertOrder order = TInsertOrder::Append;
         if (XValues.Order == loAscending) order = TInsertOrder::AscendingX;
         if (XValues.Order == loDescending) order = TInsertOrder::DescendingX;
@@ -71,28 +72,25 @@ public:
     // The colour a point is drawn in: its own, or the series' colour for clTeeColor.
     TColor ValueColor(std::size_t index) const;
     // True while some point has a non-empty label.
-    bool HasLabels() const { return labels_.size() > 1; }
+    bool HasLabels() const { return labels_.Size() > 1; }
     const TPointStore& Points() const { return points_; }
-    const std::vector<rtl::AnsiString>& LabelTable() const { return labels_; }
+    // The distinct labels by index, the empty label first.
+    const std::vector<rtl::AnsiString>& LabelTable() const { return labels_.Values(); }
 
     void SetChangeListener(TSeriesChangeListener* listener) { listener_ = listener; }
 
 private:
-    // Whether the label is the one the last point came with (the empty label counts as given
-    // last until another comes).
-    bool IsLastLabel(const rtl::AnsiString& label) const {
-        const std::string& last = labels_[lastLabel_].Bytes();
-        const std::string& bytes = label.Bytes();
-        return bytes.size() == last.size() && (bytes.empty() || SameBytes(bytes.data(), last.data(), bytes.size()));
-    }
-    static bool SameBytes(const char* a, const char* b, std::size_t size);
-    std::uint32_t LabelIndex(const rtl::AnsiString& label);
+    struct TLabelTraits {
+        static std::size_t Hash(const rtl::AnsiString& label) { return std::hash<std::string_view>()(label.View()); }
+        static bool Same(const rtl::AnsiString& a, const rtl::AnsiString& b) { return a == b; }
+        static constexpr const char* TooMany = "too many labels";
+    };
+    // Makes the empty label index 0.
+    void StartLabels();
     void Changed();
 
     TPointStore points_;
-    std::vector<rtl::AnsiString> labels_{rtl::AnsiString()}; // index 0 is the empty label
-    std::unordered_map<std::string, std::uint32_t> labelIndex_;
-    std::uint32_t lastLabel_ = 0;
+    TInternTable<rtl::AnsiString, TLabelTraits> labels_;
     TSeriesChangeListener* listener_ = nullptr;
 };
 

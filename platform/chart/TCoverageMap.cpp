@@ -169,60 +169,77 @@ bool TCoverageMap::IsColumnCovered(std::int32_t y0, std::int32_t y1) const {
     return hasColumnRows_ && (y0 >= y1 || IsCoveredAnyhow(y0, y1));
 }
 
-TCoverageMap::TBounds TCoverageMap::Cover(std::int32_t y0, std::int32_t y1) {
+void TCoverageMap::CoverNarrow(std::int32_t y0, std::int32_t y1, TFreshPixels& fresh) {
     const TRowMasks& masks = columnMasks_;
     std::uint64_t* first = bits_.data() + static_cast<std::size_t>(masks.First);
-    // The rows with new pixels, and the new pixels of all rows together, word by word.
-    std::uint64_t fresh[8] = {};
-    TBounds bounds{0, y1, 0, y0};
-    const bool fast = masks.Count <= 2 && y1 - y0 <= 64;
-    if (fast) {
-        // Without a branch per row: the rows with new pixels as bits of one word.
-        const std::uint64_t m0 = masks.Masks[0];
-        const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
-        std::uint64_t freshRows = 0;
-        for (std::int32_t y = y0; y < y1; ++y) {
-            std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
-            const std::uint64_t bits0 = m0 & ~row[0];
-            const std::uint64_t bits1 = m1 & ~row[1];
-            fresh[0] |= bits0;
-            fresh[1] |= bits1;
-            row[0] |= m0;
-            row[1] |= m1;
-            freshRows |= std::uint64_t{(bits0 | bits1) != 0} << (y - y0);
-        }
-        if (freshRows != 0) {
-            bounds.Y0 = y0 + std::countr_zero(freshRows);
-            bounds.Y1 = y0 + 64 - std::countl_zero(freshRows);
-        }
+    // As in RowsCovered, two words a row whatever the column, the second maybe the spare.
+    const std::uint64_t m0 = masks.Masks[0];
+    const std::uint64_t m1 = masks.Count == 2 ? masks.Masks[1] : 0;
+    // Kept in registers: the map's words are of the same type as the row length.
+    const std::size_t rowWords = rowWords_;
+    std::uint64_t fresh0 = 0;
+    std::uint64_t fresh1 = 0;
+    std::uint64_t freshRows = 0; // bit y - y0 for row y
+    for (std::int32_t y = y0; y < y1; ++y) {
+        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
+        const std::uint64_t bits0 = m0 & ~row[0];
+        const std::uint64_t bits1 = m1 & ~row[1];
+        fresh0 |= bits0;
+        fresh1 |= bits1;
+        row[0] |= m0;
+        row[1] |= m1;
+        freshRows |= std::uint64_t{(bits0 | bits1) != 0} << (y - y0);
     }
-    for (std::int32_t y = fast ? y1 : y0; y < y1; ++y) {
-        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords_;
+    fresh.Bits[0] = fresh0;
+    fresh.Bits[1] = fresh1;
+    if (freshRows != 0) {
+        fresh.Top = y0 + std::countr_zero(freshRows);
+        fresh.Bottom = y0 + 64 - std::countl_zero(freshRows);
+    }
+}
+
+void TCoverageMap::CoverAny(std::int32_t y0, std::int32_t y1, TFreshPixels& fresh) {
+    const TRowMasks& masks = columnMasks_;
+    std::uint64_t* first = bits_.data() + static_cast<std::size_t>(masks.First);
+    const std::size_t rowWords = rowWords_;
+    for (std::int32_t y = y0; y < y1; ++y) {
+        std::uint64_t* row = first + static_cast<std::size_t>(y) * rowWords;
         std::uint64_t any = 0;
         for (std::int32_t i = 0; i < masks.Count; ++i) {
             const std::uint64_t bits = masks.Masks[i] & ~row[i];
-            fresh[i] |= bits;
+            fresh.Bits[i] |= bits;
             any |= bits;
             row[i] |= masks.Masks[i];
         }
         if (any != 0) {
-            bounds.Y0 = std::min(bounds.Y0, y);
-            bounds.Y1 = y + 1;
+            fresh.Top = std::min(fresh.Top, y);
+            fresh.Bottom = y + 1;
         }
     }
+}
+
+TCoverageMap::TBounds TCoverageMap::BoundsOf(const TFreshPixels& fresh) const {
+    const TRowMasks& masks = columnMasks_;
     std::int32_t low = 0;
-    while (low < masks.Count && fresh[low] == 0) ++low;
+    while (low < masks.Count && fresh.Bits[low] == 0) ++low;
     std::int32_t high = masks.Count - 1;
-    while (high >= 0 && fresh[high] == 0) --high;
-    if (low <= high) {
-        bounds.X0 = (masks.First + low) * 64 + std::countr_zero(fresh[low]);
-        bounds.X1 = (masks.First + high) * 64 + 64 - std::countl_zero(fresh[high]);
+    while (high >= 0 && fresh.Bits[high] == 0) --high;
+    if (low > high) return {0, 0, 0, 0};
+    return {(masks.First + low) * 64 + std::countr_zero(fresh.Bits[low]), fresh.Top,
+            (masks.First + high) * 64 + 64 - std::countl_zero(fresh.Bits[high]), fresh.Bottom};
+}
+
+TCoverageMap::TBounds TCoverageMap::Cover(std::int32_t y0, std::int32_t y1) {
+    TFreshPixels fresh{{}, y1, y0};
+    // Most squares are at most two words wide and 64 rows high.
+    if (columnMasks_.Count <= 2 && y1 - y0 <= 64) {
+        CoverNarrow(y0, y1, fresh);
     } else {
-        bounds = {0, 0, 0, 0};
+        CoverAny(y0, y1, fresh);
     }
     // The column's rows [y0, y1) are now covered across its width.
     if (hasColumnRows_) ForEachWord(y0, y1, [&](std::size_t word, std::uint64_t mask) { columnRows_[word] |= mask; });
-    return bounds;
+    return BoundsOf(fresh);
 }
 
 } // namespace chart

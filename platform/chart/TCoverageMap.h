@@ -69,6 +69,19 @@ private:
     };
     static TRowMasks RowMasks(std::int32_t from, std::int32_t to);
     bool IsCoveredAnyhow(std::int32_t y0, std::int32_t y1) const;
+    // What a cover finds not covered before: the rows [Top, Bottom) with such pixels (empty,
+    // Top >= Bottom, when none), and those pixels' bits of all rows together, word by word.
+    struct TFreshPixels {
+        std::uint64_t Bits[8];
+        std::int32_t Top;
+        std::int32_t Bottom;
+    };
+    // Cover's steps: covering the column's rows [y0, y1), in a column at most two words wide
+    // and 64 rows high without a branch per row, in any other row by row and word by word; and
+    // the bounds of what they found fresh.
+    [[gnu::always_inline]] inline void CoverNarrow(std::int32_t y0, std::int32_t y1, TFreshPixels& fresh);
+    [[gnu::always_inline]] inline void CoverAny(std::int32_t y0, std::int32_t y1, TFreshPixels& fresh);
+    [[gnu::always_inline]] inline TBounds BoundsOf(const TFreshPixels& fresh) const;
     bool RowsCovered(std::int32_t y0, std::int32_t y1) const;
     void SumUpColumnRows();
 

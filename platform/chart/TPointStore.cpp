@@ -6,7 +6,7 @@
 namespace chart {
 
 std::size_t TPointStore::InsertAnywhere(const TStoredPoint& point, TInsertOrder order) {
-    const std::uint32_t look = looks_.Intern(point.Color, point.Label);
+    const std::uint32_t look = looks_.Intern({point.Color, point.Label});
     switch (order) {
     case TInsertOrder::AscendingX:
         return InsertOrdered(point.X, point.Y, look, std::less<double>());

@@ -56,8 +56,8 @@ public:
         // it), with the look of the one before, into room at the back of the last chunk.
         if (count_ > 0 && order != TInsertOrder::DescendingX &&
             (order == TInsertOrder::Append || !(point.X < lastXs_.back()))) {
-            const std::uint32_t look = looks_.Last(point.Color, point.Label);
-            if (look != TPointLooks::None && chunks_.back().TryAppend(point.X, point.Y, look)) {
+            const std::uint32_t look = looks_.Last({point.Color, point.Label});
+            if (look != TPointLooks::NoIndex && chunks_.back().TryAppend(point.X, point.Y, look)) {
                 ascendingX_ = ascendingX_ && point.X >= lastXs_.back();
                 lastXs_.back() = point.X;
                 return count_++;

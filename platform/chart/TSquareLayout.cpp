@@ -128,9 +128,17 @@ struct TSquarePlacer {
         return {low, high};
     }
 
-    // The points [first, last) of a run (at most 64 points) in the column selected, last first: those
-    // whose Y is among the hidden ones are dropped by comparing their Y, all at once and without
-    // a branch per point, and the others are tested and kept if they show.
+    // The points PlaceSlice takes at once: a bit each in one word.
+    static constexpr std::size_t SliceBatch = 64;
+    // The points of a column read between two looks at whether the column is covered: at first
+    // SliceBatch, twice as many after each slice that kept no square (the covered rows, and so
+    // the hidden Y, then change rarely), up to LongestSlice.
+    static constexpr std::size_t FirstSlice = SliceBatch;
+    static constexpr std::size_t LongestSlice = 1024;
+
+    // The points [first, last) of a run (at most SliceBatch points) in the column selected, last
+    // first: those whose Y is among the hidden ones are dropped by comparing their Y, all at once
+    // and without a branch per point, and the others are tested and kept if they show.
     void PlaceSlice(const TPointRunView& points, std::size_t first, std::size_t last, THiddenYs hidden,
                     std::int32_t left, bool tested, std::int32_t plotHeight) {
         const double* ys = points.Ys + first;
@@ -148,6 +156,62 @@ struct TSquarePlacer {
         }
     }
 
+    // The rows [From, To) of the plot that the series' squares can reach: those of its lowest
+    // and highest Y when both are known, else all.
+    TCoverageMap::TRows ReachableRows(std::int32_t plotHeight) const {
+        TCoverageMap::TRows rows{0, plotHeight};
+        const TChartSeries& series = *Out.Series;
+        if (std::isfinite(series.YValues.MinValue()) && std::isfinite(series.YValues.MaxValue())) {
+            const std::int32_t lowTop = Top(series.YValues.MinValue());
+            const std::int32_t highTop = Top(series.YValues.MaxValue());
+            rows.From = std::clamp(std::min(lowTop, highTop), 0, plotHeight);
+            rows.To = std::clamp(std::max(lowTop, highTop) + Out.Height, rows.From, plotHeight);
+        }
+        return rows;
+    }
+
+    // What placing the squares of one device column works from.
+    struct TColumn {
+        std::int32_t Left; // the squares' left edge, in plot pixels
+        bool Tested;       // whether the squares are tested against the map
+        TCoverageMap::TRows Rows;
+        std::int32_t PlotHeight;
+    };
+
+    // The points of one run of a column, last first, a slice at a time, so that a column covered
+    // early is left early; false once the column is covered.
+    bool PlaceColumnRun(const TPointRunView& points, const TColumn& column, std::size_t& slice) {
+        std::size_t last = points.Count;
+        while (last > 0) {
+            if (column.Tested && Coverage.IsColumnCovered(column.Rows.From, column.Rows.To)) return false;
+            const std::size_t first = last - std::min(last, slice);
+            const THiddenYs hidden = column.Tested ? HiddenYs(column.PlotHeight) : THiddenYs{};
+            const std::size_t kept = Out.Squares.size();
+            for (std::size_t to = last; to > first;) {
+                const std::size_t from = to - std::min(to - first, SliceBatch);
+                PlaceSlice(points, from, to, hidden, column.Left, column.Tested, column.PlotHeight);
+                to = from;
+            }
+            slice = Out.Squares.size() == kept ? std::min(2 * slice, LongestSlice) : FirstSlice;
+            last = first;
+        }
+        return true;
+    }
+
+    // The points [begin, end) whose squares start at left (plot pixels), last first.
+    void PlaceColumn(std::size_t begin, std::size_t end, std::int32_t left, TCoverageMap::TRows rows,
+                     std::int32_t plotHeight) {
+        const std::int32_t x0 = std::max(left, 0);
+        const std::int32_t x1 = std::min(left + Out.Width, PlotWidth());
+        if (x0 >= x1) return; // beside the plot
+        const TColumn column{left, x1 - x0 <= TCoverageMap::MaxSpan, rows, plotHeight};
+        if (column.Tested) Coverage.SelectColumn(x0, x1, end - begin);
+        std::size_t slice = FirstSlice;
+        Points.ForEachRunBackward(begin, end, [&](const TPointRunView& points) {
+            return PlaceColumnRun(points, column, slice);
+        });
+    }
+
     // Points in ascending X, a column at a time: the points whose squares start in one device
     // column are found by binary search; a point whose Y puts its square in rows the column has
     // covered already is dropped by comparing its Y, and once every row the series' squares can
@@ -155,18 +219,8 @@ struct TSquarePlacer {
     void PlaceByColumns(TPointRun run) {
         const double ratio = Layout.PixelRatio;
         const TAxisLayout& xAxis = Layout.BottomAxis;
-        // The rows the series' squares can reach: those of its lowest and highest Y when both
-        // are known, else all.
-        std::int32_t rowsFrom = 0;
         const std::int32_t plotHeight = PlotHeight();
-        std::int32_t rowsTo = plotHeight;
-        const TChartSeries& series = *Out.Series;
-        if (std::isfinite(series.YValues.MinValue()) && std::isfinite(series.YValues.MaxValue())) {
-            const std::int32_t lowTop = Top(series.YValues.MinValue());
-            const std::int32_t highTop = Top(series.YValues.MaxValue());
-            rowsFrom = std::clamp(std::min(lowTop, highTop), 0, rowsTo);
-            rowsTo = std::clamp(std::max(lowTop, highTop) + Out.Height, rowsFrom, rowsTo);
-        }
+        const TCoverageMap::TRows rows = ReachableRows(plotHeight);
         std::size_t end = run.Last;
         while (end > run.First) {
             const std::int32_t left = Left(Points.X(end - 1));
@@ -174,33 +228,7 @@ struct TSquarePlacer {
             const std::size_t begin = std::max(run.First, Points.PartitionPointX([&](double x) {
                 return SquareStartValue(xAxis.PointPosition(x) * ratio, Out.Width) < start;
             }));
-            const std::int32_t x0 = std::max(left, 0);
-            const std::int32_t x1 = std::min(left + Out.Width, PlotWidth());
-            if (x0 < x1) {
-                const bool tested = x1 - x0 <= TCoverageMap::MaxSpan;
-                if (tested) Coverage.SelectColumn(x0, x1, end - begin);
-                // A slice at a time, so that a column covered early is left early: 64 points, and
-                // twice as many after each slice that kept no square (the covered rows, and so
-                // the hidden Y, then change rarely), up to 1024.
-                std::size_t slice = 64;
-                Points.ForEachRunBackward(begin, end, [&](const TPointRunView& points) {
-                    std::size_t last = points.Count;
-                    while (last > 0) {
-                        if (tested && Coverage.IsColumnCovered(rowsFrom, rowsTo)) return false;
-                        const std::size_t first = last - std::min(last, slice);
-                        const THiddenYs hidden = tested ? HiddenYs(plotHeight) : THiddenYs{};
-                        const std::size_t kept = Out.Squares.size();
-                        for (std::size_t to = last; to > first;) {
-                            const std::size_t from = to - std::min<std::size_t>(to - first, 64);
-                            PlaceSlice(points, from, to, hidden, left, tested, plotHeight);
-                            to = from;
-                        }
-                        slice = Out.Squares.size() == kept ? std::min<std::size_t>(2 * slice, 1024) : 64;
-                        last = first;
-                    }
-                    return true;
-                });
-            }
+            PlaceColumn(begin, end, left, rows, plotHeight);
             end = std::min(begin, end - 1);
         }
     }

@@ -6,7 +6,7 @@
 #include "TBackend.h"
 #include "TComponent.h"
 #include "TFormBuilder.h"
-#include "TFormMembers.h"
+#include "TFormBindings.h"
 #include "TResourceTable.h"
 
 namespace forms {
@@ -31,7 +31,7 @@ void ScaleToResolution(TForm& form, int screenPpi, const TScreenArea& proposed);
 template <typename T>
 T* CreateFormFrom(TComponent* owner, std::string_view description) {
     std::unique_ptr<T> form(new T(owner));
-    ReadForm(*form, FormMembersOf<T>(), description);
+    ReadForm(*form, BindingsOf<T>(), description);
     ScaleToBackend(*form);
     return form.release();
 }
@@ -40,7 +40,7 @@ T* CreateFormFrom(TComponent* owner, std::string_view description) {
 // TForm1); raises EResNotFound when the program holds no such resource.
 template <typename T>
 T* CreateForm(TComponent* owner) {
-    return CreateFormFrom<T>(owner, LoadResource(EmbeddedResources(), FormMembersOf<T>().ResourceName()));
+    return CreateFormFrom<T>(owner, LoadResource(EmbeddedResources(), BindingsOf<T>().ResourceName()));
 }
 
 } // namespace forms

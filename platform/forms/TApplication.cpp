@@ -1,7 +1,7 @@
 #include "TApplication.h"
 
 #include "ApplicationTitle.h"
-#include "Dispatch.h"
+#include "ExceptionBarrier.h"
 #include "ErrorText.h"
 #include "TIconImage.h"
 #include "TResourceTable.h"
@@ -48,10 +48,6 @@ TApplication::~TApplication() {
 void TApplication::SetTitle(const rtl::AnsiString& title) {
     title_ = title;
     native_.SetTitle(title_);
-}
-
-void TApplication::Initialize() {
-    if (InitProc != nullptr) InitProc();
 }
 
 void TApplication::Run() {

@@ -31,9 +31,11 @@ public:
     // Whether the settings-change message reads the format settings again; on by default.
     bool UpdateFormatSettings = true;
 
-    // The initialisation hook, run by Initialize when set.
-    void (*InitProc)() = nullptr;
-    void Initialize();
+    // The start-up's step that initialises the application before its first form. The
+    // application is whole once constructed and the program adds no initialisation of its own,
+    // so there is nothing to run: the step stays so that the start-up reads as the program's
+    // sequence (initialise, create the main window, run).
+    void Initialize() {}
 
     // Creates a form of class T, owned by the application, from its description, and stores it
     // in reference; the first form created becomes the main window. When creating fails the

@@ -18,7 +18,7 @@ public:
     // Run when the button is clicked, with the mouse, the keyboard or its access key.
     TNotifyEvent OnClick;
     // Runs OnClick with this button as the sender. Exceptions pass through (the peer calls this
-    // through Dispatch).
+    // through the exception barrier).
     void Click();
 
     bool CanFocus() const override { return true; }

@@ -24,10 +24,6 @@ const TComponentClass* TComponentClassRegistry::Find(std::type_index type) const
     return nullptr;
 }
 
-const TComponentClass* TComponentClassRegistry::ClassOf(const TComponent& component) const {
-    return Find(std::type_index(typeid(component)));
-}
-
 TComponentClassRegistry& ComponentClasses() {
     static TComponentClassRegistry registry = [] {
         TComponentClassRegistry r;

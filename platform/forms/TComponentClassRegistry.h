@@ -33,9 +33,8 @@ public:
 
     // The class of that name (ASCII case ignored), or nullptr.
     const TComponentClass* Find(std::string_view name) const;
+    // The class registered for exactly that type, or nullptr.
     const TComponentClass* Find(std::type_index type) const;
-    // The class registered for exactly the component's dynamic type, or nullptr.
-    const TComponentClass* ClassOf(const TComponent& component) const;
 
 private:
     TComponentClass* FindMutable(std::string_view name);

@@ -62,7 +62,7 @@ public:
 
     TControlPeer* Peer() const { return peer_.get(); }
 
-    // Called by the peer (through Dispatch) when its window has received the keyboard focus.
+    // Called by the peer (through the exception barrier) when its window has received the keyboard focus.
     void PeerFocused();
 
 protected:

@@ -16,7 +16,7 @@ public:
 
     bool CanFocus() const override { return true; }
 
-    // Called by the peer (through Dispatch) when the user has changed the text.
+    // Called by the peer (through the exception barrier) when the user has changed the text.
     void PeerTextChanged(rtl::AnsiString text) { KeepText(std::move(text)); }
 
 protected:

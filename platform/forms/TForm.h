@@ -83,7 +83,7 @@ public:
     // moves nothing.
     void KeepInside(const TScreenArea& area);
 
-    // Called by the peer, through Dispatch.
+    // Called by the peer, through the exception barrier.
     void PeerActivated();
     void PeerClosed();
     void PeerBoundsChanged(int left, int top, int width, int height);

@@ -78,7 +78,7 @@ void TFormBuilder::CreateChild(const TObjectNode& node, TComponent& container) {
     }
     SetProperties(*component, *info, node);
 
-    const TFormMembers::TField* field = nullptr;
+    const TFormBindings::TField* field = nullptr;
     for (const auto& f : members_.Fields()) {
         if (SameName(f.Name, node.Name)) field = &f;
     }
@@ -93,7 +93,7 @@ void TFormBuilder::CreateChild(const TObjectNode& node, TComponent& container) {
     for (const TObjectNode& child : node.Children) CreateChild(child, *component);
 }
 
-void ReadForm(TForm& form, const TFormMembers& members, std::string_view description) {
+void ReadForm(TForm& form, const TFormBindings& members, std::string_view description) {
     const TObjectNode root = TFormParser(description).Parse();
     TFormBuilder(form, members, ComponentClasses()).Build(root);
 }

@@ -4,7 +4,7 @@
 
 #include "TComponentClassRegistry.h"
 #include "TForm.h"
-#include "TFormMembers.h"
+#include "TFormBindings.h"
 #include "TFormParser.h"
 
 namespace forms {
@@ -17,7 +17,7 @@ namespace forms {
 // created so far stay owned by the form, which the caller destroys.
 class TFormBuilder final : private TReadContext {
 public:
-    TFormBuilder(TForm& form, const TFormMembers& members, const TComponentClassRegistry& classes)
+    TFormBuilder(TForm& form, const TFormBindings& members, const TComponentClassRegistry& classes)
         : form_(form), members_(members), classes_(classes) {}
 
     void Build(const TObjectNode& root);
@@ -31,11 +31,11 @@ private:
                            const std::string& message) const;
 
     TForm& form_;
-    const TFormMembers& members_;
+    const TFormBindings& members_;
     const TComponentClassRegistry& classes_;
 };
 
 // Reads a whole description (text) into form: lexing, parsing, building.
-void ReadForm(TForm& form, const TFormMembers& members, std::string_view description);
+void ReadForm(TForm& form, const TFormBindings& members, std::string_view description);
 
 } // namespace forms

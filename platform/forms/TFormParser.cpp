@@ -93,82 +93,101 @@ TPropertyNode TFormParser::Property() {
 }
 
 TValue TFormParser::Value() {
-    TValue value;
-    if (IsSymbol('-') || IsSymbol('+')) {
-        const bool negative = IsSymbol('-');
-        Advance();
-        if (token_.Kind == TToken::TKind::Integer) {
-            value.Kind = TValue::TKind::Integer;
-            value.Integer = negative ? -token_.Integer : token_.Integer;
-        } else if (token_.Kind == TToken::TKind::Float) {
-            value.Kind = TValue::TKind::Float;
-            value.Float = negative ? -token_.Float : token_.Float;
-        } else {
-            Fail("A number expected after the sign");
-        }
-        Advance();
-        return value;
-    }
+    if (IsSymbol('-') || IsSymbol('+')) return SignedNumber();
     switch (token_.Kind) {
     case TToken::TKind::Integer:
-        value.Kind = TValue::TKind::Integer;
-        value.Integer = token_.Integer;
-        Advance();
-        return value;
     case TToken::TKind::Float:
-        value.Kind = TValue::TKind::Float;
-        value.Float = token_.Float;
-        Advance();
-        return value;
+        return Number(false);
     case TToken::TKind::String:
-        value.Kind = TValue::TKind::String;
-        value.Text = token_.Text;
-        Advance();
-        while (IsSymbol('+')) { // a long string split over lines
-            Advance();
-            if (token_.Kind != TToken::TKind::String) Fail("A string expected after '+'");
-            value.Text += token_.Text;
-            Advance();
-        }
-        return value;
+        return StringValue();
     case TToken::TKind::Identifier:
-        if (IsKeyword("object") || IsKeyword("end")) Fail("A value expected");
-        value.Kind = TValue::TKind::Identifier;
-        value.Text = token_.Text;
-        Advance();
-        return value;
+        return IdentifierValue();
     case TToken::TKind::End:
         Fail("Unexpected end of the description: a value expected");
     case TToken::TKind::Symbol:
         break;
     }
-    if (IsSymbol('[')) {
-        value.Kind = TValue::TKind::Set;
-        Advance();
-        if (!IsSymbol(']')) {
-            value.Names.push_back(ExpectIdentifier("a set element"));
-            while (IsSymbol(',')) {
-                Advance();
-                value.Names.push_back(ExpectIdentifier("a set element"));
-            }
-        }
-        ExpectSymbol(']', "']'");
-        return value;
-    }
-    if (IsSymbol('(')) {
-        value.Kind = TValue::TKind::List;
-        Advance();
-        while (!IsSymbol(')')) {
-            if (token_.Kind == TToken::TKind::End) Fail("Unexpected end of the description: ')' expected");
-            if (IsSymbol('(')) Fail("Lists cannot be nested");
-            value.Items.push_back(Value());
-        }
-        Advance();
-        return value;
-    }
+    if (IsSymbol('[')) return SetValue();
+    if (IsSymbol('(')) return ListValue();
     if (IsSymbol('<')) Fail("Collections are not supported");
     if (IsSymbol('{')) Fail("Binary data is not supported");
     Fail("A value expected");
+}
+
+TValue TFormParser::SignedNumber() {
+    const bool negative = IsSymbol('-');
+    Advance(); // the sign
+    if (token_.Kind != TToken::TKind::Integer && token_.Kind != TToken::TKind::Float) {
+        Fail("A number expected after the sign");
+    }
+    return Number(negative);
+}
+
+TValue TFormParser::Number(bool negative) {
+    TValue value;
+    if (token_.Kind == TToken::TKind::Integer) {
+        value.Kind = TValue::TKind::Integer;
+        value.Integer = negative ? -token_.Integer : token_.Integer;
+    } else {
+        value.Kind = TValue::TKind::Float;
+        value.Float = negative ? -token_.Float : token_.Float;
+    }
+    Advance();
+    return value;
+}
+
+TValue TFormParser::StringValue() {
+    TValue value;
+    value.Kind = TValue::TKind::String;
+    value.Text = token_.Text;
+    Advance();
+    while (IsSymbol('+')) { // a long string split over lines
+        Advance();
+        if (token_.Kind != TToken::TKind::String) Fail("A string expected after '+'");
+        value.Text += token_.Text;
+        Advance();
+    }
+    return value;
+}
+
+TValue TFormParser::IdentifierValue() {
+    if (IsKeyword("object") || IsKeyword("end")) Fail("A value expected");
+    TValue value;
+    value.Kind = TValue::TKind::Identifier;
+    value.Text = token_.Text;
+    Advance();
+    return value;
+}
+
+TValue TFormParser::Opened(TValue::TKind kind) {
+    TValue value;
+    value.Kind = kind;
+    Advance();
+    return value;
+}
+
+TValue TFormParser::SetValue() {
+    TValue value = Opened(TValue::TKind::Set);
+    if (!IsSymbol(']')) {
+        value.Names.push_back(ExpectIdentifier("a set element"));
+        while (IsSymbol(',')) {
+            Advance();
+            value.Names.push_back(ExpectIdentifier("a set element"));
+        }
+    }
+    ExpectSymbol(']', "']'");
+    return value;
+}
+
+TValue TFormParser::ListValue() {
+    TValue value = Opened(TValue::TKind::List);
+    while (!IsSymbol(')')) {
+        if (token_.Kind == TToken::TKind::End) Fail("Unexpected end of the description: ')' expected");
+        if (IsSymbol('(')) Fail("Lists cannot be nested");
+        value.Items.push_back(Value());
+    }
+    Advance();
+    return value;
 }
 
 } // namespace forms

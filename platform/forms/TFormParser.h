@@ -51,7 +51,22 @@ private:
     std::string ExpectIdentifier(const char* what);
     TObjectNode Object(int depth);
     TPropertyNode Property();
+    // A value, by its first token; each kind of value is read by a step of its own.
     TValue Value();
+    // A sign and the number after it.
+    TValue SignedNumber();
+    // The number at hand (an integer or a float token), negated when negative.
+    TValue Number(bool negative);
+    // A string, with the strings joined to it by "+".
+    TValue StringValue();
+    // A name that is not a keyword of the description.
+    TValue IdentifierValue();
+    // An empty value of the kind whose opening bracket is at hand, read past the bracket.
+    TValue Opened(TValue::TKind kind);
+    // "[" [Ident {"," Ident}] "]"
+    TValue SetValue();
+    // "(" { value } ")", not nested.
+    TValue ListValue();
 
     TFormLexer lexer_;
     TToken token_;

@@ -10,13 +10,13 @@
 #include "TQtFieldAccessible.h"
 #include "TQtErrorBox.h"
 #include "TQtFormPeer.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 
 namespace qt {
 namespace {
 
 // A widget whose accessible name or description, where a reader is given for it, the widget's
-// own code says (read through the dispatch point, since that code is ours).
+// own code says (read through the exception barrier, since that code is ours).
 class TDescribedAccessible final : public QAccessibleWidget {
 public:
     using TReader = QString (*)(const QWidget&);
@@ -25,7 +25,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         QString result;
-        forms::Dispatch([&] {
+        forms::ExceptionBarrier([&] {
             if (kind == QAccessible::Name && name_ != nullptr) {
                 result = name_(*widget());
             } else if (kind == QAccessible::Description && description_ != nullptr) {
@@ -44,7 +44,7 @@ private:
 
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
     QAccessibleInterface* accessible = nullptr;
-    forms::Dispatch([&] {
+    forms::ExceptionBarrier([&] {
         if (auto* chart = qobject_cast<TQtChartPeer*>(object)) {
             accessible = new TQtChartAccessible(chart);
         } else if (auto* announcer = qobject_cast<TQtAnnouncer*>(object)) {

@@ -39,7 +39,7 @@ QFont MapFont(const forms::TFont& font) {
     qfont.setStrikeOut((font.Style & forms::fsStrikeOut) != 0);
 
     // A height the reader would refuse (code may set any) is drawn at the nearest it accepts.
-    const int height = forms::FontHeightRange.Clamp(font.Height == 0 ? -11 : font.Height);
+    const int height = forms::FontHeightRange.Clamp(font.DrawnHeight());
     const int charHeight = std::abs(height);
     const int target = height < 0 ? forms::MulDiv(charHeight, 16, 14) : charHeight;
     // The line height grows with the pixel size almost in proportion: one measurement finds

@@ -4,7 +4,7 @@
 
 #include "QtText.h"
 #include "TQtChartPeer.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 
 namespace qt {
 namespace {
@@ -58,7 +58,7 @@ TQtChartPeer& TQtChartAccessible::Chart() const { return *static_cast<TQtChartPe
 
 QString TQtChartAccessible::text(QAccessible::Text kind) const {
     QString result;
-    forms::Dispatch([&] {
+    forms::ExceptionBarrier([&] {
         if (kind == QAccessible::Name) {
             result = Chart().AccessibleName();
         } else if (kind == QAccessible::Description) {
@@ -77,7 +77,7 @@ void TQtChartAccessible::Forget() const {
 }
 
 void TQtChartAccessible::Refresh() const {
-    forms::Dispatch([&] {
+    forms::ExceptionBarrier([&] {
         std::vector<chart::TReadingItem> items = Chart().ReadingItems(ReadPointsPerSeries);
         if (items == items_ && ids_.size() == items_.size()) return;
         Forget();

@@ -16,7 +16,7 @@
 #include "QtText.h"
 #include "TQtCanvas.h"
 #include "chart/TSeriesText.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 #include "rtl/FormatSettings.h"
 
 namespace qt {
@@ -50,7 +50,7 @@ TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
     // Every pixel is painted by the chart.
     setAttribute(Qt::WA_OpaquePaintEvent);
     frameTimer_.setSingleShot(true);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] { forms::Dispatch([&] { screen_.FrameDue(); }); });
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { forms::ExceptionBarrier([&] { screen_.FrameDue(); }); });
 }
 
 TQtChartPeer::~TQtChartPeer() = default;
@@ -105,7 +105,7 @@ void TQtChartPeer::PaintImage(double ratio) {
 }
 
 void TQtChartPeer::paintEvent(QPaintEvent*) {
-    forms::Dispatch([&] {
+    forms::ExceptionBarrier([&] {
         // Read at every paint: the widget may have moved to a screen with another scale.
         const double ratio = devicePixelRatioF();
         screen_.SetGeometry(width(), height(), ratio);
@@ -136,7 +136,7 @@ bool TQtChartPeer::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange: // the desktop's colours: the system colours anew
-        forms::Dispatch([&] {
+        forms::ExceptionBarrier([&] {
             ReadApplicationColors();
             screen_.SetUserSettings(chart::CurrentUserSettings());
             screen_.AppearanceChanged();
@@ -144,28 +144,28 @@ bool TQtChartPeer::event(QEvent* event) {
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        forms::Dispatch([&] {
+        forms::ExceptionBarrier([&] {
             metrics_ = TQtTextMetrics();
             screen_.AppearanceChanged();
         });
         break;
     case QEvent::ScreenChangeInternal: // another pixel ratio
-        forms::Dispatch([&] { screen_.AppearanceChanged(); });
+        forms::ExceptionBarrier([&] { screen_.AppearanceChanged(); });
         break;
     case QEvent::LocaleChange: // the number format may have changed
-        forms::Dispatch([&] {
+        forms::ExceptionBarrier([&] {
             screen_.SetUserSettings(chart::CurrentUserSettings());
             screen_.AppearanceChanged();
         });
         break;
     case QEvent::WindowDeactivate: // the release may go to another window
-        forms::Dispatch([&] { screen_.CancelDrag(); });
+        forms::ExceptionBarrier([&] { screen_.CancelDrag(); });
         break;
     case QEvent::Leave: // Qt takes the tooltip down as the pointer leaves
         screen_.ReadoutGone();
         break;
     case QEvent::ToolTip:
-        forms::Dispatch([&] { ShowReadout(static_cast<QHelpEvent&>(*event)); });
+        forms::ExceptionBarrier([&] { ShowReadout(static_cast<QHelpEvent&>(*event)); });
         return true;
     default:
         break;
@@ -184,23 +184,23 @@ void TQtChartPeer::ShowReadout(QHelpEvent& event) {
 }
 
 void TQtChartPeer::mousePressEvent(QMouseEvent* event) {
-    forms::Dispatch([&] { screen_.Press(ButtonOf(event->button()), PointOf(event->position())); });
+    forms::ExceptionBarrier([&] { screen_.Press(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseDoubleClickEvent(QMouseEvent* event) {
-    forms::Dispatch([&] { screen_.DoubleClick(ButtonOf(event->button()), PointOf(event->position())); });
+    forms::ExceptionBarrier([&] { screen_.DoubleClick(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseMoveEvent(QMouseEvent* event) {
-    forms::Dispatch([&] { screen_.Move(PointOf(event->position())); });
+    forms::ExceptionBarrier([&] { screen_.Move(PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseReleaseEvent(QMouseEvent* event) {
-    forms::Dispatch([&] { screen_.Release(ButtonOf(event->button()), PointOf(event->position())); });
+    forms::ExceptionBarrier([&] { screen_.Release(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::wheelEvent(QWheelEvent* event) {
-    forms::Dispatch([&] {
+    forms::ExceptionBarrier([&] {
         // 120 eighths of a degree are one notch; finer wheels and touchpads send parts of one.
         screen_.Wheel(event->angleDelta().y() / 120.0, PointOf(event->position()));
     });
@@ -229,7 +229,7 @@ void TQtChartPeer::ContentChanged() {
     // Once after the command, which may change several series one at a time (and a loop of
     // points one at a time): the new description, then what the command did.
     QTimer::singleShot(0, this, [this] {
-        forms::Dispatch([&] {
+        forms::ExceptionBarrier([&] {
             announcementDue_ = false;
             if (QAccessible::isActive()) {
                 QAccessibleEvent changed(this, QAccessible::DescriptionChanged);

@@ -8,7 +8,7 @@
 #include <QShortcutEvent>
 
 #include "QtText.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 #include "forms/FieldName.h"
 
 namespace qt {
@@ -16,14 +16,14 @@ namespace qt {
 TQtButtonPeer::TQtButtonPeer(forms::TButton& button, QWidget* parent) : QPushButton(parent), button_(button) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { forms::Dispatch([this] { button_.Click(); }); });
+    connect(this, &QPushButton::clicked, this, [this] { forms::ExceptionBarrier([this] { button_.Click(); }); });
 }
 
 void TQtButtonPeer::SetText(const rtl::AnsiString& text) { setText(ToQString(text)); }
 
 bool TQtButtonPeer::event(QEvent* event) {
     bool handled = false;
-    forms::Dispatch([&] {
+    forms::ExceptionBarrier([&] {
         if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
             handled = true; // a click that fails is done with, as one that succeeds
             button_.Click();
@@ -44,7 +44,7 @@ bool TQtButtonPeer::event(QEvent* event) {
 
 void TQtButtonPeer::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    forms::Dispatch([this] { button_.PeerFocused(); });
+    forms::ExceptionBarrier([this] { button_.PeerFocused(); });
 }
 
 TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
@@ -57,7 +57,7 @@ TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent
     setAccessibleName(ToQString(forms::FieldName(edit)));
     setAccessibleDescription(ToQString(forms::FieldDescription(edit)));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        forms::Dispatch([&] { edit_.PeerTextChanged(ReadAsAnsi(text)); });
+        forms::ExceptionBarrier([&] { edit_.PeerTextChanged(ReadAsAnsi(text)); });
     });
 }
 
@@ -65,7 +65,7 @@ void TQtEditPeer::SetText(const rtl::AnsiString& text) { setText(ToQString(text)
 
 void TQtEditPeer::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    forms::Dispatch([this] { edit_.PeerFocused(); });
+    forms::ExceptionBarrier([this] { edit_.PeerFocused(); });
 }
 
 TQtStaticTextPeer::TQtStaticTextPeer(forms::TStaticText&, QWidget* parent) : QLabel(parent) {

@@ -6,7 +6,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 
 namespace qt {
 

@@ -7,7 +7,7 @@
 #include "QtColor.h"
 #include "QtFont.h"
 #include "QtText.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 
 namespace qt {
 
@@ -83,13 +83,13 @@ void TQtFormPeer::Hide() { hide(); }
 
 void TQtFormPeer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    forms::Dispatch([&] {
+    forms::ExceptionBarrier([&] {
         if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(); // the frame may be known now
     });
 }
 
 bool TQtFormPeer::event(QEvent* event) {
-    forms::Dispatch([&] {
+    forms::ExceptionBarrier([&] {
         switch (event->type()) {
         case QEvent::WindowActivate:
             form_.PeerActivated();
@@ -120,7 +120,7 @@ bool TQtFormPeer::event(QEvent* event) {
 
 void TQtFormPeer::closeEvent(QCloseEvent* event) {
     event->accept();
-    forms::Dispatch([&] { form_.PeerClosed(); });
+    forms::ExceptionBarrier([&] { form_.PeerClosed(); });
 }
 
 void TQtFormPeer::changeEvent(QEvent* event) {
@@ -130,7 +130,7 @@ void TQtFormPeer::changeEvent(QEvent* event) {
     const forms::TWindowState state = (s & Qt::WindowMinimized) ? forms::wsMinimized
                                       : (s & Qt::WindowMaximized) ? forms::wsMaximized
                                                                    : forms::wsNormal;
-    forms::Dispatch([&] { form_.PeerWindowStateChanged(state); });
+    forms::ExceptionBarrier([&] { form_.PeerWindowStateChanged(state); });
 }
 
 } // namespace qt

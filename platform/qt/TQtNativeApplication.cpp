@@ -14,7 +14,7 @@
 #include "QtColor.h"
 #include "QtText.h"
 #include "TQtErrorBox.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 #include "forms/TApplication.h"
 
 namespace qt {
@@ -26,9 +26,9 @@ class TSettingsChangeFilter final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-            forms::Dispatch([] { ReadApplicationColors(); });
+            forms::ExceptionBarrier([] { ReadApplicationColors(); });
         }
-        if (watched == qApp && event->type() == QEvent::LocaleChange) forms::Dispatch([] { Relay(); });
+        if (watched == qApp && event->type() == QEvent::LocaleChange) forms::ExceptionBarrier([] { Relay(); });
         return false;
     }
 
@@ -38,7 +38,7 @@ private:
     // widget hears of the change (a chart draws its image again) and is repainted itself, since
     // a native child is not repainted with its window.
     static void Relay() {
-        forms::Dispatch([] {
+        forms::ExceptionBarrier([] {
             if (forms::Application != nullptr) forms::Application->SettingsChanged();
         });
         for (QWidget* window : QApplication::topLevelWidgets()) {

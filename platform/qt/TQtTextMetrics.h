@@ -7,11 +7,12 @@
 #include <unordered_map>
 
 #include "chart/TChartCanvas.h"
+#include "chart/TChartStyle.h"
 
 namespace qt {
 
-// The chart's fonts (13-pixel bold title, 11-pixel axes and legend, 8-pixel raised exponent, in
-// the application's font family) and their measures, without a painter: the chart's screen lays
+// The chart's fonts (chart/TChartStyle.h, in the application's font family, sized in pixels)
+// and their measures, without a painter: the chart's screen lays
 // out with it between paints, and the canvas paints in the same fonts. Widths measured are kept:
 // a layout measures the same labels again and again, and shaping a text costs far more than
 // looking it up.
@@ -33,8 +34,9 @@ private:
     QFontMetricsF titleMetrics_;
     QFontMetricsF textMetrics_;
     QFontMetricsF exponentMetrics_;
-    // By font: title, text (the axes and the legend share it), exponent.
-    mutable std::unordered_map<std::string, double> widths_[3];
+    // By font, as chart::ChartFontIndex numbers them: title, text (the axes and the legend
+    // share it), exponent.
+    mutable std::unordered_map<std::string, double> widths_[chart::ChartFontCount];
 };
 
 } // namespace qt

@@ -1,7 +1,5 @@
 #include "AnsiCase.h"
 
-#include <string>
-
 namespace rtl {
 
 char AnsiLowerChar(char c) {
@@ -31,12 +29,6 @@ char AnsiLowerChar(char c) {
         }
     }
     return static_cast<char>(lower);
-}
-
-AnsiString AnsiLowerCase(const AnsiString& text) {
-    std::string bytes = text.Bytes();
-    for (char& c : bytes) c = AnsiLowerChar(c);
-    return AnsiString(std::move(bytes));
 }
 
 } // namespace rtl

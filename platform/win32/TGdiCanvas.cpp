@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "Win32AnsiText.h"
+#include "chart/TChartStyle.h"
 
 namespace win32 {
 namespace {
 
-HFONT ChartFont(int pixels, bool bold) {
-    return CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+// The chart's font of the role, at ratio device pixels to a logical unit.
+HFONT ChartFont(chart::TFontRole role, double ratio) {
+    const chart::TChartFont style = chart::ChartFontOf(role);
+    const int pixels = std::max(1, static_cast<int>(std::lround(style.Size * ratio)));
+    return CreateFontW(-pixels, 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
 }
 
@@ -25,8 +29,6 @@ int HeightIn(HDC dc, HFONT font) {
 }
 
 double SaneRatio(double ratio) { return ratio > 0 && ratio < 64 ? ratio : 1; }
-
-int FontPixels(double units, double ratio) { return std::max(1, static_cast<int>(std::lround(units * ratio))); }
 
 } // namespace
 
@@ -43,8 +45,8 @@ RECT TGdiCanvas::RectOf(const chart::TRectF& rect) const {
 
 TGdiCanvas::TGdiCanvas(HDC dc, double pixelRatio, const chart::TPixelBuffer& pixels)
     : dc_(dc), ratio_(SaneRatio(pixelRatio)), pixels_(pixels), savedState_(SaveDC(dc)),
-      titleFont_(ChartFont(FontPixels(13, ratio_), true)), textFont_(ChartFont(FontPixels(11, ratio_), false)),
-      exponentFont_(ChartFont(FontPixels(8, ratio_), false)) {
+      titleFont_(ChartFont(chart::TFontRole::Title, ratio_)), textFont_(ChartFont(chart::TFontRole::Axis, ratio_)),
+      exponentFont_(ChartFont(chart::TFontRole::Exponent, ratio_)) {
     titleHeight_ = HeightIn(dc_, titleFont_.Get());
     textHeight_ = HeightIn(dc_, textFont_.Get());
     exponentHeight_ = HeightIn(dc_, exponentFont_.Get());

@@ -16,8 +16,8 @@ namespace win32 {
 // one, less their insets as well.
 class TGdiCanvas final : public chart::TChartCanvas {
 public:
-    // The fonts are 13 (title), 11 (axes, legend) and 8 (a scale caption's raised exponent)
-    // logical units. pixels, when given, is the bitmap selected into dc, with its pixel (0, 0)
+    // The fonts are the chart's (chart/TChartStyle.h), in Tahoma, sized in logical units.
+    // pixels, when given, is the bitmap selected into dc, with its pixel (0, 0)
     // at the device context's origin.
     TGdiCanvas(HDC dc, double pixelRatio, const chart::TPixelBuffer& pixels = {});
     ~TGdiCanvas();

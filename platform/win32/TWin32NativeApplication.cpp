@@ -4,8 +4,8 @@
 #include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
+#include "forms/ExceptionBarrier.h"
 #include "os/Process.h"
-#include "forms/Dispatch.h"
 #include "forms/TApplication.h"
 
 namespace win32 {
@@ -37,7 +37,7 @@ void TWin32NativeApplication::RunLoop() {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0 || got == -1) {
             // WM_QUIT from outside (or a broken queue): the program ends as if its window closed.
-            forms::Dispatch([] {
+            forms::ExceptionBarrier([] {
                 if (forms::Application != nullptr) forms::Application->Terminate();
             });
             break;

@@ -26,7 +26,7 @@ HFONT CreateFontOf(const forms::TFont& font) {
     std::wstring face = WideFromAnsi(font.Name);
     if (_wcsicmp(face.c_str(), L"MS Sans Serif") == 0) face = L"Microsoft Sans Serif";
     // CreateFontW takes at most LF_FACESIZE - 1 characters of the face and ignores the rest.
-    return CreateFontW(font.Height == 0 ? -11 : font.Height, 0, 0, 0, (font.Style & forms::fsBold) != 0 ? FW_BOLD : FW_NORMAL,
+    return CreateFontW(font.DrawnHeight(), 0, 0, 0, (font.Style & forms::fsBold) != 0 ? FW_BOLD : FW_NORMAL,
                        (font.Style & forms::fsItalic) != 0, (font.Style & forms::fsUnderline) != 0,
                        (font.Style & forms::fsStrikeOut) != 0, static_cast<DWORD>(font.Charset & 0xFF),
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,

@@ -33,7 +33,7 @@ private:
 };
 
 // The font of a TFont: a negative Height is the character height in pixels, a positive one the
-// cell height; 0 stands for the default -11. The face name, charset and styles as given.
+// cell height; 0 stands for the default (TFont::DrawnHeight). The face name, charset and styles as given.
 HFONT CreateFontOf(const forms::TFont& font);
 
 // The line height (tmHeight) of the font as the screen draws it.

@@ -4,9 +4,10 @@
 
 namespace win32 {
 
-// A window of ours. Every message of every such window passes WindowProc, the one dispatch point
-// (forms::Dispatch), whether the window is of one of our classes or a system control (button,
-// edit, static) whose procedure WindowProc takes over and calls after its own handling.
+// A window of ours. Every message of every such window passes WindowProc, which runs it inside
+// the exception barrier (forms::ExceptionBarrier), whether the window is of one of our classes or
+// a system control (button, edit, static) whose procedure WindowProc takes over and calls after
+// its own handling.
 class TWin32Window {
 public:
     TWin32Window() = default;
@@ -27,7 +28,7 @@ protected:
     void CreateControl(DWORD exStyle, const wchar_t* className, DWORD style, HWND parent);
 
     // Handles one message; true with result set when the message is done, false to let the
-    // window's own procedure (or DefWindowProcW) handle it. Runs inside forms::Dispatch.
+    // window's own procedure (or DefWindowProcW) handle it. Runs inside forms::ExceptionBarrier.
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
     // The window's own procedure (a system control's) or DefWindowProcW.
     LRESULT DefaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) const;

@@ -8,7 +8,7 @@
 
 #include "FakeBackend.h"
 #include "G1.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 #include "forms/TBackend.h"
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
@@ -70,7 +70,7 @@ TEST_F(Application_, AnIconThatCannotBeDecodedIsSaidOnceOnStandardErrorAndTheApp
 TEST_F(Application_, ErrorDisplayShowsEveryExceptionButEAbortAndReleasesTheCapture) {
     native_.exePath = "plot.demo";
     TApplication application(native_, locale_, NoResources);
-    auto raise = [](auto error) { Dispatch([&] { throw error; }); };
+    auto raise = [](auto error) { ExceptionBarrier([&] { throw error; }); };
     raise(rtl::EConvertError("'abc' is not a valid floating point value"));
     raise(rtl::EAbort("quiet"));
     raise(rtl::EOverflow("Floating point overflow"));
@@ -89,7 +89,7 @@ TEST_F(Application_, ErrorDisplayShowsEveryExceptionButEAbortAndReleasesTheCaptu
 TEST_F(Application_, AFailingBoxNeverLetsTheErrorOut) {
     TApplication application(native_, locale_, NoResources);
     native_.boxFails = true;
-    EXPECT_NO_THROW(Dispatch([] { throw rtl::EConvertError("x"); }));
+    EXPECT_NO_THROW(ExceptionBarrier([] { throw rtl::EConvertError("x"); }));
     EXPECT_EQ(native_.boxes.size(), 1u);
 }
 
@@ -128,7 +128,7 @@ TEST_P(ApplicationShowState, RunShowsTheMainWindowAndClosingItEndsTheLoop) {
     EXPECT_EQ(peers_.log, std::vector<std::string>{"create window"}) << "the main window exists at once, hidden";
 
     native_.onTurn = [&] {
-        Dispatch([&] { form->Button1Click(form->Button1); }); // both fields empty
+        ExceptionBarrier([&] { form->Button1Click(form->Button1); }); // both fields empty
         form->PeerClosed();
     };
     application.Run();
@@ -153,8 +153,8 @@ public:
 } // namespace
 
 template <>
-const TFormMembers& forms::FormMembersOf<TMissingForm>() {
-    static const TFormMembersOf<TMissingForm> tables("TMissingForm");
+const TFormBindings& forms::BindingsOf<TMissingForm>() {
+    static const TFormBindingsBuilder<TMissingForm> tables("TMissingForm");
     return tables;
 }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace chart;
@@ -141,6 +143,24 @@ TEST(PointSeries, ClearRemovesPointsLabelsAndColoursAndTellsTheListener) {
     EXPECT_FALSE(series.HasLabels());
     EXPECT_EQ(series.LabelTable().size(), 1u);
     EXPECT_EQ(listener.changes, 3);
+}
+
+// The labels and looks of a series cleared after many are found anew: none of the old ones is
+// taken for a new one of another index.
+TEST(PointSeries, LabelsAndColoursAfterAClearAreTheNewOnes) {
+    TPointSeries series;
+    for (int i = 0; i < 100; ++i) series.AddXY(i, i, ("Point " + std::to_string(i)).c_str(), static_cast<TColor>(i));
+    series.Clear();
+    const struct {
+        const char* Label;
+        TColor Color;
+    } added[] = {{"Button 2", clBlue}, {"Point 7", clRed}, {"Button 2", clBlue}, {"", clRed}, {"Point 7", clGreen}};
+    for (const auto& point : added) series.AddXY(series.Count(), 0, point.Label, point.Color);
+    EXPECT_EQ(series.LabelTable().size(), 3u) << "the empty label and two others";
+    for (std::size_t i = 0; i < std::size(added); ++i) {
+        EXPECT_EQ(series.XLabel(i), added[i].Label) << i;
+        EXPECT_EQ(series.ValueColor(i), added[i].Color) << i;
+    }
 }
 
 TEST(PointSeries, RepeatedLabelIsStoredOnce) {

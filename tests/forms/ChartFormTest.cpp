@@ -8,7 +8,7 @@
 #include "chart/TChart.h"
 #include "chart/TPointSeries.h"
 #include "forms/CreateForm.h"
-#include "forms/TFormMembers.h"
+#include "forms/TFormBindings.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ public:
 } // namespace
 
 template <>
-const forms::TFormMembers& forms::FormMembersOf<TChartForm>() {
-    static const forms::TFormMembers members = forms::TFormMembersOf<TChartForm>("TChartForm")
+const forms::TFormBindings& forms::BindingsOf<TChartForm>() {
+    static const forms::TFormBindings members = forms::TFormBindingsBuilder<TChartForm>("TChartForm")
                                                    .Field("Chart", &TChartForm::Chart)
                                                    .Field("Points", &TChartForm::Points);
     return members;

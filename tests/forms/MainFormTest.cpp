@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "Form1ChartSettings.h"
@@ -56,7 +58,9 @@ TEST(MainForm, WindowAndEveryComponentInDescriptionOrderAreAsDesigned) {
         TControl* c = placed[i];
         EXPECT_EQ(c->Name(), row.Name) << "description order";
         EXPECT_EQ(form->FindComponent(row.Name), c);
-        EXPECT_EQ(ComponentClasses().ClassOf(*c)->Name, row.ClassName);
+        const TComponentClass* type = ComponentClasses().Find(std::type_index(typeid(*c)));
+        ASSERT_NE(type, nullptr) << "a class registered for exactly the component's type";
+        EXPECT_EQ(type->Name, row.ClassName);
         EXPECT_EQ(c->Left(), row.Place.Left);
         EXPECT_EQ(c->Top(), row.Place.Top);
         EXPECT_EQ(c->Width(), row.Place.Width);
@@ -68,7 +72,7 @@ TEST(MainForm, WindowAndEveryComponentInDescriptionOrderAreAsDesigned) {
             EXPECT_EQ(b->Caption().Bytes(), Cp1251(row.Caption));
             ASSERT_TRUE(b->OnClick);
             EXPECT_EQ(b->OnClick.Object(), form.get());
-            const auto& methods = FormMembersOf<TForm1>().Methods();
+            const auto& methods = BindingsOf<TForm1>().Methods();
             const auto method = std::find_if(methods.begin(), methods.end(), [&](const auto& m) { return m.Name == row.OnClick; });
             ASSERT_NE(method, methods.end());
             EXPECT_TRUE(method->Bind(*form) == b->OnClick) << "bound to " << row.OnClick;
@@ -138,7 +142,7 @@ TEST(MainForm, TheTestsChartInCodeIsTheDescriptionsChart) {
 
 TEST(MainForm, EachTableEntryBindsTheMemberOfItsNameInDeclarationOrder) {
     auto form = MakeForm1();
-    const TFormMembers& tables = FormMembersOf<TForm1>();
+    const TFormBindings& tables = BindingsOf<TForm1>();
     EXPECT_EQ(tables.ResourceName(), "TFORM1");
     // The members as declared, reached directly: an entry bound to the wrong member, or listed out
     // of order, leaves a member here without the component of its name.

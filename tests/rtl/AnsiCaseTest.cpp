@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cwctype>
+#include <string>
 
 #include "rtl/Windows1251.h"
 
@@ -31,6 +32,10 @@ TEST(AnsiCase, LowerCharMatchesUnicodeLowerCasing) {
 }
 #endif
 
-TEST(AnsiCase, LowerCaseOfAText) {
-    EXPECT_EQ(AnsiLowerCase("PLOT \xC3\xD0\xC0\xD4\xA8"), "plot \xE3\xF0\xE0\xF4\xB8"); // ГРАФЁ
+// On both platforms: Latin and Cyrillic capitals (Ё among them) and a byte that stays.
+TEST(AnsiCase, LowerCharOfLatinAndCyrillicCapitals) {
+    const std::string capitals = "PLOT \xC3\xD0\xC0\xD4\xA8"; // ГРАФЁ
+    const std::string smalls = "plot \xE3\xF0\xE0\xF4\xB8";
+    ASSERT_EQ(capitals.size(), smalls.size());
+    for (std::size_t i = 0; i < capitals.size(); ++i) EXPECT_EQ(AnsiLowerChar(capitals[i]), smalls[i]) << "byte " << i;
 }

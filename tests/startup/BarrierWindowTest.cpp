@@ -13,7 +13,7 @@
 #include <string>
 
 #include "QtProgram.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 #include "InjectedFault.h"
 #include "rtl/Exception.h"
 
@@ -60,10 +60,10 @@ protected:
         program_ = std::make_unique<TQtProgram>();
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Form1)));
-        forms::SetDispatchFault(&InjectedFault);
+        forms::SetBarrierFault(&InjectedFault);
     }
     void TearDown() override {
-        forms::SetDispatchFault(nullptr);
+        forms::SetBarrierFault(nullptr);
         faultsLeft = 0;
         program_.reset();
     }

@@ -14,7 +14,7 @@
 #include "chart/TChartLayout.h"
 #include "qt/TQtChartPeer.h"
 #include "forms/ApplicationTitle.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 #include "rtl/Exception.h"
 #include "rtl/Windows1251.h"
 
@@ -85,7 +85,7 @@ TEST_F(ErrorBox, OverflowAndStandardErrorsAreShownToo) {
     TBoxAnswerer answerer;
     Type(Form1->Edit1, "1e309");
     Click(Form1->Button1);
-    forms::Dispatch([] { throw std::length_error("vector too long"); });
+    forms::ExceptionBarrier([] { throw std::length_error("vector too long"); });
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(answerer.seen[1].text, QStringLiteral("vector too long."));
@@ -163,7 +163,7 @@ TEST_P(LongMessage, TheBoxStaysOnTheScreenWithTheWholeTextReachable) {
         const QWidget* ok = box.Buttons()->button(QDialogButtonBox::Ok);
         EXPECT_TRUE(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size()))) << "OK stays in view";
     };
-    forms::Dispatch([&] { throw rtl::Exception(rtl::AnsiString(message)); });
+    forms::ExceptionBarrier([&] { throw rtl::Exception(rtl::AnsiString(message)); });
     ASSERT_TRUE(inspected);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8(rtl::AnsiString(message + ".").ToUtf8())) << "all of it, as plain text";

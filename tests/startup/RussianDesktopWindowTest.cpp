@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "QtProgram.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Win32Form1.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 #include "InjectedFault.h"
 #include "rtl/Exception.h"
 
@@ -25,13 +25,13 @@ class Barrier : public Form1Window, public testing::WithParamInterface<CallKind>
 protected:
     void SetUp() override {
         ShowForm();
-        forms::SetDispatchFault(&InjectedFault);
+        forms::SetBarrierFault(&InjectedFault);
         timer_ = SetTimer(nullptr, 0, 50, LookForBox);
         seenBoxes.clear();
     }
     void TearDown() override {
         KillTimer(nullptr, timer_);
-        forms::SetDispatchFault(nullptr);
+        forms::SetBarrierFault(nullptr);
         faultsLeft = 0;
     }
     UINT_PTR timer_ = 0;

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "forms/CreateForm.h"
-#include "forms/Dispatch.h"
+#include "forms/ExceptionBarrier.h"
 #include "qt/QtFont.h"
 #include "qt/QtText.h"
 #include "qt/TQtBackendScope.h"

@@ -16,7 +16,7 @@ namespace forms {
 // hold its components) and its method table (its event handlers), each in declaration order,
 // with the class's name. The reader binds each component of the description to the field of the
 // same name and each event to the handler of the given name.
-class TFormMembers {
+class TFormBindings {
 public:
     struct TField {
         std::string Name;
@@ -31,7 +31,7 @@ public:
         std::function<TNotifyEvent(TForm& form)> Bind;
     };
 
-    explicit TFormMembers(std::string className) : className_(std::move(className)) {}
+    explicit TFormBindings(std::string className) : className_(std::move(className)) {}
 
     const std::string& ClassName() const { return className_; }
     // The name of the resource that holds the description: the class name in capitals.
@@ -49,12 +49,12 @@ private:
 
 // Builds the tables of form class T; list the members in declaration order.
 template <typename T>
-class TFormMembersOf : public TFormMembers {
+class TFormBindingsBuilder : public TFormBindings {
 public:
-    using TFormMembers::TFormMembers;
+    using TFormBindings::TFormBindings;
 
     template <typename C>
-    TFormMembersOf&& Field(std::string name, C* T::*member) && {
+    TFormBindingsBuilder&& Field(std::string name, C* T::*member) && {
         fields_.push_back({std::move(name), std::type_index(typeid(C)),
                            [member](TForm& form, TComponent* component) {
                                C* typed = dynamic_cast<C*>(component);
@@ -65,7 +65,7 @@ public:
                            [member](const TForm& form) -> TComponent* { return static_cast<const T&>(form).*member; }});
         return std::move(*this);
     }
-    TFormMembersOf&& Method(std::string name, void (T::*method)(rtl::TObject* Sender)) && {
+    TFormBindingsBuilder&& Method(std::string name, void (T::*method)(rtl::TObject* Sender)) && {
         methods_.push_back({std::move(name), [method](TForm& form) { return TNotifyEvent(&static_cast<T&>(form), method); }});
         return std::move(*this);
     }
@@ -73,6 +73,6 @@ public:
 
 // The member tables of form class T; each form unit defines this for its class.
 template <typename T>
-const TFormMembers& FormMembersOf();
+const TFormBindings& BindingsOf();
 
 } // namespace forms

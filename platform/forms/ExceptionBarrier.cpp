@@ -1,4 +1,4 @@
-#include "Dispatch.h"
+#include "ExceptionBarrier.h"
 
 #include "rtl/Exception.h"
 #include "rtl/StandardError.h"
@@ -17,15 +17,15 @@ void WriteToStandardError(std::exception_ptr error) noexcept {
 }
 
 TEventExceptionHandler currentHandler = nullptr;
-TDispatchFault currentFault = nullptr;
+TBarrierFault currentFault = nullptr;
 
 } // namespace
 
 void SetEventExceptionHandler(TEventExceptionHandler handler) noexcept { currentHandler = handler; }
 
-void SetDispatchFault(TDispatchFault fault) noexcept { currentFault = fault; }
+void SetBarrierFault(TBarrierFault fault) noexcept { currentFault = fault; }
 
-TDispatchFault DispatchFault() noexcept { return currentFault; }
+TBarrierFault BarrierFault() noexcept { return currentFault; }
 
 void HandleEventException(std::exception_ptr error) noexcept {
     if (currentHandler != nullptr) {

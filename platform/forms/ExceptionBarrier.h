@@ -15,20 +15,20 @@ void SetEventExceptionHandler(TEventExceptionHandler handler) noexcept;
 // Hands an exception to the installed handler.
 void HandleEventException(std::exception_ptr error) noexcept;
 
-// A fault injected at the start of every dispatch, inside the barrier, while one is installed
-// (nullptr: none, the default). Tests install one that throws to show that a callback of the
+// A fault injected at the start of every call through the barrier, inside it, while one is
+// installed (nullptr: none, the default). Tests install one that throws to show that a callback of the
 // native side runs through the barrier: its error is shown, and the program goes on.
-using TDispatchFault = void (*)();
-void SetDispatchFault(TDispatchFault fault) noexcept;
-TDispatchFault DispatchFault() noexcept;
+using TBarrierFault = void (*)();
+void SetBarrierFault(TBarrierFault fault) noexcept;
+TBarrierFault BarrierFault() noexcept;
 
-// The one dispatch point: every call from the native side (a click, a key, a paint, a settings
+// The one exception barrier: every call from the native side (a click, a key, a paint, a settings
 // change, a validator, an event filter, an accessibility query, a window procedure) into the
 // layer runs through here, so that no exception ever unwinds into Qt or Windows.
 template <typename Call>
-void Dispatch(Call&& call) noexcept {
+void ExceptionBarrier(Call&& call) noexcept {
     try {
-        if (const TDispatchFault fault = DispatchFault()) fault();
+        if (const TBarrierFault fault = BarrierFault()) fault();
         std::forward<Call>(call)();
     } catch (...) {
         HandleEventException(std::current_exception());

@@ -13,12 +13,12 @@ enum TChartListOrder { loNone, loAscending, loDescending };
 // One coordinate (X or Y) of a series' points, with its settings. The values themselves live in
 // the series' point store; the list reads them from there and keeps their range up to date as
 // points are added, so the chart's axes never scan the points to fit themselves.
-class TChartValueList {
+class TSeriesCoordinate {
 public:
     enum TCoordinate { X, Y };
-    TChartValueList(const TPointStore& store, TCoordinate coordinate) : store_(store), coordinate_(coordinate) {}
-    TChartValueList(const TChartValueList&) = delete;
-    TChartValueList& operator=(const TChartValueList&) = delete;
+    TSeriesCoordinate(const TPointStore& store, TCoordinate coordinate) : store_(store), coordinate_(coordinate) {}
+    TSeriesCoordinate(const TSeriesCoordinate&) = delete;
+    TSeriesCoordinate& operator=(const TSeriesCoordinate&) = delete;
 
     rtl::AnsiString Name;
     bool DateTime = false;

@@ -1,9 +1,0 @@
-#include "TFormMembers.h"
-
-#include "Names.h"
-
-namespace forms {
-
-std::string TFormMembers::ResourceName() const { return UpperName(className_); }
-
-} // namespace forms
