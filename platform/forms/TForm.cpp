@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "MulDiv.h"
-#include "TApplication.h"
 #include "TBackend.h"
+#include "TFormHost.h"
 #include "TComponentClassRegistry.h"
 #include "TIntRange.h"
 #include "rtl/Exception.h"
@@ -97,7 +97,7 @@ void TForm::Close() {
 
 void TForm::Closed() {
     OnClose(this);
-    if (Application != nullptr) Application->FormClosed(*this);
+    if (auto* host = dynamic_cast<TFormHost*>(Owner())) host->FormClosed(*this);
 }
 
 void TForm::SetActiveControl(TControl* control) {

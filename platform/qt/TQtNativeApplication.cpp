@@ -14,8 +14,8 @@
 #include "QtColor.h"
 #include "QtText.h"
 #include "TQtErrorBox.h"
-#include "forms/ExceptionBarrier.h"
-#include "forms/TApplication.h"
+#include "application/ExceptionBarrier.h"
+#include "application/TApplication.h"
 
 namespace qt {
 namespace {

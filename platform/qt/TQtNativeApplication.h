@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/TNativeApplication.h"
+#include "application/TNativeApplication.h"
 #include "os/Process.h"
 
 namespace qt {

@@ -9,9 +9,9 @@
 #include "Win32Dpi.h"
 #include "Win32AnsiText.h"
 #include "os/Process.h"
-#include "forms/CreateForm.h"
+#include "reader/CreateForm.h"
 #include "forms/MulDiv.h"
-#include "forms/TApplication.h"
+#include "application/TApplication.h"
 #include "forms/TIntRange.h"
 
 namespace win32 {

@@ -4,9 +4,9 @@
 #include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 #include "os/Process.h"
-#include "forms/TApplication.h"
+#include "application/TApplication.h"
 
 namespace win32 {
 

@@ -12,7 +12,7 @@
 
 #include "Win32Api.h"
 #include "os/windows/WideText.h"
-#include "forms/TResourceTable.h"
+#include "reader/TResourceTable.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "QtProgram.h"
 #include "chart/TChartLayout.h"
 #include "qt/TQtChartPeer.h"
-#include "forms/ApplicationTitle.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ApplicationTitle.h"
+#include "application/ExceptionBarrier.h"
 #include "rtl/Exception.h"
 #include "rtl/Windows1251.h"
 

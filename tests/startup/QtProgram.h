@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "G1.h"
-#include "forms/TApplication.h"
-#include "forms/TResourceTable.h"
+#include "application/TApplication.h"
+#include "reader/TResourceTable.h"
 #include "qt/TQtBackendScope.h"
 #include "qt/TQtErrorBox.h"
 #include "qt/TQtNativeApplication.h"

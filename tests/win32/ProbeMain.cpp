@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "forms/ApplicationTitle.h"
+#include "application/ApplicationTitle.h"
 #include "os/Process.h"
 
 int main() {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/ApplicationTitle.h"
+#include "application/ApplicationTitle.h"
 #include "rtl/FormatSettings.h"
 #include "os/LocaleSource.h"
 #include "rtl/TextToFloat.h"

@@ -2,12 +2,13 @@
 
 #include <exception>
 
-#include "CreateForm.h"
-#include "TComponent.h"
-#include "TForm.h"
 #include "TNativeApplication.h"
-#include "rtl/AnsiString.h"
+#include "forms/TComponent.h"
+#include "forms/TForm.h"
+#include "forms/TFormHost.h"
 #include "os/LocaleSource.h"
+#include "reader/CreateForm.h"
+#include "rtl/AnsiString.h"
 
 namespace forms {
 
@@ -15,7 +16,7 @@ namespace forms {
 // first of them is the main window), runs the event loop until the main window closes, shows
 // every exception that escapes an event handler in an error box, and reads the format settings
 // again when the desktop announces a change of settings.
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TFormHost {
 public:
     // Takes its default title from the executable's file name and its icon from the resource
     // MAINICON of the program's resources (an icon that cannot be decoded is said once on
@@ -72,7 +73,7 @@ public:
     void SettingsChanged();
 
     // The form has been closed; closing the main window ends the program.
-    void FormClosed(TForm& form);
+    void FormClosed(TForm& form) override;
 
 private:
     TNativeApplication& native_;

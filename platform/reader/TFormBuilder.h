@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "TComponentClassRegistry.h"
-#include "TForm.h"
+#include "forms/TComponentClassRegistry.h"
+#include "forms/TForm.h"
 #include "TFormBindings.h"
 #include "TFormParser.h"
 

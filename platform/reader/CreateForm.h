@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "TBackend.h"
-#include "TComponent.h"
+#include "forms/TBackend.h"
+#include "forms/TComponent.h"
 #include "TFormBuilder.h"
 #include "TFormBindings.h"
 #include "TResourceTable.h"

@@ -1,7 +1,7 @@
 #include "TFormBuilder.h"
 
 #include "EReadError.h"
-#include "Names.h"
+#include "forms/Names.h"
 
 namespace forms {
 

@@ -1,6 +1,6 @@
 #include "CreateForm.h"
 
-#include "TStaticText.h"
+#include "forms/TStaticText.h"
 
 namespace forms {
 

@@ -6,9 +6,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "TComponent.h"
-#include "TForm.h"
-#include "TNotifyEvent.h"
+#include "forms/TComponent.h"
+#include "forms/TForm.h"
+#include "forms/TNotifyEvent.h"
 
 namespace forms {
 

@@ -4,7 +4,7 @@
 #include "ExceptionBarrier.h"
 #include "ErrorText.h"
 #include "TIconImage.h"
-#include "TResourceTable.h"
+#include "reader/TResourceTable.h"
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/StandardError.h"

@@ -1,6 +1,6 @@
 #include "TFormBindings.h"
 
-#include "Names.h"
+#include "forms/Names.h"
 
 namespace forms {
 

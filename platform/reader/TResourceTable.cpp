@@ -3,7 +3,7 @@
 #include <string>
 
 #include "EReadError.h"
-#include "Names.h"
+#include "forms/Names.h"
 
 namespace forms {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "Names.h"
+#include "forms/Names.h"
 #include "rtl/Exception.h"
 #include "rtl/Windows1251.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TFormLexer.h"
-#include "TValue.h"
+#include "forms/TValue.h"
 
 namespace forms {
 
