@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "win32/Win32Api.h"
 #include "os/windows/WideText.h"
+#include "os/windows/WindowsApi.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
