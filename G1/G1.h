@@ -5,8 +5,8 @@
 #include "forms/TButton.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
-#include "forms/TFormBindings.h"
 #include "forms/TStaticText.h"
+#include "reader/TFormBindings.h"
 #include "rtl/TObject.h"
 
 // The main window: a chart with two point series, the X and Y fields and the three command

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "Program.h"
-#include "forms/TApplication.h"
+#include "application/TApplication.h"
 
 namespace {
 

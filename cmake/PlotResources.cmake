@@ -1,7 +1,7 @@
 # plot_add_resources(<target> <NAME> <file> [<NAME> <file>]...)
 #
 # Makes the static library <target> that embeds each file's bytes as the resource NAME and
-# defines forms::EmbeddedResources() over them (see platform/forms/TResourceTable.h). Files are
+# defines forms::EmbeddedResources() over them (see platform/reader/TResourceTable.h). Files are
 # relative to the calling directory; editing one rebuilds the table. A program links exactly
 # one such library.
 set(PLOT_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake)
@@ -29,5 +29,5 @@ function(plot_add_resources target)
     COMMENT "Embedding resources into ${target}"
     VERBATIM)
   add_library(${target} STATIC ${out})
-  target_link_libraries(${target} PUBLIC plot_forms)
+  target_link_libraries(${target} PUBLIC plot_reader)
 endfunction()

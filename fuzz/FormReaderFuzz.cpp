@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "G1.h"
-#include "forms/CreateForm.h"
+#include "reader/CreateForm.h"
 #include "qt/TChartRenderer.h"
 #include "qt/TQtBackendScope.h"
 #include "rtl/Exception.h"

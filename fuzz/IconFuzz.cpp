@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "forms/TIconImage.h"
+#include "application/TIconImage.h"
 #include "rtl/Exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

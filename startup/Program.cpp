@@ -5,12 +5,12 @@
 
 #include "Backend.h"
 #include "G1.h"
-#include "forms/ApplicationTitle.h"
-#include "forms/ErrorText.h"
-#include "forms/TApplication.h"
-#include "forms/TResourceTable.h"
+#include "application/ApplicationTitle.h"
+#include "application/ErrorText.h"
+#include "application/TApplication.h"
+#include "reader/TResourceTable.h"
 #include "rtl/FormatSettings.h"
-#include "rtl/LocaleSource.h"
+#include "os/LocaleSource.h"
 #include "rtl/StandardError.h"
 
 namespace {
@@ -53,7 +53,7 @@ struct TForm1Reset {
 int RunOn(startup::TNativeApplication& native, const TStartupWatch& watch) {
     if (watch.NativeStarted) watch.NativeStarted();
     const startup::TBackendScope backend;
-    const rtl::TSystemLocaleSource userLocale;
+    const os::TSystemLocaleSource userLocale;
     forms::TApplication application(native, userLocale, forms::EmbeddedResources());
     const TForm1Reset form1Reset;
     try {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "Program.h"
-#include "forms/TApplication.h"
+#include "application/TApplication.h"
 #include "win32/Win32Api.h"
 // After <windows.h>, which it needs.
 #include <psapi.h>

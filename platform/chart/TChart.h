@@ -11,6 +11,10 @@
 #include "forms/TControl.h"
 #include "rtl/TStrings.h"
 
+namespace forms {
+class TComponentClassRegistry;
+}
+
 namespace chart {
 
 enum TBrushStyle { bsSolid, bsClear };
@@ -122,5 +126,8 @@ private:
     TSeriesRelay relay_{*this};
     TChartChangeListener* listener_ = nullptr;
 };
+
+// Registers TChart with its published properties.
+void RegisterChart(forms::TComponentClassRegistry& registry);
 
 } // namespace chart

@@ -12,6 +12,10 @@
 #include "rtl/AnsiString.h"
 #include "forms/TComponent.h"
 
+namespace forms {
+class TComponentClassRegistry;
+}
+
 namespace chart {
 
 class TChartSeries;
@@ -93,5 +97,9 @@ private:
     TInternTable<rtl::AnsiString, TLabelTraits> labels_;
     TSeriesChangeListener* listener_ = nullptr;
 };
+
+// Registers TChartSeries (made by name only as one of its kinds) with its published properties
+// and its placing inside a chart.
+void RegisterChartSeries(forms::TComponentClassRegistry& registry);
 
 } // namespace chart

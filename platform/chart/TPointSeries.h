@@ -2,6 +2,10 @@
 
 #include "TChartSeries.h"
 
+namespace forms {
+class TComponentClassRegistry;
+}
+
 namespace chart {
 
 enum TSeriesPointerStyle { psRectangle, psCircle, psTriangle, psDownTriangle, psCross, psDiagCross, psStar, psDiamond, psSmallDot };
@@ -24,5 +28,8 @@ public:
 
     TSeriesPointer Pointer;
 };
+
+// Registers TPointSeries with its published properties.
+void RegisterPointSeries(forms::TComponentClassRegistry& registry);
 
 } // namespace chart

@@ -1,5 +1,7 @@
 #include "TButton.h"
 
+#include "TComponentClassRegistry.h"
+
 namespace forms {
 
 TButton::TButton(TComponent* owner) : TTextControl(owner) {}
@@ -18,6 +20,12 @@ char AccessKeyOf(const rtl::AnsiString& caption) {
         ++i; // "&&" is a literal "&"
     }
     return 0;
+}
+
+void RegisterButton(TComponentClassRegistry& registry) {
+    TPropertiesOf<TButton, TComponent>(registry.Register<TButton, TControl>("TButton").Properties)
+        .String("Caption", &TButton::SetCaption)
+        .Event("OnClick", &TButton::OnClick);
 }
 
 } // namespace forms

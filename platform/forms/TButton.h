@@ -6,6 +6,8 @@
 
 namespace forms {
 
+class TComponentClassRegistry;
+
 // A push button. "&" in its caption underlines the next character and makes it the access key
 // ("&&" shows one "&").
 class TButton : public TTextControl {
@@ -29,5 +31,8 @@ protected:
 
 // The access key of a caption: the byte after the first single "&", or 0 when there is none.
 char AccessKeyOf(const rtl::AnsiString& caption);
+
+// Registers TButton with its published properties.
+void RegisterButton(TComponentClassRegistry& registry);
 
 } // namespace forms

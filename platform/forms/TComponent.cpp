@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Names.h"
+#include "TComponentClassRegistry.h"
 #include "rtl/Exception.h"
 
 namespace forms {
@@ -52,5 +53,7 @@ void TComponent::Remove(TComponent* component) {
     if (it != components_.end()) components_.erase(it);
     component->owner_ = nullptr;
 }
+
+void RegisterComponent(TComponentClassRegistry& registry) { registry.Register<TComponent>("TComponent"); }
 
 } // namespace forms

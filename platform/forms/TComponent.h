@@ -9,6 +9,8 @@
 
 namespace forms {
 
+class TComponentClassRegistry;
+
 // A node of the ownership tree. A component created with an owner is owned by it: the owner
 // destroys it (the last created first) when the owner is destroyed, so nothing in the tree is
 // freed by hand. A component destroyed on its own leaves its owner's list. A component made with
@@ -40,5 +42,8 @@ private:
     rtl::AnsiString name_;
     std::vector<TComponent*> components_;
 };
+
+// Registers TComponent, the root of the classes a description may name.
+void RegisterComponent(TComponentClassRegistry& registry);
 
 } // namespace forms

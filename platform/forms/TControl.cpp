@@ -1,7 +1,8 @@
 #include "TControl.h"
 
-
+#include "TComponentClassRegistry.h"
 #include "TForm.h"
+#include "TIntRange.h"
 #include "rtl/Exception.h"
 
 namespace forms {
@@ -90,6 +91,28 @@ void TControl::CreateChildPeers(TPeerFactory& factory) {
 void TControl::DestroyPeer() {
     for (TControl* child : controls_) child->DestroyPeer();
     peer_.reset();
+}
+
+void RegisterControl(TComponentClassRegistry& registry) {
+    TComponentClass& control = registry.Register<TControl>("TControl");
+    control.PlaceIn = [](TComponent& self, TComponent& container) {
+        auto* parent = dynamic_cast<TControl*>(&container);
+        if (parent == nullptr) throw rtl::Exception("Control " + self.Name() + " cannot be placed inside " + container.Name());
+        static_cast<TControl&>(self).SetParent(parent);
+    };
+    TPropertiesOf<TControl, TComponent>(control.Properties)
+        .Int("Left", &TControl::SetLeft, PositionRange)
+        .Int("Top", &TControl::SetTop, PositionRange)
+        .Int("Width", &TControl::SetWidth, SizeRange)
+        .Int("Height", &TControl::SetHeight, SizeRange)
+        .Int("TabOrder", &TControl::SetTabOrder, TabOrderRange)
+        .Bool("TabStop", &TControl::SetTabStop)
+        .Only("Anchors", [](const TValue& v) {
+                  return SetValue<TAnchors>(v, {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}});
+              },
+              [](TAnchors a) { return a == (akLeft | akTop); },
+              "controls keep their place on resizing, only [akLeft, akTop] is implemented",
+              [](TControl& c, TAnchors a) { c.SetAnchors(a); });
 }
 
 } // namespace forms

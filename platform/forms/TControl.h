@@ -8,6 +8,8 @@
 
 namespace forms {
 
+class TComponentClassRegistry;
+
 class TForm;
 
 // The edges a control keeps its distance to when its parent is resized; as bits of TAnchors.
@@ -92,5 +94,9 @@ private:
     std::vector<TControl*> controls_;
     std::unique_ptr<TControlPeer> peer_;
 };
+
+// Registers TControl with its published properties (position, size, tab order, anchors) and
+// its placing inside a parent control.
+void RegisterControl(TComponentClassRegistry& registry);
 
 } // namespace forms

@@ -5,6 +5,8 @@
 
 namespace forms {
 
+class TComponentClassRegistry;
+
 // A one-line text field. It keeps its text itself, so its text can be set and read without any
 // display; once shown, what the user types comes back through PeerTextChanged.
 class TEdit : public TTextControl {
@@ -22,5 +24,8 @@ public:
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory, TControlPeer& parent) override;
 };
+
+// Registers TEdit with its published properties.
+void RegisterEdit(TComponentClassRegistry& registry);
 
 } // namespace forms

@@ -7,6 +7,8 @@
 
 namespace forms {
 
+class TPropertyTable;
+
 // Character sets of a font.
 inline constexpr int ANSI_CHARSET = 0;
 inline constexpr int DEFAULT_CHARSET = 1;
@@ -35,5 +37,8 @@ struct TFont {
     // The height the font is drawn at.
     int DrawnHeight() const { return Height == 0 ? DefaultFontHeight : Height; }
 };
+
+// The published properties of a font (a form's Font).
+const TPropertyTable& FontProperties();
 
 } // namespace forms

@@ -4,8 +4,9 @@
 #include <climits>
 
 #include "MulDiv.h"
-#include "TApplication.h"
 #include "TBackend.h"
+#include "TFormHost.h"
+#include "TComponentClassRegistry.h"
 #include "TIntRange.h"
 #include "rtl/Exception.h"
 
@@ -96,7 +97,7 @@ void TForm::Close() {
 
 void TForm::Closed() {
     OnClose(this);
-    if (Application != nullptr) Application->FormClosed(*this);
+    if (auto* host = dynamic_cast<TFormHost*>(Owner())) host->FormClosed(*this);
 }
 
 void TForm::SetActiveControl(TControl* control) {
@@ -186,6 +187,20 @@ void TForm::PeerWindowStateChanged(TWindowState state) { windowState_ = state; }
 
 void TForm::ControlRemoved(TControl& control) {
     if (activeControl_ == &control) activeControl_ = nullptr;
+}
+
+void RegisterForm(TComponentClassRegistry& registry) {
+    TComponentClass& form = registry.Register<TForm, TControl>("TForm");
+    form.Create = nullptr; // a form is created through its own class (CreateForm), never by name
+    TPropertiesOf<TForm, TComponent>(form.Properties)
+        .String("Caption", &TForm::SetCaption)
+        .Color("Color", &TForm::SetColor)
+        .Sub("Font", &TForm::Font, FontProperties())
+        .Bool("OldCreateOrder", &TForm::OldCreateOrder)
+        .Int("PixelsPerInch", &TForm::SetPixelsPerInch, PixelsPerInchRange)
+        .Int("TextHeight", &TForm::SetTextHeight, TextHeightRange)
+        .Enum<TWindowState>("WindowState", &TForm::SetWindowState,
+                            {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}});
 }
 
 } // namespace forms

@@ -12,6 +12,8 @@
 
 namespace forms {
 
+class TComponentClassRegistry;
+
 // A top-level window. Left, Top, Width and Height are the outer frame's place and size on the
 // screen; the controls placed on it are positioned in its client area. The form's window (its
 // peer and the peers of all its controls) is created when the form is first shown.
@@ -107,5 +109,9 @@ private:
     bool activated_ = false;
     TControl* activeControl_ = nullptr;
 };
+
+// Registers TForm with its published properties (a form is made through its own class, never
+// by name).
+void RegisterForm(TComponentClassRegistry& registry);
 
 } // namespace forms

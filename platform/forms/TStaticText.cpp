@@ -1,6 +1,7 @@
 #include "TStaticText.h"
 
 #include "TBackend.h"
+#include "TComponentClassRegistry.h"
 #include "TForm.h"
 
 namespace forms {
@@ -20,6 +21,11 @@ void TStaticText::FitCaption(const TFontMetrics& metrics, const TFont& font) {
 
 std::unique_ptr<TControlPeer> TStaticText::CreatePeer(TPeerFactory& factory, TControlPeer& parent) {
     return factory.CreateStaticTextPeer(*this, parent);
+}
+
+void RegisterStaticText(TComponentClassRegistry& registry) {
+    TPropertiesOf<TStaticText, TComponent>(registry.Register<TStaticText, TControl>("TStaticText").Properties)
+        .String("Caption", &TStaticText::SetCaption);
 }
 
 } // namespace forms

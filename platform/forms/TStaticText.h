@@ -7,6 +7,8 @@
 
 namespace forms {
 
+class TComponentClassRegistry;
+
 // A caption on the form. It holds a place in the tab order but never takes the focus. A caption
 // wider than its box grows the box to the right to show it whole, as a label of automatic size
 // does: its left edge and height stay, and so does every other control.
@@ -23,5 +25,8 @@ public:
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory, TControlPeer& parent) override;
 };
+
+// Registers TStaticText with its published properties.
+void RegisterStaticText(TComponentClassRegistry& registry);
 
 } // namespace forms

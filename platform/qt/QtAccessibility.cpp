@@ -10,7 +10,7 @@
 #include "TQtFieldAccessible.h"
 #include "TQtErrorBox.h"
 #include "TQtFormPeer.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 
 namespace qt {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "QtText.h"
 #include "TQtChartPeer.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 
 namespace qt {
 namespace {

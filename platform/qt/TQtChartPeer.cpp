@@ -16,7 +16,7 @@
 #include "QtText.h"
 #include "TQtCanvas.h"
 #include "chart/TSeriesText.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 #include "rtl/FormatSettings.h"
 
 namespace qt {

@@ -8,7 +8,7 @@
 #include <QShortcutEvent>
 
 #include "QtText.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 #include "forms/FieldName.h"
 
 namespace qt {

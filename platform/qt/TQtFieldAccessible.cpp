@@ -6,7 +6,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 
 namespace qt {
 

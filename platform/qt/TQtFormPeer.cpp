@@ -7,7 +7,7 @@
 #include "QtColor.h"
 #include "QtFont.h"
 #include "QtText.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 
 namespace qt {
 

@@ -10,14 +10,12 @@
 #include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
-#include <filesystem>
-#include <system_error>
 
 #include "QtColor.h"
 #include "QtText.h"
 #include "TQtErrorBox.h"
-#include "forms/ExceptionBarrier.h"
-#include "forms/TApplication.h"
+#include "application/ExceptionBarrier.h"
+#include "application/TApplication.h"
 
 namespace qt {
 namespace {
@@ -105,9 +103,8 @@ void TQtNativeApplication::ReleaseMouseCapture() {
 }
 
 std::string TQtNativeApplication::ExecutablePath() const {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) return path.string();
+    std::string path = os::ExecutablePath();
+    if (!path.empty()) return path;
     return QCoreApplication::applicationFilePath().toStdString();
 }
 

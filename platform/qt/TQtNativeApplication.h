@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "forms/TNativeApplication.h"
+#include "application/TNativeApplication.h"
+#include "os/Process.h"
 
 namespace qt {
 
@@ -28,13 +29,13 @@ public:
     void SetTitle(const rtl::AnsiString& title) override;
     void SetIcon(const forms::TIcon& icon) override;
 
-    // Linux passes no show command to a process; tests give one here.
+    // The one the system gave the process (Linux gives none); tests give one here.
     void SetStartupShowCommand(std::optional<int> command) { showCommand_ = command; }
 
 private:
     struct TState;
     std::unique_ptr<TState> state_;
-    std::optional<int> showCommand_;
+    std::optional<int> showCommand_ = os::StartupShowCommand();
 };
 
 } // namespace qt

@@ -1,6 +1,5 @@
 #include "DigitGrouping.h"
 
-#include <climits>
 #include <vector>
 
 namespace rtl {
@@ -24,19 +23,6 @@ TDigitGrouping DigitGroupingFrom(std::string_view pattern) {
     }
     if (!pattern.empty() && pattern.back() == ';') return {};
     return grouping;
-}
-
-std::string GroupingPatternOfPosix(std::string_view grouping) {
-    std::string pattern;
-    for (std::size_t i = 0; i < grouping.size(); ++i) {
-        const auto size = static_cast<unsigned char>(grouping[i]);
-        if (size == 0) break;                                   // the last size again
-        if (size == CHAR_MAX || size > 9) return pattern;        // no more groups
-        if (!pattern.empty()) pattern += ';';
-        pattern += static_cast<char>('0' + size);
-    }
-    if (!pattern.empty()) pattern += ";0";
-    return pattern;
 }
 
 std::string GroupDigits(const std::string& digits, char separator, const TDigitGrouping& grouping) {

@@ -23,10 +23,6 @@ struct TDigitGrouping {
 // grouping by threes.
 TDigitGrouping DigitGroupingFrom(std::string_view pattern);
 
-// glibc's grouping string (sizes as bytes; CHAR_MAX ends the grouping; a 0, or the end of the
-// string, repeats the last size) in Windows' form.
-std::string GroupingPatternOfPosix(std::string_view grouping);
-
 // digits (whole digits, no sign) with separator between the groups.
 std::string GroupDigits(const std::string& digits, char separator, const TDigitGrouping& grouping);
 

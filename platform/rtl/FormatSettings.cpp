@@ -26,7 +26,7 @@ bool IsNumberCharacter(char c) {
 
 } // namespace
 
-TFormatSettings FormatSettingsFrom(const TLocaleSource& source) {
+TFormatSettings FormatSettingsFrom(const os::TLocaleSource& source) {
     TFormatSettings settings;
     if (const auto decimal = FirstCharacter(source.DecimalSymbol())) settings.DecimalSeparator = *decimal;
     // A group separator that could be read as part of a number would make printed numbers ambiguous.
@@ -39,12 +39,12 @@ TFormatSettings FormatSettingsFrom(const TLocaleSource& source) {
 }
 
 TFormatSettings& FormatSettings() {
-    static TFormatSettings settings = FormatSettingsFrom(TSystemLocaleSource());
+    static TFormatSettings settings = FormatSettingsFrom(os::TSystemLocaleSource());
     return settings;
 }
 
-void ReadFormatSettings(const TLocaleSource& source) { FormatSettings() = FormatSettingsFrom(source); }
+void ReadFormatSettings(const os::TLocaleSource& source) { FormatSettings() = FormatSettingsFrom(source); }
 
-void ReadFormatSettings() { ReadFormatSettings(TSystemLocaleSource()); }
+void ReadFormatSettings() { ReadFormatSettings(os::TSystemLocaleSource()); }
 
 } // namespace rtl

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DigitGrouping.h"
-#include "LocaleSource.h"
+#include "os/LocaleSource.h"
 
 namespace rtl {
 
@@ -29,10 +29,10 @@ TFormatSettings& FormatSettings();
 // the code page. The decimal separator is "." when the symbol cannot be read or its first
 // character is not in the code page. The narrow no-break space (U+202F, glibc's group separator
 // for Russian and French), which the code page lacks, becomes the no-break space (0xA0).
-TFormatSettings FormatSettingsFrom(const TLocaleSource& source);
+TFormatSettings FormatSettingsFrom(const os::TLocaleSource& source);
 
 // Reads all format settings again from the source (the user's locale when none is given).
-void ReadFormatSettings(const TLocaleSource& source);
+void ReadFormatSettings(const os::TLocaleSource& source);
 void ReadFormatSettings();
 
 } // namespace rtl

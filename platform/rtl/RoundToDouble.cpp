@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Exception.h"
-#include "X87ControlWord.h"
+#include "os/X87ControlWord.h"
 
 namespace rtl {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 } // namespace
 
 double RoundToDouble(long double value) {
-    const TExtendedArithmeticScope rounding;
+    const os::TExtendedArithmeticScope rounding;
     return Round(value);
 }
 

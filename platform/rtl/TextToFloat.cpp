@@ -5,7 +5,7 @@
 #include "Exception.h"
 #include "NumberText.h"
 #include "ScaleByPowerOfTen.h"
-#include "X87ControlWord.h"
+#include "os/X87ControlWord.h"
 
 namespace rtl {
 
@@ -29,7 +29,7 @@ namespace {
 } // namespace
 
 TNumberTextError ConvertTextToFloat(std::string_view text, long double& value, char decimalSeparator) {
-    const TExtendedArithmeticScope precision;
+    const os::TExtendedArithmeticScope precision;
     return ConvertText(text, value, decimalSeparator);
 }
 

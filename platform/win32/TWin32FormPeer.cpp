@@ -8,10 +8,10 @@
 #include "TWin32ControlPeers.h"
 #include "Win32Dpi.h"
 #include "Win32AnsiText.h"
-#include "Win32Process.h"
-#include "forms/CreateForm.h"
+#include "os/Process.h"
+#include "reader/CreateForm.h"
 #include "forms/MulDiv.h"
-#include "forms/TApplication.h"
+#include "application/TApplication.h"
 #include "forms/TIntRange.h"
 
 namespace win32 {
@@ -123,7 +123,7 @@ bool firstShow = true;
 // (2, SW_SHOWMINIMIZED, which Wine's start /min gives) would open normal there. A command that
 // would hide the program's only window is not followed.
 int FirstNormalShow() {
-    const std::optional<int> command = StartupShowCommand();
+    const std::optional<int> command = os::StartupShowCommand();
     if (!command || *command == SW_HIDE) return SW_SHOWNORMAL;
     return *command;
 }

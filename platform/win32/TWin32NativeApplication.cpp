@@ -4,9 +4,9 @@
 #include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
-#include "Win32Process.h"
-#include "forms/ExceptionBarrier.h"
-#include "forms/TApplication.h"
+#include "application/ExceptionBarrier.h"
+#include "os/Process.h"
+#include "application/TApplication.h"
 
 namespace win32 {
 
@@ -80,8 +80,8 @@ void TWin32NativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const
 
 void TWin32NativeApplication::ReleaseMouseCapture() { ReleaseCapture(); }
 
-std::optional<int> TWin32NativeApplication::StartupShowCommand() const { return win32::StartupShowCommand(); }
+std::optional<int> TWin32NativeApplication::StartupShowCommand() const { return os::StartupShowCommand(); }
 
-std::string TWin32NativeApplication::ExecutablePath() const { return win32::ExecutablePath(); }
+std::string TWin32NativeApplication::ExecutablePath() const { return os::ExecutablePath(); }
 
 } // namespace win32

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/TNativeApplication.h"
+#include "application/TNativeApplication.h"
 
 namespace win32 {
 

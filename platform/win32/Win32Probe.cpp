@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Win32Api.h"
-#include "Win32Text.h"
+#include "os/windows/WideText.h"
 
 namespace win32 {
 
@@ -25,7 +25,7 @@ std::string CommonControlsFile() {
     wchar_t path[MAX_PATH * 2] = {};
     const DWORD length = GetModuleFileNameW(library, path, static_cast<DWORD>(std::size(path)));
     FreeLibrary(library);
-    return Utf8FromWide(std::wstring_view(path, length));
+    return os::Utf8FromWide(std::wstring_view(path, length));
 }
 
 std::uint32_t ThreadLocaleId() { return GetThreadLocale(); }
@@ -48,9 +48,9 @@ std::optional<TChildRun> RunChild(const std::string& path, const std::string& ar
         startup.dwFlags |= STARTF_USESHOWWINDOW;
         startup.wShowWindow = static_cast<WORD>(*showCommand);
     }
-    std::wstring commandLine = L"\"" + WideFromUtf8(path) + L"\" " + WideFromUtf8(arguments);
+    std::wstring commandLine = L"\"" + os::WideFromUtf8(path) + L"\" " + os::WideFromUtf8(arguments);
     PROCESS_INFORMATION process = {};
-    const BOOL started = CreateProcessW(WideFromUtf8(path).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+    const BOOL started = CreateProcessW(os::WideFromUtf8(path).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
                                         nullptr, nullptr, &startup, &process);
     CloseHandle(writeEnd);
     if (!started) {

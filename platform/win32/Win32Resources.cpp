@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Win32Api.h"
-#include "Win32Text.h"
-#include "forms/TResourceTable.h"
+#include "os/windows/WideText.h"
+#include "reader/TResourceTable.h"
 
 namespace {
 
@@ -110,14 +110,14 @@ TModuleResources LoadModuleResources() {
     HMODULE module = GetModuleHandleW(nullptr);
     for (const std::wstring& name : NamesOf(module, MAKEINTRESOURCEW(10) /* RT_RCDATA */)) {
         const std::string_view bytes = ResourceBytes(module, name.c_str(), MAKEINTRESOURCEW(10));
-        resources.Loaded.push_back({win32::Utf8FromWide(name), {}});
+        resources.Loaded.push_back({os::Utf8FromWide(name), {}});
         resources.Entries.push_back({resources.Loaded.back().Name.c_str(),
                                      reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
     }
     for (const std::wstring& name : NamesOf(module, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */)) {
         std::string file = IconFileFromGroup(module, ResourceBytes(module, name.c_str(), MAKEINTRESOURCEW(14)));
         if (file.empty()) continue;
-        resources.Loaded.push_back({win32::Utf8FromWide(name), std::move(file)});
+        resources.Loaded.push_back({os::Utf8FromWide(name), std::move(file)});
         const TLoaded& loaded = resources.Loaded.back();
         resources.Entries.push_back({loaded.Name.c_str(), reinterpret_cast<const unsigned char*>(loaded.IconFile.data()),
                                      loaded.IconFile.size()});

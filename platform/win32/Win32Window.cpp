@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 #include "rtl/Exception.h"
 
 namespace win32 {

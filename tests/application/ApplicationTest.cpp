@@ -1,4 +1,4 @@
-#include "forms/TApplication.h"
+#include "application/TApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "FakeBackend.h"
 #include "G1.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 #include "forms/TBackend.h"
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
@@ -18,7 +18,7 @@ using namespace forms;
 
 namespace {
 
-class TFixedLocale final : public rtl::TLocaleSource {
+class TFixedLocale final : public os::TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override { return symbol; }
     std::optional<std::string> ThousandsSymbol() const override { return ","; }

@@ -1,4 +1,4 @@
-#include "forms/ApplicationTitle.h"
+#include "application/ApplicationTitle.h"
 
 #include <gtest/gtest.h>
 

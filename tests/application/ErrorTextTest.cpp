@@ -1,4 +1,4 @@
-#include "forms/ErrorText.h"
+#include "application/ErrorText.h"
 
 #include <gtest/gtest.h>
 

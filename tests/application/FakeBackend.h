@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/TNativeApplication.h"
+#include "application/TNativeApplication.h"
 #include "forms/TPeer.h"
 
 class TFakeControlPeer : public forms::TControlPeer {

@@ -2,7 +2,7 @@
 // tools/icon/make_test_icons.py, whose formulas the expectations compute again), the choice of
 // one entry for each size, and damage of every kind refused without reading outside the data.
 
-#include "forms/TIconImage.h"
+#include "application/TIconImage.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/Inflate.h"
-#include "forms/PngImage.h"
+#include "application/Inflate.h"
+#include "application/PngImage.h"
 #include "rtl/Exception.h"
 
 namespace {

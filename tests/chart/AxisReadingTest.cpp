@@ -21,7 +21,7 @@ using namespace chart;
 
 namespace {
 
-class TFixedLocale final : public rtl::TLocaleSource {
+class TFixedLocale final : public os::TLocaleSource {
 public:
     TFixedLocale(const char* decimal, const char* thousands) : decimal_(decimal), thousands_(thousands) {}
     std::optional<std::string> DecimalSymbol() const override { return decimal_; }

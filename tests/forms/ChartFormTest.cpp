@@ -7,8 +7,8 @@
 
 #include "chart/TChart.h"
 #include "chart/TPointSeries.h"
-#include "forms/CreateForm.h"
-#include "forms/TFormBindings.h"
+#include "reader/CreateForm.h"
+#include "reader/TFormBindings.h"
 
 namespace {
 

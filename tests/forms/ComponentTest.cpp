@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/CreateForm.h"
+#include "reader/CreateForm.h"
 
 using namespace forms;
 

@@ -15,7 +15,7 @@
 
 #include "Form1ChartSettings.h"
 #include "Form1Design.h"
-#include "forms/CreateForm.h"
+#include "reader/CreateForm.h"
 #include "forms/TComponentClassRegistry.h"
 #include "rtl/Windows1251.h"
 

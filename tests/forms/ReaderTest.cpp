@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "forms/CreateForm.h"
-#include "forms/EReadError.h"
+#include "reader/CreateForm.h"
+#include "reader/EReadError.h"
 
 using namespace forms;
 

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "Form1Design.h"
-#include "forms/CreateForm.h"
+#include "reader/CreateForm.h"
 #include "forms/MulDiv.h"
 
 using namespace forms;

@@ -1,4 +1,5 @@
 #include "rtl/DigitGrouping.h"
+#include "os/PosixGrouping.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,11 @@ TEST(DigitGrouping, PosixGroupingStringsInWindowsForm) {
         {"", ""},               // C: none
         {std::string("\3\0", 2), "3;0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GroupingPatternOfPosix(c.posix), c.pattern);
+    for (const auto& c : cases) EXPECT_EQ(os::GroupingPatternOfPosix(c.posix), c.pattern);
 }
 
 // A source that tells its grouping; one that does not groups by threes.
-class TIndianSource final : public TLocaleSource {
+class TIndianSource final : public os::TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override { return "."; }
     std::optional<std::string> ThousandsSymbol() const override { return ","; }

@@ -11,7 +11,7 @@
 #include "rtl/Exception.h"
 #include "rtl/RoundToDouble.h"
 #include "rtl/TextToFloat.h"
-#include "rtl/X87ControlWord.h"
+#include "os/X87ControlWord.h"
 
 namespace {
 
@@ -91,18 +91,18 @@ std::uint64_t TenthMantissa() {
 }
 
 TEST(ExtendedPrecision, ConversionGivesTheSameBitsOnEveryPlatformWhateverTheControlWord) {
-    const std::uint16_t own = rtl::X87ControlWord();
+    const std::uint16_t own = os::X87ControlWord();
     const std::uint64_t ownTenth = TenthMantissa();
     for (const ControlWord& w : Words) {
         SCOPED_TRACE(w.name);
         const std::uint16_t word = w.word == 0 ? own : w.word;
-        rtl::SetX87ControlWord(word);
+        os::SetX87ControlWord(word);
         if (w.word != 0) {
             EXPECT_NE(TenthMantissa(), ownTenth) << "the word does not change the unit's arithmetic";
         }
         ExpectTableBits();
-        EXPECT_EQ(rtl::X87ControlWord(), word) << "the caller's word is back after each conversion";
-        rtl::SetX87ControlWord(own);
+        EXPECT_EQ(os::X87ControlWord(), word) << "the caller's word is back after each conversion";
+        os::SetX87ControlWord(own);
     }
 }
 

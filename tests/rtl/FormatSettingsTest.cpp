@@ -19,7 +19,7 @@ using namespace rtl;
 
 namespace {
 
-class TFixedLocale final : public TLocaleSource {
+class TFixedLocale final : public os::TLocaleSource {
 public:
     explicit TFixedLocale(std::optional<std::string> symbol, std::optional<std::string> thousands = std::nullopt)
         : symbol_(std::move(symbol)), thousands_(std::move(thousands)) {}
@@ -111,14 +111,14 @@ private:
 TEST(SystemLocaleSource, ReadsTheEnvironmentsLocaleAndFailsForAMissingOne) {
     {
         ScopedEnv all("LC_ALL", "C");
-        EXPECT_EQ(TSystemLocaleSource().DecimalSymbol(), std::optional<std::string>("."));
-        EXPECT_EQ(TSystemLocaleSource().ThousandsSymbol(), std::optional<std::string>(""));
-        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).ThousandSeparator, '\0');
+        EXPECT_EQ(os::TSystemLocaleSource().DecimalSymbol(), std::optional<std::string>("."));
+        EXPECT_EQ(os::TSystemLocaleSource().ThousandsSymbol(), std::optional<std::string>(""));
+        EXPECT_EQ(FormatSettingsFrom(os::TSystemLocaleSource()).ThousandSeparator, '\0');
     }
     {
         ScopedEnv all("LC_ALL", "xx_NOWHERE.UTF-8");
-        EXPECT_EQ(TSystemLocaleSource().DecimalSymbol(), std::nullopt);
-        EXPECT_EQ(FormatSettingsFrom(TSystemLocaleSource()).DecimalSeparator, '.');
+        EXPECT_EQ(os::TSystemLocaleSource().DecimalSymbol(), std::nullopt);
+        EXPECT_EQ(FormatSettingsFrom(os::TSystemLocaleSource()).DecimalSeparator, '.');
     }
 }
 
@@ -156,7 +156,7 @@ char SeparatorWith(const std::string& locpath, const char* all, const char* nume
             if (value != nullptr) setenv(name, value, 1);
             else unsetenv(name);
         }
-        _exit(static_cast<unsigned char>(FormatSettingsFrom(TSystemLocaleSource()).*separator));
+        _exit(static_cast<unsigned char>(FormatSettingsFrom(os::TSystemLocaleSource()).*separator));
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return '\0';
@@ -180,7 +180,7 @@ TEST(CompiledLocale, IndiasGroupingFromGlibc) {
     if (child == 0) {
         setenv("LOCPATH", indian.Folder().c_str(), 1);
         setenv("LC_ALL", "en_IN.UTF-8", 1);
-        const TFormatSettings settings = FormatSettingsFrom(TSystemLocaleSource());
+        const TFormatSettings settings = FormatSettingsFrom(os::TSystemLocaleSource());
         _exit(settings.Grouping == DigitGroupingFrom("3;2;0") && settings.ThousandSeparator == ',' ? 0 : 1);
     }
     int status = 0;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "QtProgram.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 #include "InjectedFault.h"
 #include "rtl/Exception.h"
 

@@ -13,8 +13,8 @@
 #include "QtProgram.h"
 #include "chart/TChartLayout.h"
 #include "qt/TQtChartPeer.h"
-#include "forms/ApplicationTitle.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ApplicationTitle.h"
+#include "application/ExceptionBarrier.h"
 #include "rtl/Exception.h"
 #include "rtl/Windows1251.h"
 
@@ -96,7 +96,7 @@ TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
     // The test's locale (C, or what the environment names) decides the separator from here.
     QEvent settingsChanged(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &settingsChanged);
-    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, rtl::FormatSettingsFrom(rtl::TSystemLocaleSource()).DecimalSeparator);
+    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, rtl::FormatSettingsFrom(os::TSystemLocaleSource()).DecimalSeparator);
 }
 
 TEST_F(ErrorBox, TheSettingsChangeMessageRepaintsTheAxesInTheNewFormat) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "QtProgram.h"
-#include "forms/TIconImage.h"
+#include "application/TIconImage.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <memory>
 
 #include "G1.h"
-#include "forms/TApplication.h"
-#include "forms/TResourceTable.h"
+#include "application/TApplication.h"
+#include "reader/TResourceTable.h"
 #include "qt/TQtBackendScope.h"
 #include "qt/TQtErrorBox.h"
 #include "qt/TQtNativeApplication.h"
 #include "rtl/FormatSettings.h"
-#include "rtl/LocaleSource.h"
+#include "os/LocaleSource.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -85,7 +85,7 @@ public:
 private:
     qt::TQtNativeApplication native_;
     qt::TQtBackendScope backend_;
-    rtl::TSystemLocaleSource locale_;
+    os::TSystemLocaleSource locale_;
     forms::TApplication application_;
 };
 

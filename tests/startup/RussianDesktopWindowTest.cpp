@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "QtProgram.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 
 namespace {
 

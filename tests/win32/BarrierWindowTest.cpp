@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Win32Form1.h"
-#include "forms/ExceptionBarrier.h"
+#include "application/ExceptionBarrier.h"
 #include "InjectedFault.h"
 #include "rtl/Exception.h"
 

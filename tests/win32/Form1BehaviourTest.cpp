@@ -5,7 +5,7 @@
 #include "DesktopBehaviours.h"
 #include "Win32ErrorBoxes.h"
 #include "Win32Form1.h"
-#include "Win32Text.h"
+#include "os/windows/WideText.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
     void Paste(forms::TEdit& edit, const std::string& utf8) override {
         const HWND field = HandleOf(edit);
         SetFocus(field);
-        const std::wstring text = win32::WideFromUtf8(utf8);
+        const std::wstring text = os::WideFromUtf8(utf8);
         const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
         ASSERT_NE(memory, nullptr);
         auto* units = static_cast<wchar_t*>(GlobalLock(memory));
@@ -68,15 +68,15 @@ protected:
         const HWND focused = GetFocus();
         return focused != nullptr && (SendMessageW(focused, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
     }
-    std::string Shows(forms::TEdit& edit) override { return win32::Utf8FromWide(WindowText(HandleOf(edit))); }
+    std::string Shows(forms::TEdit& edit) override { return os::Utf8FromWide(WindowText(HandleOf(edit))); }
     std::vector<desktop::TShownBox> TakeBoxes() override {
         std::vector<desktop::TShownBox> boxes;
         for (const TWin32BoxSeen& seen : boxesSeen) {
             desktop::TShownBox box;
-            box.Text = win32::Utf8FromWide(seen.text);
-            box.Caption = win32::Utf8FromWide(seen.caption);
+            box.Text = os::Utf8FromWide(seen.text);
+            box.Caption = os::Utf8FromWide(seen.caption);
             box.ErrorIcon = seen.errorIcon;
-            for (const std::wstring& button : seen.buttons) box.Buttons.push_back(win32::Utf8FromWide(button));
+            for (const std::wstring& button : seen.buttons) box.Buttons.push_back(os::Utf8FromWide(button));
             box.ModalToForm = seen.owner == FormWindow() && !seen.ownerEnabled;
             box.Frame = Area(seen.frame);
             box.WorkArea = Area(seen.workArea);
@@ -84,7 +84,7 @@ protected:
             box.TextReachable = seen.textReachable;
             box.Scrolls = seen.scrolls;
             box.OkInView = seen.okInView;
-            for (const TWin32BoxSeen::TLine& line : seen.lines) box.Lines.push_back({win32::Utf8FromWide(line.text), line.wrapped});
+            for (const TWin32BoxSeen::TLine& line : seen.lines) box.Lines.push_back({os::Utf8FromWide(line.text), line.wrapped});
             box.ClosedByKey = seen.closedByKey;
             boxes.push_back(box);
         }

@@ -3,7 +3,7 @@
 
 #include "FailingPaint.h"
 #include "Win32Form1.h"
-#include "Win32Text.h"
+#include "os/windows/WideText.h"
 
 #include "win32/TWin32ChartPeer.h"
 
@@ -59,7 +59,7 @@ protected:
     }
     std::vector<std::string> TakeErrors() override {
         std::vector<std::string> texts;
-        for (const TSeenBox& box : seenBoxes) texts.push_back(win32::Utf8FromWide(box.text));
+        for (const TSeenBox& box : seenBoxes) texts.push_back(os::Utf8FromWide(box.text));
         seenBoxes.clear();
         return texts;
     }

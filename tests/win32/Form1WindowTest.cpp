@@ -12,7 +12,7 @@
 
 #include "Form1Design.h"
 #include "Win32Form1.h"
-#include "Win32Fpu.h"
+#include "os/windows/PlatformFpu.h"
 #include "win32/TWin32Screen.h"
 
 namespace {
@@ -226,10 +226,10 @@ TEST_F(Form1Window, ABadNumberShowsTheSystemErrorBoxWithTheTextAsItIs) {
         Pump();
         if (c.unmasked) {
             std::feclearexcept(FE_ALL_EXCEPT); // nothing pending as the exceptions get unmasked
-            win32::SetFpuControlWord(0x1332);
+            os::SetFpuControlWord(0x1332);
         }
         AltKey(L'1');
-        if (c.unmasked) win32::SetPlatformFpuControlWord();
+        if (c.unmasked) os::SetPlatformFpuControlWord();
         ASSERT_EQ(seenBoxes.size(), 1u);
         const TSeenBox& box = seenBoxes.front();
         EXPECT_EQ(box.text, c.text);

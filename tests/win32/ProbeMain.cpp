@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "forms/ApplicationTitle.h"
-#include "win32/Win32Process.h"
+#include "application/ApplicationTitle.h"
+#include "os/Process.h"
 
 int main() {
-    const rtl::AnsiString title = forms::TitleFromExeName(win32::ExecutablePath());
+    const rtl::AnsiString title = forms::TitleFromExeName(os::ExecutablePath());
     std::fwrite(title.View().data(), 1, title.View().size(), stdout);
-    return win32::StartupShowCommand().value_or(255);
+    return os::StartupShowCommand().value_or(255);
 }

@@ -10,9 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "forms/EReadError.h"
-#include "forms/TIconImage.h"
-#include "forms/TResourceTable.h"
+#include "reader/EReadError.h"
+#include "application/TIconImage.h"
+#include "reader/TResourceTable.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "win32/Win32Api.h"
-#include "win32/Win32Text.h"
+#include "os/windows/WideText.h"
+#include "os/windows/WindowsApi.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
-    const std::wstring symbol = win32::WideFromUtf8(argv[1]);
+    const std::wstring symbol = os::WideFromUtf8(argv[1]);
     if (symbol.empty() || !SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol.c_str())) return 3;
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG,

@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "forms/ApplicationTitle.h"
+#include "application/ApplicationTitle.h"
 #include "rtl/FormatSettings.h"
-#include "rtl/LocaleSource.h"
+#include "os/LocaleSource.h"
 #include "rtl/TextToFloat.h"
-#include "win32/Win32Fpu.h"
+#include "os/windows/PlatformFpu.h"
 #include "win32/Win32Probe.h"
-#include "win32/Win32Process.h"
+#include "os/Process.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ TEST(Win32Locale, DecimalAndThousandsSymbolsOfTheThreadsLocale) {
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(win32::SetThreadLocaleId(c.locale));
-        EXPECT_EQ(rtl::TSystemLocaleSource().DecimalSymbol(), std::optional<std::string>(c.symbol));
-        EXPECT_EQ(rtl::TSystemLocaleSource().ThousandsSymbol(), std::optional<std::string>(c.thousandsSymbol));
-        const rtl::TFormatSettings settings = rtl::FormatSettingsFrom(rtl::TSystemLocaleSource());
+        EXPECT_EQ(os::TSystemLocaleSource().DecimalSymbol(), std::optional<std::string>(c.symbol));
+        EXPECT_EQ(os::TSystemLocaleSource().ThousandsSymbol(), std::optional<std::string>(c.thousandsSymbol));
+        const rtl::TFormatSettings settings = rtl::FormatSettingsFrom(os::TSystemLocaleSource());
         EXPECT_EQ(settings.DecimalSeparator, c.separator);
         EXPECT_EQ(settings.ThousandSeparator, c.thousandSeparator);
     }
@@ -50,7 +50,7 @@ TEST(Win32Locale, DecimalAndThousandsSymbolsOfTheThreadsLocale) {
 }
 
 TEST(Win32Process, ExecutablePathIsTheFullPathOfThisProgram) {
-    const std::string path = win32::ExecutablePath();
+    const std::string path = os::ExecutablePath();
     ASSERT_GT(path.size(), 3u);
     EXPECT_EQ(path.substr(1, 2), ":\\") << path;
     EXPECT_TRUE(path.ends_with("\\win32_tests.exe")) << path;
@@ -108,7 +108,7 @@ TEST_F(Win32Child, TitleComesFromTheExecutablesFileName) {
 }
 
 TEST(Win32Fpu, ProgramsStartWithExtendedPrecisionRoundingToNearestAllMasked) {
-    const std::uint16_t word = win32::FpuControlWord();
+    const std::uint16_t word = os::FpuControlWord();
     EXPECT_EQ(word & 0x0300, 0x0300) << std::hex << word << ": precision is not 64-bit";
     EXPECT_EQ(word & 0x0C00, 0x0000) << std::hex << word << ": rounding is not to nearest";
     EXPECT_EQ(word & 0x003F, 0x003F) << std::hex << word << ": an exception is unmasked";
@@ -155,12 +155,12 @@ TEST(Win32Fpu, PlatformWordFromAnyStartingWordGivesTheFullPrecisionAndNoTraps) {
         SCOPED_TRACE(start.name);
         // No flag may be pending when exceptions get unmasked, or the next instruction traps.
         std::feclearexcept(FE_ALL_EXCEPT);
-        win32::SetFpuControlWord(start.word);
+        os::SetFpuControlWord(start.word);
         const auto before = QuotientBits();
         EXPECT_EQ(ExtendedBitsOf("0.1"), tenth) << "the conversion sets its own precision and rounding";
-        win32::SetPlatformFpuControlWord();
+        os::SetPlatformFpuControlWord();
         const auto after = QuotientBits();
-        EXPECT_EQ(win32::FpuControlWord() & 0x0F3F, 0x033F) << std::hex << win32::FpuControlWord();
+        EXPECT_EQ(os::FpuControlWord() & 0x0F3F, 0x033F) << std::hex << os::FpuControlWord();
         EXPECT_EQ(after, tenth);
         if (start.word != 0x1332) {
             EXPECT_NE(before, tenth) << "the starting word did not change the arithmetic";

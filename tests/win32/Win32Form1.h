@@ -12,10 +12,10 @@
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
 #include "Win32Window.h"
-#include "forms/TApplication.h"
-#include "forms/TResourceTable.h"
+#include "application/TApplication.h"
+#include "reader/TResourceTable.h"
 #include "rtl/FormatSettings.h"
-#include "rtl/LocaleSource.h"
+#include "os/LocaleSource.h"
 #include "win32/TWin32BackendScope.h"
 #include "win32/TWin32NativeApplication.h"
 
@@ -69,7 +69,7 @@ protected:
 
     win32::TWin32NativeApplication native_;
     const win32::TWin32BackendScope backend_;
-    const rtl::TSystemLocaleSource locale_;
+    const os::TSystemLocaleSource locale_;
     forms::TApplication application_;
 };
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/CreateForm.h"
+#include "reader/CreateForm.h"
 #include "qt/TQtPeerFactory.h"
 
 using namespace forms;

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/CreateForm.h"
-#include "forms/ExceptionBarrier.h"
+#include "reader/CreateForm.h"
+#include "application/ExceptionBarrier.h"
 #include "qt/QtFont.h"
 #include "qt/QtText.h"
 #include "qt/TQtBackendScope.h"

@@ -1,0 +1,89 @@
+#include "TApplication.h"
+
+#include "ApplicationTitle.h"
+#include "ExceptionBarrier.h"
+#include "ErrorText.h"
+#include "TIconImage.h"
+#include "reader/TResourceTable.h"
+#include "rtl/Exception.h"
+#include "rtl/FormatSettings.h"
+#include "rtl/StandardError.h"
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Installed by the application for its lifetime only, so there is always one to hand it to.
+void HandleWithApplication(std::exception_ptr error) noexcept { Application->HandleException(error); }
+
+} // namespace
+
+TApplication::TApplication(TNativeApplication& native, const os::TLocaleSource& locale,
+                           const TResourceTable& resources)
+    : native_(native), locale_(locale) {
+    SetTitle(TitleFromExeName(native_.ExecutablePath()));
+    if (const TResource* icon = resources.Find("MAINICON")) {
+        TIcon decoded;
+        try {
+            decoded = DecodeIcon(std::string_view(reinterpret_cast<const char*>(icon->Data), icon->Size));
+        } catch (const rtl::Exception& error) {
+            // The program starts all the same, its windows without an icon.
+            rtl::WriteErrorLine(title_ + ": the icon MAINICON is not shown: " + error.Message());
+        }
+        if (!decoded.Images.empty()) native_.SetIcon(decoded);
+    }
+    Application = this;
+    SetEventExceptionHandler(&HandleWithApplication);
+}
+
+TApplication::~TApplication() {
+    // The forms go first, while the application they may still report to exists.
+    DestroyComponents();
+    SetEventExceptionHandler(nullptr);
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::SetTitle(const rtl::AnsiString& title) {
+    title_ = title;
+    native_.SetTitle(title_);
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) return;
+    if (const auto command = native_.StartupShowCommand()) {
+        if (*command == 3) mainForm_->SetWindowState(wsMaximized);
+        if (*command == 7) mainForm_->SetWindowState(wsMinimized);
+    }
+    mainForm_->Show();
+    // RunLoop returns once Quit is asked; a nested loop (a modal box) may have returned early.
+    while (!terminated_) native_.RunLoop();
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    native_.Quit();
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+    try {
+        native_.ReleaseMouseCapture();
+        const TErrorReport report = ReportFor(error);
+        if (report.Silent) return;
+        native_.ShowErrorBox(title_, report.Text);
+    } catch (...) {
+        // Showing the box failed: the error is still not lost.
+        rtl::WriteErrorLine(ReportFor(error).Text);
+    }
+}
+
+void TApplication::SettingsChanged() {
+    if (UpdateFormatSettings) rtl::ReadFormatSettings(locale_);
+}
+
+void TApplication::FormClosed(TForm& form) {
+    if (&form == mainForm_) Terminate();
+}
+
+} // namespace forms

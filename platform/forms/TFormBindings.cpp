@@ -1,9 +1,0 @@
-#include "TFormBindings.h"
-
-#include "Names.h"
-
-namespace forms {
-
-std::string TFormBindings::ResourceName() const { return UpperName(className_); }
-
-} // namespace forms
