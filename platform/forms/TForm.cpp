@@ -151,12 +151,14 @@ void TForm::KeepInside(const TScreenArea& area) {
 }
 
 TForm::TExtent TForm::ControlsExtent() const {
+    // An edge beyond what an int holds (code may place a control anywhere) counts as INT_MAX.
+    const auto edge = [](int start, int size) {
+        return static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(start) + size));
+    };
     TExtent extent;
     for (const TControl* control : Controls()) {
-        extent.Right = std::max(extent.Right, static_cast<int>(std::min<long long>(
-                                                  INT_MAX, static_cast<long long>(control->Left()) + control->Width())));
-        extent.Bottom = std::max(extent.Bottom, static_cast<int>(std::min<long long>(
-                                                    INT_MAX, static_cast<long long>(control->Top()) + control->Height())));
+        extent.Right = std::max(extent.Right, edge(control->Left(), control->Width()));
+        extent.Bottom = std::max(extent.Bottom, edge(control->Top(), control->Height()));
     }
     return extent;
 }
