@@ -1,7 +1,6 @@
 #include "TAxisTicks.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -197,23 +196,6 @@ TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TN
             {step.Exponent >= 0 ? multiple * powerScale : multiple / powerScale, rtl::AnsiString(labels[i])});
     }
     return result;
-}
-
-rtl::AnsiString FormatValue(double value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, error == std::errc() ? end : buffer);
-    if (auto e = text.find('e'); e != std::string::npos) {
-        text[e] = 'E';
-        if (text[e + 1] == '+') text.erase(e + 1, 1);
-    }
-    return rtl::AnsiString(text);
-}
-
-rtl::AnsiString FormatValueWith(double value, char decimalSeparator) {
-    std::string text = FormatValue(value).Bytes();
-    if (const auto point = text.find('.'); point != std::string::npos) text[point] = decimalSeparator;
-    return rtl::AnsiString(std::move(text));
 }
 
 } // namespace chart

@@ -77,11 +77,6 @@ struct TAxisTicks {
 // the same range).
 TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TNumberFormat& format = {});
 
-// The shortest decimal text that reads back as value ("0.3", "1E-300", "-1.7976931348623157E308").
-rtl::AnsiString FormatValue(double value);
-// The same with the given decimal separator.
-rtl::AnsiString FormatValueWith(double value, char decimalSeparator);
-
 // The number format of the user's settings.
 inline TNumberFormat NumberFormatOf(const rtl::TFormatSettings& settings) {
     return {settings.DecimalSeparator, settings.ThousandSeparator, settings.Grouping};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TAxisTicks.h"
 #include "TSeriesText.h"
+#include "TValueText.h"
 
 namespace chart {
 namespace {

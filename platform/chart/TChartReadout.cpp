@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "TAxisTicks.h"
 #include "TChartLayout.h"
 #include "TChartLayoutStages.h"
 #include "TSeriesText.h"
+#include "TValueText.h"
 
 namespace chart {
 

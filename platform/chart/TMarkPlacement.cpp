@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "TChartLayoutStages.h"
+#include "TValueText.h"
 
 namespace chart {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TAxisTicks.h"
+#include "TValueText.h"
 
 namespace chart {
 

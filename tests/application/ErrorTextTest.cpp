@@ -1,8 +1,10 @@
+#include "application/ErrorBoxCopyText.h"
 #include "application/ErrorText.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "rtl/Exception.h"
 
@@ -42,4 +44,18 @@ TEST(ErrorText, ReportForEveryKindOfException) {
     EXPECT_EQ(report(std::bad_alloc()).Text, "std::bad_alloc.");
     EXPECT_EQ(report(42).Text, "Unknown error.");
     EXPECT_FALSE(report(42).Silent);
+}
+
+// The copy keeps the message whole, its own line breaks included, between the system box's
+// dashed lines, in the line ends asked for.
+TEST(ErrorBoxCopyText, LaysOutCaptionTextAndButtonAsTheSystemBoxCopies) {
+    const std::string dashes(27, '-');
+    const rtl::AnsiString text("'1\n2' is not a valid floating point value.");
+    for (const std::string lineEnd : {"\r\n", "\n"}) {
+        const std::string expected = dashes + lineEnd + "plot" + lineEnd + dashes + lineEnd +
+                                     "'1\n2' is not a valid floating point value." + lineEnd + dashes + lineEnd +
+                                     "OK   " + lineEnd + dashes + lineEnd;
+        EXPECT_EQ(ErrorBoxCopyText(rtl::AnsiString("plot"), text, rtl::AnsiString("OK"), lineEnd).Bytes(),
+                  expected);
+    }
 }

@@ -241,13 +241,4 @@ TEST(AxisTicks, StepsFollowOneTwoFive) {
     EXPECT_EQ(step.Exponent, -1);
 }
 
-TEST(AxisTicks, FormatValueReadsBack) {
-    for (double value : {0.3, -0.0, 1e-300, 4.9406564584124654e-324, DBL_MAX, -DBL_MAX, 2.0, 123456.789}) {
-        const std::string text = FormatValue(value).Bytes();
-        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
-        EXPECT_EQ(text.find('e'), std::string::npos);
-    }
-    EXPECT_EQ(FormatValue(0.3), "0.3");
-}
-
 } // namespace

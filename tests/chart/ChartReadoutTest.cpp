@@ -13,6 +13,7 @@
 
 #include "chart/TChartLayout.h"
 #include "chart/TPointSeries.h"
+#include "chart/TValueText.h"
 #include "rtl/TextToFloat.h"
 
 using namespace chart;
