@@ -6,6 +6,10 @@ namespace forms {
 
 TEdit::TEdit(TComponent* owner) : TTextControl(owner) {}
 
+std::u16string_view TEdit::PastedLine(std::u16string_view pasted) {
+    return pasted.substr(0, pasted.find_first_of(u"\r\n"));
+}
+
 std::unique_ptr<TControlPeer> TEdit::CreatePeer(TPeerFactory& factory, TControlPeer& parent) {
     return factory.CreateEditPeer(*this, parent);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "TTextControl.h"
 #include "rtl/AnsiString.h"
 
@@ -20,6 +22,11 @@ public:
 
     // Called by the peer (through the exception barrier) when the user has changed the text.
     void PeerTextChanged(rtl::AnsiString text) { KeepText(std::move(text)); }
+
+    // What the field takes of a text pasted into it (the system's Unicode, as the peer has it):
+    // the text up to its first line break (a line feed or a carriage return), as the system's
+    // single-line edit control takes it; every other character, a tab included, is kept.
+    static std::u16string_view PastedLine(std::u16string_view pasted);
 
 protected:
     std::unique_ptr<TControlPeer> CreatePeer(TPeerFactory& factory, TControlPeer& parent) override;

@@ -1,8 +1,13 @@
 #include "TQtControlPeers.h"
 
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShortcutEvent>
@@ -62,6 +67,50 @@ TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent
 }
 
 void TQtEditPeer::SetText(const rtl::AnsiString& text) { setText(ToQString(text)); }
+
+void TQtEditPeer::PasteFrom(QClipboard::Mode mode) {
+    forms::ExceptionBarrier([&] {
+        const std::u16string pasted = QGuiApplication::clipboard()->text(mode).toStdU16String();
+        const std::u16string_view line = forms::TEdit::PastedLine(pasted);
+        // As Qt's paste: an empty text pastes nothing unless it replaces a selection. insert
+        // replaces the selection, can be undone, and reports the change as typed text.
+        if (!line.empty() || hasSelectedText()) {
+            insert(QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size())));
+        }
+    });
+}
+
+void TQtEditPeer::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        PasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TQtEditPeer::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's own menu, its Paste pasting through PasteFrom.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void TQtEditPeer::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the window system has one (X11).
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        PasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
 
 void TQtEditPeer::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);

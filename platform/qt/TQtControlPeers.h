@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,9 @@ private:
 
 // An edit's window. It takes and shows whatever the user types or pastes; the edit reads it as
 // Windows-1251 text, with "?" for each character the code page lacks (see ReadAsAnsi), as the
-// Windows backend's field does.
+// Windows backend's field does. A paste (the paste keys, the context menu's Paste, the middle
+// button's selection) inserts what the edit takes of the pasted text (TEdit::PastedLine): Qt's
+// own paste would keep its line breaks and show them as spaces.
 class TQtEditPeer final : public QLineEdit, public forms::TControlPeer {
 public:
     TQtEditPeer(forms::TEdit& edit, QWidget* parent);
@@ -44,8 +47,13 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void PasteFrom(QClipboard::Mode mode);
+
     forms::TEdit& edit_;
 };
 

@@ -1,7 +1,9 @@
 #include "TQtErrorBox.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +17,9 @@
 #include <cmath>
 
 #include "QtAccessibility.h"
+#include "QtText.h"
+#include "application/ErrorBoxCopyText.h"
+#include "application/ExceptionBarrier.h"
 
 namespace qt {
 
@@ -65,6 +70,23 @@ TQtErrorBox::TQtErrorBox(const QString& caption, const QString& text, QWidget* p
     // The box has the size its contents ask for; the user does not resize it.
     column->setSizeConstraint(QLayout::SetFixedSize);
     FitToScreen();
+
+    // The copy keys copy the whole box wherever its focus is: the button leaves them to the box,
+    // the text area would take them for its own selection.
+    textArea_->installEventFilter(this);
+}
+
+QString TQtErrorBox::CopyText() const {
+    // The button's caption as it shows, without the "&" that marks its access key. The texts go
+    // through the code page the box's texts came from (a button caption in a language the code
+    // page lacks reads with "?", as the Windows box's would).
+    QString button;
+    const QString caption = buttons_->button(QDialogButtonBox::Ok)->text();
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        button += caption[i];
+    }
+    return ToQString(forms::ErrorBoxCopyText(ReadAsAnsi(windowTitle()), ReadAsAnsi(Text()), ReadAsAnsi(button), "\n"));
 }
 
 QString TQtErrorBox::Text() const {
@@ -110,6 +132,22 @@ void TQtErrorBox::FitToScreen() {
     const int tallest = std::max(1, available.height() * 2 / 3 - chromeHeight);
     if (height > tallest) width += scrollBar; // the scroll bar takes its room beside the text
     textArea_->setFixedSize(width, std::min(height, tallest));
+}
+
+bool TQtErrorBox::CopyOnCopyKeys(QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
+    forms::ExceptionBarrier([this] { QGuiApplication::clipboard()->setText(CopyText()); });
+    event->accept();
+    return true;
+}
+
+void TQtErrorBox::keyPressEvent(QKeyEvent* event) {
+    if (!CopyOnCopyKeys(event)) QDialog::keyPressEvent(event);
+}
+
+bool TQtErrorBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == textArea_ && CopyOnCopyKeys(event)) return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace qt

@@ -16,6 +16,10 @@ namespace qt {
 // width and height: lines wrap at spaces, or inside a word that is wider than a line; a text
 // taller than the box may be scrolls inside it, so all of it stays readable and the OK button in
 // view.
+//
+// Ctrl+C (the copy keys) puts the whole box on the clipboard as the system's box on Windows
+// copies itself (forms::ErrorBoxCopyText): its caption, its text and its button, whatever part
+// of the text is selected.
 class TQtErrorBox final : public QDialog {
     Q_OBJECT
 
@@ -28,8 +32,17 @@ public:
     QLabel* IconLabel() const { return icon_; }
     QDialogButtonBox* Buttons() const { return buttons_; }
 
+    // What the copy keys put on the clipboard.
+    QString CopyText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FitToScreen();
+    // Copies the box when the event is a press of the copy keys; whether it was.
+    bool CopyOnCopyKeys(QEvent* event);
 
     QLabel* icon_;
     QTextEdit* textArea_;

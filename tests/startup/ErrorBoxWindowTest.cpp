@@ -1,6 +1,7 @@
 // The default error display on Qt's offscreen platform, with the real window and the real box.
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 #include "chart/TChartLayout.h"
 #include "qt/TQtChartPeer.h"
 #include "application/ApplicationTitle.h"
+#include "application/ErrorBoxCopyText.h"
 #include "application/ExceptionBarrier.h"
 #include "rtl/Exception.h"
 #include "rtl/Windows1251.h"
@@ -89,6 +91,39 @@ TEST_F(ErrorBox, OverflowAndStandardErrorsAreShownToo) {
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(answerer.seen[1].text, QStringLiteral("vector too long."));
+}
+
+// The copy keys put the caption, the whole text and the button on the clipboard in the layout
+// both backends' boxes copy in, wherever the box's focus is and whatever of the text is selected.
+TEST_F(ErrorBox, TheCopyKeysCopyTheWholeBox) {
+    TBoxAnswerer answerer;
+    QStringList copied;
+    answerer.inspect = [&](qt::TQtErrorBox& box) {
+        const auto copy = [&](QWidget* focused) {
+            QGuiApplication::clipboard()->clear();
+            QTest::keySequence(focused, QKeySequence::Copy);
+            copied.append(QGuiApplication::clipboard()->text());
+        };
+        copy(box.focusWidget() != nullptr ? box.focusWidget() : &box);
+        QTextEdit* area = box.TextArea();
+        area->setFocus(Qt::MouseFocusReason);
+        QTextCursor part = area->textCursor();
+        part.setPosition(1);
+        part.setPosition(4, QTextCursor::KeepAnchor);
+        area->setTextCursor(part);
+        copy(area);
+    };
+    Type(Form1->Edit1, "1\xD0\x96\t2"); // 1Ж<tab>2
+    Click(Form1->Button1);
+    ASSERT_EQ(copied.size(), 2);
+    const rtl::AnsiString title = program_->Application().Title();
+    const std::string expected =
+        forms::ErrorBoxCopyText(title, *rtl::Windows1251::Encode("'1\xD0\x96\t2' is not a valid floating point value."),
+                                rtl::AnsiString("OK"), "\n")
+            .ToUtf8();
+    EXPECT_EQ(copied[0].toStdString(), expected);
+    EXPECT_EQ(copied[1].toStdString(), expected) << "a selection in the text copies the whole box too";
+    EXPECT_TRUE(copied[0].contains(QLatin1String("\n") + QString::fromUtf8(title.ToUtf8()) + QLatin1String("\n")));
 }
 
 TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {

@@ -166,6 +166,16 @@ inline const std::vector<TBehaviourCase>& Cases() {
           {TAction::Paste, "Edit1", "4"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter}},
          1, 0, {"'\xD0\x81\xD1\x91\xE2\x82\xAC\xE2\x84\x96' is not a valid floating point value."},
          {{"Edit1", "4", "4"}, {"Edit2", "-5", "-5"}}},
+        // A field holds one line: of a pasted text it takes what stands before the first line
+        // break, a line feed or a carriage return with a line feed; a tab is kept.
+        {"PastedTextEndsAtItsFirstLineBreak",
+         {{TAction::Paste, "Edit1", "1\n2"}, {TAction::Paste, "Edit2", "3\r\n4\n5"}, {TAction::Focus, "Button1"},
+          {TAction::Press, "", "", TKey::Enter}},
+         1, 0, {}, {{"Edit1", "1", "1"}, {"Edit2", "3", "3"}}},
+        {"PastedTabIsKept",
+         {{TAction::Paste, "Edit1", "1\t2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button2"},
+          {TAction::Press, "", "", TKey::Enter}},
+         0, 0, {NotAFloat("1\t2")}, {{"Edit1", "1\t2", "1\t2"}}},
         {"ErrorBoxShortTextShowsWhole", CommandWithX("abc"), 0, 0, {NotAFloat("abc")}},
         {"ErrorBoxLongWordWrapsInsideItAndScrolls", CommandWithX(longWord.c_str()), 0, 0, {NotAFloat(longWord)}, {},
          TKey::Enter, {true, true}},
