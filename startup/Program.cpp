@@ -11,6 +11,7 @@
 #include "reader/TResourceTable.h"
 #include "rtl/FormatSettings.h"
 #include "os/LocaleSource.h"
+#include "os/Process.h"
 #include "rtl/StandardError.h"
 
 namespace {
@@ -86,7 +87,13 @@ int RunProgram(const TStartupWatch& watch) {
         rtl::FormatSettings();
         native.emplace();
     } catch (...) {
-        return StartupFailed(nullptr, {}, std::current_exception());
+        // The title as the application object would take it, from the executable's name.
+        rtl::AnsiString title;
+        try {
+            title = forms::TitleFromExeName(os::ExecutablePath());
+        } catch (...) {
+        }
+        return StartupFailed(nullptr, title, std::current_exception());
     }
     try {
         return RunOn(*native, watch);

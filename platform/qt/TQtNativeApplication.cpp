@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "QtColor.h"
+#include "QtDisplayCheck.h"
 #include "QtText.h"
 #include "TQtErrorBox.h"
 #include "application/ExceptionBarrier.h"
@@ -56,6 +57,8 @@ private:
 } // namespace
 
 struct TQtNativeApplication::TState {
+    // Made before the QApplication: Qt's failure to find a platform is reported, not its abort.
+    TPlatformStartWatch platformStart;
     // QApplication keeps references to these for its whole life.
     int argc = 1;
     char name[5] = {'p', 'l', 'o', 't', '\0'};
@@ -65,7 +68,13 @@ struct TQtNativeApplication::TState {
     QTranslator qtTexts;
 };
 
-TQtNativeApplication::TQtNativeApplication() : state_(std::make_unique<TState>()) {
+// A missing display is found before Qt would find it and end the process.
+TQtNativeApplication::TQtNativeApplication()
+    : state_([] {
+          CheckForDisplay();
+          return std::make_unique<TState>();
+      }()) {
+    state_->platformStart.Stop();
     // The program's windows close the program through the application object, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     state_->application.installEventFilter(&state_->settingsFilter);
