@@ -75,6 +75,8 @@ TQtNativeApplication::TQtNativeApplication()
           return std::make_unique<TState>();
       }()) {
     state_->platformStart.Stop();
+    // The windows belong to the desktop entry: a dock shows them under its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLOT_APP_ID));
     // The program's windows close the program through the application object, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     state_->application.installEventFilter(&state_->settingsFilter);
