@@ -7,7 +7,8 @@
 #   nothing added is out of sight: after a zoom and Clear (Alt+О) the point plotted again shows;
 #   after a still right click a point far away shows beside it; a point outside a zoomed view
 #   shows with the others;
-#   Alt+2 with a bad X: the error box captioned with the title, Enter closes it, the program goes
+#   Alt+2 with a bad X: the error box captioned with the title, Ctrl+C copies it (read back with
+#   xclip), Enter closes it, the program goes
 #   on; closing the window ends the process with exit code 0.
 # Usage: run_e2e.sh <plot executable> <folder for screenshots> [launcher...]
 # The launcher, when given, starts the executable (the Windows build's wine-run.sh, which gives
@@ -20,7 +21,7 @@ launcher=("${@:3}")
 
 # Without the tools or an X server there is nothing to look at: exit code 77, which the Windows
 # build's test counts as skipped.
-for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
+for tool in Xvfb openbox xdotool xprop xwininfo xclip import convert; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 mkdir -p "$out"
@@ -172,6 +173,20 @@ xdotool type abc
 xdotool key alt+2
 box=$(window_named "$title" 10) || fail "no error box captioned $title"
 import -window root "$out/error-box.png"
+# Ctrl+C in the box copies its caption, its text and its button between dashed lines, read back
+# from the X clipboard (the Linux program's box; the Windows build's boxes have their own tests).
+if [ ${#launcher[@]} -eq 0 ]; then
+  xdotool windowactivate --sync "$box" key ctrl+c
+  copied=""
+  for _ in $(seq 20); do
+    copied="$(xclip -o -selection clipboard 2>/dev/null)" && [ -n "$copied" ] && break
+    sleep 0.1
+  done
+  words="$(grep -v '^-\+$' <<<"$copied")" || true
+  expected="$(printf '%s\n' "$title" "'abc' is not a valid floating point value." "OK   ")"
+  [ "$words" = "$expected" ] && [ "$(grep -c '^-\+$' <<<"$copied")" -ge 2 ] ||
+    fail "Ctrl+C in the error box copied: $copied"
+fi
 answer_box "$box" || fail "the error box did not close"
 kill -0 "$plot_pid" 2>/dev/null || fail "the program ended after the error"
 [ "$(count_colour "$form" '#FF0000' after-error)" -eq "$red_point" ] || fail "the chart changed after the error"
