@@ -3,8 +3,9 @@
 # with apt-get, their dependencies from the mirror. Both must install and plot must stay
 # plotutils' program; man finds our page under our command's name. Then it starts our command,
 # as the desktop entry names it, with that root's files on an Xvfb display of our own (with
-# openbox) until its window Form1 is mapped, and Alt+1 with an empty field must show the error
-# box captioned plot, the program's title.
+# openbox) until its window Form1 is mapped, whose X class must be the desktop entry's
+# StartupWMClass, and Alt+1 with an empty field must show the error box captioned plot, the
+# program's title; started as /usr/lib/plot/plot, its window has the same class.
 #
 # The cache folder keeps the minimal root that debootstrap made (base/) and the packages apt
 # fetched (archives/); every run installs into a fresh copy of base/ (root/), so the install is
@@ -154,6 +155,13 @@ exe="$(readlink "/proc/$plot_pid/exe")"
 [ "$exe" = "$(readlink -f "$root/usr/bin/$command")" ] && [ "$(basename "$exe")" = plot ] ||
   fail "the process runs $exe"
 
+# The window belongs to the desktop entry: its X class is the entry's StartupWMClass.
+entry="$root/usr/share/applications/io.github.plot.Plot.desktop"
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$entry")"
+window_class() { xprop -id "$1" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p'; }
+[ -n "$wm_class" ] && [ "$(window_class "$form")" = "$wm_class" ] ||
+  fail "the window's class is '$(window_class "$form")', the desktop entry's StartupWMClass '$wm_class'"
+
 # Alt+1 with the empty X field: the error box is captioned with the title, plot.
 xdotool windowactivate --sync "$form"
 sleep 0.5
@@ -174,3 +182,18 @@ wait "$plot_pid" || status=$?
 plot_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with exit status $status"
 echo "error box captioned plot; the program ended with exit status 0"
+
+# Started as its file, the window has the same class.
+chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" /usr/lib/plot/plot >"$log/plot-file.log" 2>&1 &
+plot_pid=$!
+form=""
+deadline=$((SECONDS + 60))
+while [ -z "$form" ] && [ $SECONDS -lt $deadline ]; do
+  kill -0 "$plot_pid" 2>/dev/null || fail "/usr/lib/plot/plot ended before its window showed"
+  form="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)" || true
+  [ -n "$form" ] || sleep 0.2
+done
+[ -n "$form" ] || fail "the window Form1 of /usr/lib/plot/plot was not mapped within 60 s"
+[ "$(window_class "$form")" = "$wm_class" ] ||
+  fail "/usr/lib/plot/plot: the window's class is '$(window_class "$form")', the desktop entry's StartupWMClass '$wm_class'"
+echo "the window's class is $wm_class, started as $command and as /usr/lib/plot/plot"
