@@ -1,10 +1,12 @@
 // Every kind of call from Qt into the program passes the one barrier: a fault injected inside it
-// is shown in the error box, and the program goes on. The kinds: a field's typed text, a signal's slot, a
+// is shown in the error box, and the program goes on. The kinds: a field's typed and pasted text, a signal's slot, a
 // control's event handler, the form's event handler, the application's event filter, and the
 // accessibility interfaces (the factory and the interface's text). The chart's own widget is
 // left to its own tests.
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcutEvent>
@@ -31,6 +33,11 @@ QWidget* Widget(forms::TControl* control) { return WidgetOf<QWidget>(control); }
 
 const CallKind Kinds[] = {
     {"typed text", [] { QTest::keyClick(WidgetOf<QLineEdit>(Form1->Edit1), Qt::Key_7); }},
+    {"pasted text",
+     [] {
+         QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+         QTest::keySequence(WidgetOf<QLineEdit>(Form1->Edit1), QKeySequence::Paste);
+     }},
     {"slot of a signal", [] { WidgetOf<QPushButton>(Form1->Button3)->click(); }},
     {"event handler of a control",
      [] {
