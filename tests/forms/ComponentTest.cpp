@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reader/CreateForm.h"
@@ -56,6 +57,19 @@ TEST(Ownership, NamesAreUniqueUnderAnOwnerIgnoringCase) {
     EXPECT_THROW(two.SetName("1Button"), rtl::Exception);
     two.SetName("Button2");
     EXPECT_EQ(owner.FindComponent("button2"), &two);
+}
+
+// Of a pasted text a field takes what stands before the first line break of either kind.
+TEST(Controls, AFieldTakesAPastedTextUpToItsFirstLineBreak) {
+    struct Case {
+        std::u16string_view pasted;
+        std::u16string_view taken;
+    };
+    const Case cases[] = {
+        {u"12", u"12"},     {u"1\n2", u"1"},     {u"1\r\n2", u"1"},  {u"1\r2", u"1"},
+        {u"\n2", u""},     {u"1\t2 3", u"1\t2 3"}, {u"", u""},        {u"\u0416\u20AC\n", u"\u0416\u20AC"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(forms::TEdit::PastedLine(c.pasted), c.taken);
 }
 
 TEST(Controls, AControlCannotBePlacedInsideItself) {
