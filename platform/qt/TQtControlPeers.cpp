@@ -93,10 +93,12 @@ void TQtEditPeer::contextMenuEvent(QContextMenuEvent* event) {
     // Qt's own menu, its Paste pasting through PasteFrom.
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The Paste item is the one whose choice Qt connected to the line edit's paste (its
+    // caption is translated, and Qt names none of the items).
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste")) continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+        const bool paste = disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+                           disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+        if (paste) connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
     }
     menu->popup(event->globalPos());
 }

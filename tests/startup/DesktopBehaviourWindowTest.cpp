@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +184,29 @@ TEST_F(QtBehaviour, TheCaptionBetweenTheFieldsShowsWhole) {
 // The offscreen screen is 800x600 device pixels: at ratio 1 the window fits where it is designed
 // to stand, at ratio 2 it does not.
 TEST_F(QtBehaviour, TheWindowIsWholeOnTheScreen) { desktop::CheckWholeOnScreen(*driver_, 201, 224); }
+
+// Beside the keys the table pastes with, the Qt field's context menu pastes too, and takes one
+// line of the text as well.
+TEST_F(QtBehaviour, TheContextMenusPasteTakesTheFirstLine) {
+    auto* field = WidgetOf<QLineEdit>(Form1->Edit1);
+    field->setFocus(Qt::MouseFocusReason);
+    QGuiApplication::clipboard()->setText(QStringLiteral("4\r\n5"));
+    QContextMenuEvent opened(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(field, &opened);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    // The item Qt's own menu has in its place (its caption bears the paste keys).
+    QAction* paste = nullptr;
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(QLatin1Char('\t') + keys)) paste = action;
+    }
+    ASSERT_NE(paste, nullptr) << "the menu has no Paste";
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(field->text(), QStringLiteral("4"));
+    EXPECT_EQ(Form1->Edit1->Text(), "4");
+}
 
 TEST_P(QtBehaviour, RunsAsOnEveryDesktop) { desktop::RunCase(*driver_, GetParam()); }
 
