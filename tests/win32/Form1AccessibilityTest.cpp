@@ -158,7 +158,9 @@ int LiveSettingOf(HWND window) {
     VARIANT value = {};
     const HRESULT read = getPropertyValue(node, LiveSettingPropertyId, &value);
     nodeRelease(node);
-    return SUCCEEDED(read) && value.vt == VT_I4 ? static_cast<int>(value.lVal) : -1;
+    if (SUCCEEDED(read) && value.vt == VT_I4) return static_cast<int>(value.lVal);
+    if (value.vt == VT_UNKNOWN && value.punkVal != nullptr) value.punkVal->Release(); // "not supported"
+    return -1;
 }
 
 TEST_F(Form1Window, TheChartIsReadThroughMsaaAsAChartNamedByItsTitle) {

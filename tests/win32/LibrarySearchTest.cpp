@@ -15,12 +15,14 @@
 
 namespace {
 
-// The folder part of a module's path, lower-cased (Windows' file names ignore case).
-std::wstring FolderOf(const std::wstring& path) {
-    std::wstring folder = path.substr(0, path.find_last_of(L'\\'));
-    for (wchar_t& c : folder) c = static_cast<wchar_t>(std::towlower(c));
-    return folder;
+// A path lower-cased (Windows' file names ignore case).
+std::wstring Lowered(std::wstring path) {
+    for (wchar_t& c : path) c = static_cast<wchar_t>(std::towlower(c));
+    return path;
 }
+
+// The folder part of a module's path, lower-cased.
+std::wstring FolderOf(const std::wstring& path) { return Lowered(path.substr(0, path.find_last_of(L'\\'))); }
 
 std::wstring ModulePath(HMODULE module) {
     wchar_t path[MAX_PATH * 2] = {};
@@ -31,7 +33,7 @@ std::wstring ModulePath(HMODULE module) {
 std::wstring SystemFolder() {
     wchar_t folder[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    return FolderOf(std::wstring(folder, length) + L"\\x");
+    return Lowered(std::wstring(folder, length));
 }
 
 // The program's own folder, where the stand-ins are.
