@@ -61,8 +61,8 @@ std::vector<std::vector<std::string_view>> CaptionParts(std::string_view caption
     return parts;
 }
 
-// The static text nearest to the field on its row, left or right of it, and whether the field
-// is left of it; nullptr when there is none.
+// The static text nearest to the field on its row, left or right of it (by their middles), and
+// whether the field is left of it; nullptr when there is none.
 const TStaticText* NearestCaption(const TEdit& edit, bool& fieldIsLeft) {
     const TControl* parent = edit.Parent();
     if (parent == nullptr) return nullptr;
@@ -78,9 +78,13 @@ const TStaticText* NearestCaption(const TEdit& edit, bool& fieldIsLeft) {
         if (top >= bottom) continue; // not on the field's row
         const long long editRight = static_cast<long long>(edit.Left()) + edit.Width();
         const long long captionRight = static_cast<long long>(caption->Left()) + caption->Width();
-        const bool left = editRight <= caption->Left();
-        if (!left && edit.Left() < captionRight) continue; // overlapping, neither beside
-        const long long gap = left ? caption->Left() - editRight : edit.Left() - captionRight;
+        // The side is the middles': a caption grown for a wider font may reach under the field
+        // beside it, which is still the field it stands beside (its gap then counts as none).
+        const long long editMiddle = static_cast<long long>(edit.Left()) + editRight;
+        const long long captionMiddle = static_cast<long long>(caption->Left()) + captionRight;
+        if (editMiddle == captionMiddle) continue; // one over the other, neither beside
+        const bool left = editMiddle < captionMiddle;
+        const long long gap = std::max(0LL, left ? caption->Left() - editRight : edit.Left() - captionRight);
         if (gap < nearestGap) {
             nearest = caption;
             fieldIsLeft = left;

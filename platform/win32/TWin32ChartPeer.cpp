@@ -1,6 +1,7 @@
 #include "TWin32ChartPeer.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <optional>
 
 #include "TGdiCanvas.h"
-#include "TWin32ChartAccessible.h"
 #include "TWin32Screen.h"
 #include "Win32AnsiText.h"
 #include "chart/TChartPainter.h"
@@ -23,9 +23,6 @@ constexpr UINT_PTR FrameTimer = 1;
 constexpr UINT_PTR ReadoutTool = 1; // the readout's one tool
 // Posted to the chart's own window when its points changed: handled after the command.
 constexpr UINT AnnounceMessage = WM_APP + 22;
-// EVENT_OBJECT_LIVEREGIONCHANGED, which <winuser.h> declares only for Windows 8 and later; older
-// systems ignore it.
-constexpr DWORD LiveRegionChanged = 0x8019;
 
 // The screen's device pixels to a logical unit of the chart: its resolution over 96 pixels per
 // inch, as Qt's device pixel ratio.
@@ -76,6 +73,7 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
     : ratio_(PixelRatio()), metrics_(measureDc_.Get(), ratio_),
       screen_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
+    announcer_ = std::make_unique<TWin32Announcer>(Handle());
     screen_.SetUserSettings(chart::CurrentUserSettings());
     UpdateName();
 }
@@ -186,7 +184,19 @@ void TWin32ChartPeer::Announce() {
     const std::optional<rtl::AnsiString> text = screen_.TakeAnnouncement();
     if (!text) return;
     announcement_ = WideFromAnsi(*text);
-    NotifyWinEvent(LiveRegionChanged, Handle(), OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+    announcer_->Say(announcement_);
+}
+
+LONG TWin32ChartPeer::AccessibleRole() const { return ROLE_SYSTEM_CHART; }
+
+bool TWin32ChartPeer::AccessibleText(TAccessibleText kind, std::wstring& text) const {
+    switch (kind) {
+    case TAccessibleText::Name: text = AccessibleName(); break;
+    case TAccessibleText::Description: text = AccessibleDescription(); break;
+    case TAccessibleText::Value: text = announcement_; break;
+    }
+    return true;
 }
 
 bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -215,8 +225,7 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         result = 0;
         return true;
     case WM_GETOBJECT:
-        if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) return false;
-        result = AnswerChartObject(Handle(), wParam, AccessibleName(), AccessibleDescription(), announcement_);
+        result = AnswerAccessibleObject(Handle(), wParam, lParam);
         return result != 0;
     case AnnounceMessage:
         Announce();

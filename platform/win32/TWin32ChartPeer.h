@@ -5,6 +5,8 @@
 #include <string>
 
 #include "TGdiCanvas.h"
+#include "TWin32Accessible.h"
+#include "TWin32Announcer.h"
 #include "TWin32ControlPeers.h"
 #include "Win32Gdi.h"
 #include "chart/TChart.h"
@@ -38,9 +40,10 @@ private:
 // mouse is captured while a drag holds a button; a drag ends without effect when the capture
 // goes elsewhere. Over a square a comctl32 tooltip shows the point's readout. It carries the
 // chart's title as its window text, the name assistive technology reads; MSAA clients read it
-// as a chart described series by series, whose value is what the last command changed, told by
-// a live-region event once the command is over. It never takes the focus. The chart must outlive it.
-class TWin32ChartPeer final : public TWin32ChildPeer, private chart::TChartScreenHost {
+// as a chart described series by series, whose value is what the last command changed (a value
+// change event once the command is over), and its announcer, a child, says that change. It never
+// takes the focus. The chart must outlive it.
+class TWin32ChartPeer final : public TWin32ChildPeer, public TWin32AccessibleSource, private chart::TChartScreenHost {
 public:
     TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent);
     ~TWin32ChartPeer() override;
@@ -66,11 +69,14 @@ private:
     // Paints the bitmap anew when the screen says it no longer holds.
     void PaintBitmap(HDC like, int width, int height);
     void UpdateName();
-    // The chart's name and the sentence per series that MSAA clients read.
+    // What MSAA clients read: a chart, named by its title, described by a sentence per series,
+    // whose value is what the last command changed.
+    LONG AccessibleRole() const override;
+    bool AccessibleText(TAccessibleText kind, std::wstring& text) const override;
     std::wstring AccessibleName() const;
     std::wstring AccessibleDescription() const;
     // Says what the last command changed in the points: the chart's accessible value becomes
-    // that sentence and a live-region event tells clients to read it.
+    // that sentence, and the announcer says it.
     void Announce();
     void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateReadout();
@@ -112,6 +118,7 @@ private:
     POINT lastPointer_ = {-1, -1};
     std::wstring announcement_; // what was said last of a change to the points
     bool announcementDue_ = false;
+    std::unique_ptr<TWin32Announcer> announcer_; // a child window, gone before this one
 };
 
 } // namespace win32

@@ -1,7 +1,10 @@
 #include "TWin32ControlPeers.h"
 
+#include <oleacc.h>
+
 #include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
+#include "forms/FieldName.h"
 #include "rtl/Exception.h"
 
 namespace win32 {
@@ -81,6 +84,26 @@ void TWin32EditPeer::Command(WORD code) {
     const int copied = GetWindowTextW(Handle(), text.data(), length + 1);
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
     edit_.PeerTextChanged(ReadAsAnsi(text));
+}
+
+bool TWin32EditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_GETOBJECT) {
+        result = AnswerAccessibleObject(Handle(), wParam, lParam);
+        return result != 0;
+    }
+    return TWin32ChildPeer::HandleMessage(message, wParam, lParam, result);
+}
+
+LONG TWin32EditPeer::AccessibleRole() const { return ROLE_SYSTEM_TEXT; }
+
+bool TWin32EditPeer::AccessibleText(TAccessibleText kind, std::wstring& text) const {
+    // The caption beside the field as it is now; the value is the system's reading of the text.
+    switch (kind) {
+    case TAccessibleText::Name: text = WideFromAnsi(forms::FieldName(edit_)); return true;
+    case TAccessibleText::Description: text = WideFromAnsi(forms::FieldDescription(edit_)); return true;
+    case TAccessibleText::Value: return false;
+    }
+    return false;
 }
 
 TWin32StaticTextPeer::TWin32StaticTextPeer(forms::TStaticText&, forms::TControlPeer& parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TWin32Accessible.h"
 #include "Win32Window.h"
 #include "forms/TButton.h"
 #include "forms/TControl.h"
@@ -52,15 +53,21 @@ private:
 
 // A one-line edit with the sunken edge that scrolls its text sideways. It takes and shows
 // whatever the user types or pastes; the edit reads it as Windows-1251 text, with "?" for each
-// character the code page lacks (see ReadAsAnsi), as the Qt backend's field does.
-class TWin32EditPeer final : public TWin32ChildPeer {
+// character the code page lacks (see ReadAsAnsi), as the Qt backend's field does. MSAA clients
+// read it as editable text named and described by the caption beside it (forms::FieldName,
+// forms::FieldDescription), as the Qt backend's field is: the system would name it after a
+// static text before it in z-order, which the tab order leaves none of.
+class TWin32EditPeer final : public TWin32ChildPeer, public TWin32AccessibleSource {
 public:
     TWin32EditPeer(forms::TEdit& edit, forms::TControlPeer& parent);
     void SetText(const rtl::AnsiString& text) override;
     void Command(WORD code) override;
 
 protected:
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     forms::TControl* FocusTarget() override { return &edit_; }
+    LONG AccessibleRole() const override;
+    bool AccessibleText(TAccessibleText kind, std::wstring& text) const override;
 
 private:
     forms::TEdit& edit_;

@@ -20,6 +20,9 @@ std::string_view NumberedResource(std::uint16_t type, std::uint16_t id) {
 bool ProcessIsDpiAware() { return IsProcessDPIAware() != FALSE; }
 
 std::string CommonControlsFile() {
+    // By name alone: the one the manifest's activation context gives (version 6, from the
+    // side-by-side store) is the one asked about; the start-up keeps the search to the system's
+    // folders (os::SearchSystemFolderOnly).
     HMODULE library = LoadLibraryW(L"comctl32.dll");
     if (library == nullptr) return {};
     wchar_t path[MAX_PATH * 2] = {};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Cp1251Reference.h"
+#include "Form1Accessibility.h"
 #include "Form1Design.h"
 #include "QtTestApplication.h"
 
@@ -187,6 +188,34 @@ TEST_F(Window, FieldsAreReadWholeWithTheCaptionBetweenThemAsTheirDescription) {
         EXPECT_EQ(edit->Text(), "a7c9");
     }
 }
+
+// What a screen reader reads of each control (the table the Windows backend's window tests read
+// too): the role, name and description of its accessible interface.
+QAccessible::Role QtRole(form1::TAccessibleRole role) {
+    switch (role) {
+    case form1::TAccessibleRole::PushButton: return QAccessible::Button;
+    case form1::TAccessibleRole::EditableText: return QAccessible::EditableText;
+    case form1::TAccessibleRole::StaticText: return QAccessible::StaticText;
+    case form1::TAccessibleRole::Chart: return QAccessible::Chart;
+    }
+    return QAccessible::NoRole;
+}
+
+class Form1Controls : public Window, public testing::WithParamInterface<form1::TAccessibleControl> {};
+
+TEST_P(Form1Controls, AreReadWithTheirRoleNameAndDescription) {
+    const form1::TAccessibleControl& row = GetParam();
+    auto* control = dynamic_cast<TControl*>(form_->FindComponent(row.Control));
+    ASSERT_NE(control, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QtRole(row.Role)) << row.Role;
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), row.Name);
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), row.Description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1Controls, testing::ValuesIn(form1::AccessibleControls),
+                         [](const testing::TestParamInfo<form1::TAccessibleControl>& info) { return info.param.Control; });
 
 // Flat review and object navigation reach what the chart shows through its accessible children.
 TEST_F(Window, TheChartsChildrenAreWhatItShowsWhereItShowsThem) {

@@ -1,57 +1,45 @@
-#include "TWin32ChartAccessible.h"
+#include "TWin32Accessible.h"
 
 #include <oleacc.h>
 
 #include <new>
 
+#include "Win32Com.h"
+#include "Win32Window.h"
+#include "application/ExceptionBarrier.h"
+#include "os/windows/SystemLibrary.h"
+
 namespace win32 {
 namespace {
 
-// The accessibility and automation functions, loaded at the first request for the chart's object:
-// the program imports nothing more than it did for the screen readers that never ask.
-struct TOleFunctions {
-    decltype(&CreateStdAccessibleObject) CreateStd = nullptr;
-    decltype(&LresultFromObject) Lresult = nullptr;
-    decltype(&SysAllocStringLen) AllocString = nullptr;
-    bool Loaded() const { return CreateStd != nullptr && Lresult != nullptr && AllocString != nullptr; }
+// The accessibility functions, loaded at the first request for an object (kept loaded: the
+// objects handed out call into them).
+struct TOleaccFunctions {
+    decltype(&CreateStdAccessibleObject) CreateStd =
+        os::SystemFunction<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+    decltype(&LresultFromObject) Lresult =
+        os::SystemFunction<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+    bool Loaded() const { return CreateStd != nullptr && Lresult != nullptr; }
 };
 
-template <typename TFunction>
-TFunction Load(const wchar_t* library, const char* name) {
-    HMODULE module = LoadLibraryW(library); // kept loaded: the objects handed out call into it
-    if (module == nullptr) return nullptr;
-    return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-const TOleFunctions& Ole() {
-    static const TOleFunctions functions = [] {
-        TOleFunctions f;
-        f.CreateStd = Load<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
-        f.Lresult = Load<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
-        f.AllocString = Load<decltype(&SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
-        return f;
-    }();
+const TOleaccFunctions& Oleacc() {
+    static const TOleaccFunctions functions;
     return functions;
 }
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-HRESULT Text(const std::wstring& text, BSTR* result) {
-    if (result == nullptr) return E_INVALIDARG;
-    *result = nullptr;
-    if (text.empty()) return S_FALSE;
-    *result = Ole().AllocString(text.data(), static_cast<UINT>(text.size()));
-    return *result != nullptr ? S_OK : E_OUTOFMEMORY;
+// The source of the window, while it is one of ours.
+const TWin32AccessibleSource* SourceOf(HWND window) {
+    return dynamic_cast<const TWin32AccessibleSource*>(TWin32Window::FromHandle(window));
 }
 
-// The system's client object with the chart's role and texts over it; everything else (the
-// location, navigation, the state, the parent) is the system object's.
-class TChartAccessible final : public IAccessible {
+// The system's client object with a source's role and texts over it.
+class TSourceAccessible final : public IAccessible {
 public:
-    TChartAccessible(IAccessible* system, std::wstring name, std::wstring description, std::wstring value)
-        : system_(system), name_(std::move(name)), description_(std::move(description)), value_(std::move(value)) {}
-    TChartAccessible(const TChartAccessible&) = delete;
-    TChartAccessible& operator=(const TChartAccessible&) = delete;
+    TSourceAccessible(HWND window, IAccessible* system) : window_(window), system_(system) {}
+    TSourceAccessible(const TSourceAccessible&) = delete;
+    TSourceAccessible& operator=(const TSourceAccessible&) = delete;
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
@@ -90,19 +78,23 @@ public:
         return system_->get_accChild(child, result);
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* result) override {
-        return IsSelf(child) ? Text(name_, result) : system_->get_accName(child, result);
+        return Text(TAccessibleText::Name, child, result, &IAccessible::get_accName);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* result) override {
-        return IsSelf(child) ? Text(value_, result) : system_->get_accValue(child, result);
+        return Text(TAccessibleText::Value, child, result, &IAccessible::get_accValue);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* result) override {
-        return IsSelf(child) ? Text(description_, result) : system_->get_accDescription(child, result);
+        return Text(TAccessibleText::Description, child, result, &IAccessible::get_accDescription);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!IsSelf(child)) return system_->get_accRole(child, role);
         if (role == nullptr) return E_INVALIDARG;
+        LONG own = 0;
+        const HRESULT read = Read([&](const TWin32AccessibleSource& source) { own = source.AccessibleRole(); });
+        if (read != S_OK) return read;
+        if (own == 0) return system_->get_accRole(child, role);
         role->vt = VT_I4;
-        role->lVal = ROLE_SYSTEM_CHART;
+        role->lVal = own;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
@@ -135,33 +127,64 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
 private:
-    ~TChartAccessible() { system_->Release(); }
+    ~TSourceAccessible() { system_->Release(); }
+
+    // Runs read on the window's source, through the exception barrier (the source is our code);
+    // CO_E_OBJNOTCONNECTED once the window is gone, E_FAIL if reading failed.
+    template <typename TRead>
+    HRESULT Read(TRead&& read) const {
+        HRESULT result = E_FAIL;
+        forms::ExceptionBarrier([&] {
+            const TWin32AccessibleSource* source = SourceOf(window_);
+            if (source == nullptr) {
+                result = CO_E_OBJNOTCONNECTED;
+                return;
+            }
+            read(*source);
+            result = S_OK;
+        });
+        return result;
+    }
+
+    HRESULT Text(TAccessibleText kind, VARIANT child, BSTR* result,
+                 HRESULT (STDMETHODCALLTYPE IAccessible::*system)(VARIANT, BSTR*)) {
+        if (!IsSelf(child)) return (system_->*system)(child, result);
+        if (result == nullptr) return E_INVALIDARG;
+        *result = nullptr;
+        bool own = false;
+        std::wstring text;
+        const HRESULT read = Read([&](const TWin32AccessibleSource& source) { own = source.AccessibleText(kind, text); });
+        if (read != S_OK) return read;
+        if (!own) return (system_->*system)(child, result);
+        if (text.empty()) return S_FALSE;
+        *result = AllocString(text);
+        return *result != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
 
     LONG references_ = 1;
+    HWND window_;
     IAccessible* system_;
-    std::wstring name_;
-    std::wstring description_;
-    std::wstring value_;
 };
 
 } // namespace
 
-LRESULT AnswerChartObject(HWND window, WPARAM wParam, const std::wstring& name, const std::wstring& description,
-                          const std::wstring& value) {
-    const TOleFunctions& ole = Ole();
-    if (!ole.Loaded()) return 0;
+LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT || SourceOf(window) == nullptr) return 0;
+    const TOleaccFunctions& oleacc = Oleacc();
+    if (!oleacc.Loaded()) return 0;
+    UseComOnThisThread();
     IAccessible* system = nullptr;
-    if (FAILED(ole.CreateStd(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&system))) ||
+    if (FAILED(oleacc.CreateStd(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&system))) ||
         system == nullptr) {
         return 0;
     }
-    auto* chart = new (std::nothrow) TChartAccessible(system, name, description, value);
-    if (chart == nullptr) {
+    auto* accessible = new (std::nothrow) TSourceAccessible(window, system);
+    if (accessible == nullptr) {
         system->Release();
         return 0;
     }
-    const LRESULT result = ole.Lresult(IID_IAccessible, wParam, chart);
-    chart->Release(); // LresultFromObject holds its own reference
+    const LRESULT result = oleacc.Lresult(IID_IAccessible, wParam, accessible);
+    accessible->Release(); // LresultFromObject holds its own reference
     return result;
 }
 
