@@ -69,35 +69,47 @@ TEST_F(Form1Window, EveryControlIsItsNativeWindowAtItsPlaceWithItsText) {
     ASSERT_NE(font, nullptr);
     LOGFONTW description = {};
     GetObjectW(font, sizeof description, &description);
-    EXPECT_STREQ(description.lfFaceName, L"Microsoft Sans Serif") << "the TrueType face of \"MS Sans Serif\"";
+    // The TrueType successor of "MS Sans Serif", else Tahoma: a face the system has, never one the
+    // font mapper stands another in for.
+    const std::wstring face = description.lfFaceName;
+    EXPECT_TRUE(face == L"Microsoft Sans Serif" || face == L"Tahoma") << "made in " << win32::AnsiFromWide(face)->View();
+    EXPECT_EQ(SelectedFace(font), face) << "the system has no such face";
+    if (face == L"Tahoma") {
+        const HFONT successor = CreateFontW(description.lfHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                            L"Microsoft Sans Serif");
+        EXPECT_NE(SelectedFace(successor), L"Microsoft Sans Serif") << "Tahoma where the successor is installed";
+        DeleteObject(successor);
+    }
     EXPECT_EQ(description.lfHeight, Form1->Font.Height);
 }
 
 // The screen's resolution as Wine has it in HKCU\Control Panel\Desktop LogPixels (96 unless
 // run_resolution.sh sets it and names it in PLOT_EXPECTED_PPI). The font follows the resolution
 // from the design's 120, then the controls and the form's size follow the font's text height
-// from the design's 16 (measured here on the font the system makes).
+// from the design's 16 (measured here on the font the form's window holds).
 TEST_F(Form1Window, ScalesToTheScreensResolution) {
     const char* expected = std::getenv("PLOT_EXPECTED_PPI");
     const int ppi = expected != nullptr ? std::atoi(expected) : 96;
     ASSERT_EQ(win32::TWin32Screen().PixelsPerInch(), ppi);
     const int fontHeight = MulDiv(form1::FontHeight, ppi, form1::PixelsPerInch);
     EXPECT_EQ(Form1->Font.Height, fontHeight);
-    const HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif");
+
+    ShowForm();
+    // The font the form's window was given, as the screen draws it.
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(FormWindow(), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
     const HDC screen = GetDC(nullptr);
     const HGDIOBJ saved = SelectObject(screen, font);
     TEXTMETRICW metrics = {};
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, saved);
     ReleaseDC(nullptr, screen);
-    DeleteObject(font);
     const int textHeight = metrics.tmHeight;
     if (ppi == form1::PixelsPerInch) {
         EXPECT_EQ(textHeight, form1::TextHeight) << "the design's own text height";
     }
-
-    ShowForm();
+    EXPECT_EQ(Form1->TextHeight(), textHeight);
     auto scaled = [&](int designed) { return MulDiv(designed, textHeight, form1::TextHeight); };
     RECT outer = {};
     GetWindowRect(FormWindow(), &outer);
