@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <map>
 #include <string>
 
 #include "Win32AnsiText.h"
@@ -65,12 +64,13 @@ int TahomaLineHeight(int charHeight) {
 // line height, and Tahoma's text is as wide for its line height as MS Sans Serif's (at the
 // design's lines of 16 pixels both set the caption between the fields in its 149 pixels), so
 // Tahoma at the height asked, whose lines are a pixel higher, would be too wide where the form
-// is not scaled. A cell height (positive) is the line height itself. Measured once per height:
-// fonts are made on the window thread.
+// is not scaled. A cell height (positive) is the line height itself. The last height asked is
+// kept (a form's font is made in one height several times over; fonts are made on the window
+// thread).
 int TahomaHeightFor(int height) {
     if (height >= 0) return height;
-    static std::map<int, int> chosen;
-    if (const auto found = chosen.find(height); found != chosen.end()) return found->second;
+    static int lastAsked = 0, lastChosen = 0;
+    if (height == lastAsked) return lastChosen;
     const int charHeight = -height;
     const int wanted = (charHeight * 16 + 13) / 14; // rounded up
     int best = charHeight;
@@ -80,8 +80,9 @@ int TahomaHeightFor(int height) {
             break;
         }
     }
-    chosen.emplace(height, -best);
-    return -best;
+    lastAsked = height;
+    lastChosen = -best;
+    return lastChosen;
 }
 
 // The face a font of that name is made in, and its height. "MS Sans Serif" is a bitmap font on
