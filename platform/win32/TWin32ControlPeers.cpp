@@ -1,6 +1,5 @@
 #include "TWin32ControlPeers.h"
 
-#include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
 #include "rtl/Exception.h"
 
@@ -32,7 +31,6 @@ void TWin32ChildPeer::SetFocus() { ::SetFocus(Handle()); }
 
 bool TWin32ChildPeer::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
     if (message == WM_SETFOCUS) {
-        if (TWin32FormPeer* form = FormPeerOf(Handle())) form->ChildFocused(Handle());
         if (forms::TControl* control = FocusTarget()) control->PeerFocused();
     }
     return false;

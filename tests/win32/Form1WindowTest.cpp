@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "DesktopBehaviours.h"
 #include "Form1Design.h"
 #include "Win32Form1.h"
 #include "os/windows/PlatformFpu.h"
@@ -194,6 +196,83 @@ TEST_F(Form1Window, FocusStartsOnButton1AndTabFollowsTheTabOrder) {
         EXPECT_EQ(GetFocus(), HandleOf(*control)) << "Tab should reach " << name;
     }
 }
+
+// The window minimized and restored in the ways Windows does it, or left for another window and
+// activated again: the focus comes back to the control that had it (Button1 at start), and no
+// control takes it while the window is an icon.
+struct FocusCase {
+    const char* name;
+    // How the form is shown first; nullopt: its window is made and left hidden for leave to show.
+    std::optional<forms::TWindowState> shownAs;
+    const char* focusedBefore; // the control given the focus once shown (nullptr: none)
+    void (*leave)(HWND form);
+    void (*comeBack)(HWND form);
+    const char* focusedAfter;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+
+void SysCommand(HWND form, WPARAM command) { SendMessageW(form, WM_SYSCOMMAND, command, 0); }
+
+const FocusCase FocusCases[] = {
+    // Regression: start /min shows the window first as an active icon (SW_SHOWMINIMIZED);
+    // restored, no control had the focus, and Space and Enter did nothing until Tab was pressed.
+    {"StartedAsAnActiveIconThenRestored", std::nullopt, nullptr, [](HWND form) { ShowWindow(form, SW_SHOWMINIMIZED); },
+     [](HWND form) { SysCommand(form, SC_RESTORE); }, "Button1"},
+    {"ShownAsAnIconThenActivatedThenRestored", forms::wsMinimized, nullptr,
+     [](HWND form) { ShowWindow(form, SW_SHOWMINIMIZED); }, [](HWND form) { ShowWindow(form, SW_RESTORE); }, "Button1"},
+    {"StartedAsAnInactiveIconThenRestored", forms::wsMinimized, nullptr, [](HWND) {},
+     [](HWND form) { SysCommand(form, SC_RESTORE); }, "Button1"},
+    {"MinimizedFromTheTitleBarThenRestored", forms::wsNormal, "Edit2", [](HWND form) { SysCommand(form, SC_MINIMIZE); },
+     [](HWND form) { SysCommand(form, SC_RESTORE); }, "Edit2"},
+    {"MinimizedActiveThenRestored", forms::wsNormal, "Button3", [](HWND form) { ShowWindow(form, SW_SHOWMINIMIZED); },
+     [](HWND form) { ShowWindow(form, SW_RESTORE); }, "Button3"},
+    {"MinimizedActiveThenMaximized", forms::wsNormal, "Edit1", [](HWND form) { ShowWindow(form, SW_SHOWMINIMIZED); },
+     [](HWND form) { SysCommand(form, SC_MAXIMIZE); }, "Edit1"},
+};
+
+class Form1Focus : public Form1Window, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(Form1Focus, ComesBackToTheControlThatHadIt) {
+    const FocusCase& c = GetParam();
+    if (c.shownAs) {
+        Form1->SetWindowState(*c.shownAs);
+        ShowForm();
+    } else {
+        Form1->HandleNeeded();
+    }
+    const HWND form = FormWindow();
+    if (c.focusedBefore != nullptr) {
+        SetFocus(HandleOf(desktop::Control(c.focusedBefore)));
+        Pump();
+    }
+    c.leave(form);
+    Pump();
+    ASSERT_TRUE(IsIconic(form));
+    const HWND whileIconic = GetFocus();
+    EXPECT_FALSE(whileIconic != nullptr && IsChild(form, whileIconic)) << "a control of the icon has the focus";
+    c.comeBack(form);
+    Pump();
+    ASSERT_FALSE(IsIconic(form));
+    EXPECT_EQ(GetActiveWindow(), form);
+    EXPECT_EQ(GetFocus(), HandleOf(desktop::Control(c.focusedAfter)));
+    EXPECT_EQ(Form1->ActiveControl(), &desktop::Control(c.focusedAfter));
+
+    // Another window activated, then the form again: the focus is where it was.
+    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                       nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    SetActiveWindow(other);
+    Pump();
+    EXPECT_NE(GetActiveWindow(), form);
+    SetActiveWindow(form);
+    Pump();
+    EXPECT_EQ(GetFocus(), HandleOf(desktop::Control(c.focusedAfter))) << "after a reactivation";
+    DestroyWindow(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1Focus, testing::ValuesIn(FocusCases),
+                         [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Window, AccessKeysClickOnceWithoutMovingTheFocus) {
     ShowForm();
