@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +196,62 @@ TEST_F(Form1Window, FocusStartsOnButton1AndTabFollowsTheTabOrder) {
         Tab();
         EXPECT_EQ(GetFocus(), HandleOf(*control)) << "Tab should reach " << name;
     }
+}
+
+// Whether a button is the default one as the dialog manager reads it (WM_GETDLGCODE) and as it
+// is drawn (its style), for each button as the focus moves: by Tab, to a field, by the code, to
+// another window and back.
+TEST_F(Form1Window, OnlyTheFocusedButtonIsTheDefaultAndShowsTheDefaultBorder) {
+    ShowForm();
+    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> move;
+        forms::TControl* focused; // nullptr: no control of the form
+    } steps[] = {
+        {"start", [] {}, Form1->Button1},
+        {"Tab", [&] { Tab(); }, Form1->Button2},
+        {"Tab to a field", [&] { Tab(); }, Form1->Edit1},
+        {"focus by the code", [&] { Form1->Button3->SetFocus(); Pump(); }, Form1->Button3},
+        {"Shift+Tab", [&] {
+             // The dialog manager reads Shift from the thread's keyboard state.
+             BYTE keys[256] = {};
+             GetKeyboardState(keys);
+             keys[VK_SHIFT] = 0x80;
+             SetKeyboardState(keys);
+             Tab();
+             keys[VK_SHIFT] = 0;
+             SetKeyboardState(keys);
+         }, Form1->Edit2},
+        {"focus to a button again", [&] { SetFocus(HandleOf(*Form1->Button2)); Pump(); }, Form1->Button2},
+        {"another window", [&] {
+             ShowWindow(other, SW_SHOW);
+             SetActiveWindow(other);
+             Pump();
+         }, nullptr},
+        {"back", [&] { SetActiveWindow(FormWindow()); Pump(); }, Form1->Button2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.move();
+        if (step.focused != nullptr) {
+            ASSERT_EQ(GetFocus(), HandleOf(*step.focused));
+        } else {
+            ASSERT_FALSE(IsChild(FormWindow(), GetFocus()));
+        }
+        for (const forms::TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3}) {
+            SCOPED_TRACE(button->Name().View());
+            const HWND window = HandleOf(*button);
+            const bool focused = button == step.focused;
+            const LRESULT code = SendMessageW(window, WM_GETDLGCODE, 0, 0);
+            EXPECT_EQ((code & DLGC_DEFPUSHBUTTON) != 0, focused);
+            EXPECT_EQ((code & DLGC_UNDEFPUSHBUTTON) != 0, !focused);
+            const auto type = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)) & BS_TYPEMASK;
+            EXPECT_EQ(type, static_cast<DWORD>(focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
+        }
+    }
+    DestroyWindow(other);
 }
 
 // The window minimized and restored in the ways Windows does it, or left for another window and
