@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "os/X87ControlWord.h"
+
 namespace forms {
 
 // Receives every exception that escapes an event handler; the application object installs its
@@ -24,9 +26,16 @@ TBarrierFault BarrierFault() noexcept;
 
 // The one exception barrier: every call from the native side (a click, a key, a paint, a settings
 // change, a validator, an event filter, an accessibility query, a window procedure) into the
-// layer runs through here, so that no exception ever unwinds into Qt or Windows.
+// layer runs through here, so that no exception ever unwinds into Qt or Windows. The call, and
+// the handler of its exception, compute under the layer's own x87 word
+// (os::ExtendedArithmeticWord's precision, rounding and masks) whatever word the caller left: a
+// hook or a driver loaded into the process may leave another, and much of the layer's
+// arithmetic (the chart's, the run-time library's pow) runs outside the conversion's own scopes.
+// The caller's word is back on return.
 template <typename Call>
 void ExceptionBarrier(Call&& call) noexcept {
+    // Costs a store of the word and a comparison where the word is already the layer's.
+    const os::TExtendedArithmeticScope arithmetic;
     try {
         if (const TBarrierFault fault = BarrierFault()) fault();
         std::forward<Call>(call)();

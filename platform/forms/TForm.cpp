@@ -164,8 +164,15 @@ TForm::TExtent TForm::ControlsExtent() const {
 }
 
 void TForm::PeerActivated() {
-    if (activated_) return;
-    activated_ = true;
+    active_ = true;
+    FocusActiveControl();
+}
+
+void TForm::PeerDeactivated() { active_ = false; }
+
+void TForm::FocusActiveControl() {
+    // An icon's controls take no keys; the focus goes in when the window is restored.
+    if (windowState_ == wsMinimized) return;
     if (activeControl_ == nullptr) {
         const auto sequence = TabSequence();
         if (!sequence.empty()) activeControl_ = sequence.front();
@@ -185,7 +192,13 @@ void TForm::PeerBoundsChanged(int left, int top, int width, int height) {
     SetBoundsState(left, top, width, height);
 }
 
-void TForm::PeerWindowStateChanged(TWindowState state) { windowState_ = state; }
+void TForm::PeerWindowStateChanged(TWindowState state) {
+    const bool restored = windowState_ == wsMinimized && state != wsMinimized;
+    windowState_ = state;
+    // A window may stay the active one while minimized (a start minimized activates its icon):
+    // restored, it gets no new activation, and the focus goes back in here.
+    if (restored && active_) FocusActiveControl();
+}
 
 void TForm::ControlRemoved(TControl& control) {
     if (activeControl_ == &control) activeControl_ = nullptr;

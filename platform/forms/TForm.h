@@ -86,7 +86,11 @@ public:
     void KeepInside(const TScreenArea& area);
 
     // Called by the peer, through the exception barrier.
+    // The window became the active one (or, itself, got the keyboard focus): the focus goes on to
+    // ActiveControl, the first control of the tab sequence until one has had it. A minimized
+    // window takes the focus into a control only once it is restored while active.
     void PeerActivated();
+    void PeerDeactivated();
     void PeerClosed();
     void PeerBoundsChanged(int left, int top, int width, int height);
     void PeerWindowStateChanged(TWindowState state);
@@ -99,6 +103,8 @@ private:
     TFormPeer* FormPeer() const { return static_cast<TFormPeer*>(Peer()); }
     void CreateWindow(TPeerFactory& factory);
     void Closed();
+    // Gives ActiveControl the focus, unless the window is minimized.
+    void FocusActiveControl();
 
     rtl::AnsiString caption_;
     TColor color_ = clBtnFace;
@@ -106,7 +112,7 @@ private:
     int textHeight_ = 13;
     TWindowState windowState_ = wsNormal;
     bool visible_ = false;
-    bool activated_ = false;
+    bool active_ = false;
     TControl* activeControl_ = nullptr;
 };
 

@@ -14,9 +14,9 @@ QString ToQString(const rtl::AnsiString& text);
 // The Windows-1251 bytes of a Unicode text, or nothing when it holds a character the code page
 // cannot (the caller decides what the user sees then; nothing is replaced silently here).
 std::optional<rtl::AnsiString> FromQString(const QString& text);
-// A text the user entered, read as 8-bit text as an 8-bit text field is read on the system: each
-// character the code page lacks becomes "?", so a command sees a text that fails loudly rather
-// than an older one.
+// A text the user entered, read as 8-bit text through the code page's strict table: each
+// character the code page lacks becomes "?" (never a best-fit look-alike, as on the Windows
+// backend), so a command sees a text that fails loudly rather than an older one.
 rtl::AnsiString ReadAsAnsi(const QString& text);
 
 } // namespace qt

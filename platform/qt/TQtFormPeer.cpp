@@ -94,6 +94,9 @@ bool TQtFormPeer::event(QEvent* event) {
         case QEvent::WindowActivate:
             form_.PeerActivated();
             break;
+        case QEvent::WindowDeactivate:
+            form_.PeerDeactivated();
+            break;
         case QEvent::ApplicationPaletteChange: // the desktop's colours: the form's in them anew
             ReadApplicationColors();
             SetColor(color_);

@@ -2,7 +2,6 @@
 
 #include <oleacc.h>
 
-#include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
 #include "forms/FieldName.h"
 #include "rtl/Exception.h"
@@ -35,7 +34,6 @@ void TWin32ChildPeer::SetFocus() { ::SetFocus(Handle()); }
 
 bool TWin32ChildPeer::HandleMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
     if (message == WM_SETFOCUS) {
-        if (TWin32FormPeer* form = FormPeerOf(Handle())) form->ChildFocused(Handle());
         if (forms::TControl* control = FocusTarget()) control->PeerFocused();
     }
     return false;
@@ -55,11 +53,34 @@ bool TWin32ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam,
         result = 0;
         return true;
     }
-    if (message == WM_GETDLGCODE) {
-        // The window has no default button: the focused button is the one Enter presses, which
-        // the dialog manager does for the control that says it is the default push button.
-        result = (DefaultProc(Handle(), message, wParam, lParam) & ~DLGC_UNDEFPUSHBUTTON) | DLGC_DEFPUSHBUTTON;
+    // The window has no default button of its own: the focused button is the one Enter presses,
+    // which the dialog manager does for the control that says it is the default push button. So
+    // a button is the default while it has the focus and only then, and shows the default border
+    // then, as the dialog manager shows a dialog's: whatever moved the focus (Tab, a click, an
+    // activation, the code).
+    const auto typeFor = [](bool focused) -> DWORD { return focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON; };
+    switch (message) {
+    case WM_GETDLGCODE: {
+        const LRESULT code = DefaultProc(Handle(), message, wParam, lParam) & ~(DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+        result = code | (GetFocus() == Handle() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
         return true;
+    }
+    case BM_SETSTYLE:
+        // The dialog manager restyles buttons for a dialog's own default button (Wine's, on Tab,
+        // takes the border from every button that says it is the default, the one it has just
+        // focused included, for the button DM_GETDEFID names, of which the form has none): the
+        // type follows the focus whoever asks.
+        result = DefaultProc(Handle(), message, (wParam & ~BS_TYPEMASK) | typeFor(GetFocus() == Handle()), lParam);
+        return true;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE));
+        const DWORD type = typeFor(message == WM_SETFOCUS);
+        if ((style & BS_TYPEMASK) != type) DefaultProc(Handle(), BM_SETSTYLE, (style & 0xFFFF & ~BS_TYPEMASK) | type, TRUE);
+        break;
+    }
+    default:
+        break;
     }
     return TWin32ChildPeer::HandleMessage(message, wParam, lParam, result);
 }

@@ -37,7 +37,7 @@ HWND HandleOf(forms::TControlPeer& parent);
 // "&&" shows one "&"). On Alt+key the dialog manager sends the button BM_CLICK, which here
 // clicks it through OnClick without moving the focus (the system's own BM_CLICK would press the
 // button with the mouse, focusing it). Space, Enter and the keypad's Enter press the focused
-// button.
+// button: it alone is the default button while it has the focus, and shows the default border.
 class TWin32ButtonPeer final : public TWin32ChildPeer {
 public:
     TWin32ButtonPeer(forms::TButton& button, forms::TControlPeer& parent);

@@ -232,12 +232,10 @@ bool TWin32FormPeer::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
 }
 
 bool TWin32FormPeer::HandleFocus(UINT message, WPARAM wParam, LRESULT& result) {
-    const bool lastFocusIsOurs = lastFocus_ != nullptr && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_);
     if (message == WM_SETFOCUS) {
-        // The window itself given the focus: on to the control that had it last, as a dialog
+        // The window itself given the focus: on to the form's active control, as a dialog
         // passes it on.
-        if (!lastFocusIsOurs) return false;
-        ::SetFocus(lastFocus_);
+        form_.PeerActivated();
         result = 0;
         return true;
     }
@@ -247,11 +245,14 @@ bool TWin32FormPeer::HandleFocus(UINT message, WPARAM wParam, LRESULT& result) {
         // go to another window. Releasing the capture tells the window that held it.
         const HWND captured = GetCapture();
         if (captured != nullptr && (captured == Handle() || IsChild(Handle(), captured))) ReleaseCapture();
+        form_.PeerDeactivated();
         return false;
     }
-    form_.PeerActivated();
+    // An icon activated (as a start minimized shows the window) says so here, before its
+    // WM_SIZE: the form keeps the focus out until the window is restored.
+    if (HIWORD(wParam) != 0) form_.PeerWindowStateChanged(forms::wsMinimized);
     // Back to the control that had the focus before the window lost it (to an error box, say).
-    if (lastFocusIsOurs) ::SetFocus(lastFocus_);
+    form_.PeerActivated();
     result = 0;
     return true; // the window's own default would take the focus itself
 }

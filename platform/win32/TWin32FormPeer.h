@@ -10,7 +10,7 @@ namespace win32 {
 // A form's window: a top-level window of the outer size Width x Height at Left, Top, with the
 // form's caption, background colour and font (which its controls take), and MAINICON as its big
 // and small icon. Moves, resizes, state changes, activation and closing by the user go back to
-// the form; the keyboard focus is kept across deactivation. The system's announcement of changed
+// the form, which gives the focus back to its active control. The system's announcement of changed
 // settings (WM_SETTINGCHANGE) goes to the application object, and on to the form's charts; on
 // a monitor of another resolution (WM_DPICHANGED) the form and its charts scale to it. The
 // client area holds every control whatever the frame's thickness. A
@@ -29,9 +29,6 @@ public:
     void Show(forms::TWindowState state) override;
     void SetWindowState(forms::TWindowState state) override;
     void Hide() override;
-
-    // A control of the form has taken the focus: it gets it back when the window is activated.
-    void ChildFocused(HWND child) { lastFocus_ = child; }
 
 protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -57,7 +54,6 @@ private:
     TGdiObject<HBRUSH> background_;
     forms::TColor color_ = forms::clBtnFace;
     TGdiObject<HFONT> font_;
-    HWND lastFocus_ = nullptr;
     bool applying_ = false;
 };
 

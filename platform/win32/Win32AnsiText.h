@@ -20,8 +20,9 @@ inline std::wstring WideFromAnsi(const rtl::AnsiString& text) { return WideFromA
 // cannot (an unpaired surrogate included).
 std::optional<rtl::AnsiString> AnsiFromWide(std::wstring_view text);
 
-// A text the user entered, read as the system reads an 8-bit text field: "?" for each character
-// the code page lacks (one for a surrogate pair, one for an unpaired surrogate).
+// A text the user entered, read through the code page's strict table: "?" for each character
+// the code page lacks (one for a surrogate pair, one for an unpaired surrogate), never the
+// look-alike Windows' own conversion would pick by its best-fit mapping.
 rtl::AnsiString ReadAsAnsi(std::wstring_view text);
 
 } // namespace win32

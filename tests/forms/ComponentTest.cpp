@@ -188,6 +188,55 @@ TEST_F(Window, FirstActivationFocusesTheFirstTabStopOnce) {
     EXPECT_EQ(form_->ActiveControl(), form_->Edit2) << "a later activation keeps the focus where it was";
 }
 
+// What the window tells the form, in order, and the controls whose windows the form focuses in
+// return. A window can be the active one while minimized (a start minimized activates its
+// icon); its controls get the focus once it is restored.
+struct ActivationCase {
+    const char* name;
+    // "activate", "deactivate", a window state ("minimized", "normal", "maximized"), or the name
+    // of a control whose window took the focus.
+    std::vector<std::string> events;
+    std::vector<std::string> focused;
+};
+
+void PrintTo(const ActivationCase& c, std::ostream* out) { *out << c.name; }
+
+class Activation : public Window, public testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(Activation, FocusesTheActiveControlWheneverTheWindowIsActiveAndNotAnIcon) {
+    form_->Show();
+    log_.calls.clear();
+    for (const std::string& event : GetParam().events) {
+        if (event == "activate") {
+            form_->PeerActivated();
+        } else if (event == "deactivate") {
+            form_->PeerDeactivated();
+        } else if (event == "minimized" || event == "normal" || event == "maximized") {
+            form_->PeerWindowStateChanged(event == "minimized" ? wsMinimized : event == "normal" ? wsNormal : wsMaximized);
+        } else {
+            dynamic_cast<TControl&>(*form_->FindComponent(event)).PeerFocused();
+        }
+    }
+    std::vector<std::string> focused;
+    for (const std::string& call : log_.calls) {
+        if (call.ends_with(" focus")) focused.push_back(call.substr(0, call.size() - 6));
+    }
+    EXPECT_EQ(focused, GetParam().focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Activation,
+    testing::Values(
+        ActivationCase{"EveryActivation", {"activate", "Edit2", "deactivate", "activate"}, {"Button1", "Edit2"}},
+        ActivationCase{"AnActiveIconRestored", {"minimized", "activate", "normal"}, {"Button1"}},
+        ActivationCase{"AnActiveIconMaximized", {"activate", "Button3", "minimized", "activate", "maximized"},
+                       {"Button1", "Button3"}},
+        ActivationCase{"AnInactiveIconRestored", {"minimized", "normal"}, {}},
+        ActivationCase{"AnIconActivatedAfterItsRestore", {"activate", "deactivate", "minimized", "normal", "activate"},
+                       {"Button1", "Button1"}},
+        ActivationCase{"MaximizedWhileActive", {"activate", "Edit1", "maximized", "normal"}, {"Button1"}}),
+    [](const testing::TestParamInfo<ActivationCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Window, ResizingTheWindowMovesNoControl) {
     form_->Show();
     form_->PeerBoundsChanged(201, 224, 900, 700);

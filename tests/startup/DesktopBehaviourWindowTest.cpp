@@ -177,8 +177,7 @@ TEST_F(QtBehaviour, TheCaptionBetweenTheFieldsShowsWhole) {
     const forms::TForm& form = *Form1;
     const int m = form.TextHeight();
     // The desktop's sans-serif stands in for "MS Sans Serif", condensed to its widths.
-    desktop::CheckCaptionWhole(*driver_, forms::MulDiv(200, m, 16), forms::MulDiv(149, m, 16), forms::MulDiv(20, m, 16),
-                               true);
+    desktop::CheckCaptionWhole(*driver_, forms::MulDiv(200, m, 16), forms::MulDiv(149, m, 16), forms::MulDiv(20, m, 16));
 }
 
 // The offscreen screen is 800x600 device pixels: at ratio 1 the window fits where it is designed

@@ -211,17 +211,13 @@ inline void CheckStartUp(TBehaviourDriver& driver) {
 }
 
 // The caption between the fields shows whole, the box growing to the right of where the form's
-// scaling put it, at its height. In a face as wide as the design's (designWidthFace) it grows
-// under no other control; a wider stand-in for a face the system lacks may reach under the
-// next one.
-inline void CheckCaptionWhole(TBehaviourDriver& driver, int designedLeft, int designedWidth, int designedHeight,
-                              bool designWidthFace) {
+// scaling put it, at its height, and under no other control.
+inline void CheckCaptionWhole(TBehaviourDriver& driver, int designedLeft, int designedWidth, int designedHeight) {
     forms::TStaticText& text = *Form1->StaticText1;
     EXPECT_EQ(driver.CaptionCutBy(text), 0) << "the caption is cut";
     EXPECT_EQ(text.Left(), designedLeft);
     EXPECT_EQ(text.Height(), designedHeight);
     EXPECT_GE(text.Width(), designedWidth);
-    if (!designWidthFace) return;
     // Grown, it lies under no other control: "-- Y" is the hint that the field to its right is Y.
     const auto right = [](const forms::TControl& c) { return c.Left() + c.Width(); };
     const auto bottom = [](const forms::TControl& c) { return c.Top() + c.Height(); };

@@ -108,18 +108,6 @@ protected:
         return std::max(0L, size.cx - client.right);
     }
 
-    // The face the system actually selects for the control's font.
-    static std::wstring SelectedFace(forms::TControl& control) {
-        const HWND window = HandleOf(control);
-        const HDC dc = GetDC(window);
-        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-        wchar_t face[LF_FACESIZE] = {};
-        GetTextFaceW(dc, LF_FACESIZE, face);
-        SelectObject(dc, previous);
-        ReleaseDC(window, dc);
-        return face;
-    }
-
     forms::TScreenArea Frame() override {
         RECT frame = {};
         GetWindowRect(FormWindow(), &frame);
@@ -150,10 +138,12 @@ TEST_F(Form1Behaviour, TheFocusIsOnButton1AndShowsFromTheStart) { desktop::Check
 // At the screen's resolution (run_resolution.sh runs it at 96, 120 and 144 pixels per inch).
 TEST_F(Form1Behaviour, TheCaptionBetweenTheFieldsShowsWhole) {
     const int m = Form1->TextHeight();
-    // "Microsoft Sans Serif" has the design's widths; Wine has no copy of its own, and the font
-    // mapper's stand-in (DejaVu Sans) is a fifth wider.
-    desktop::CheckCaptionWhole(*this, MulDiv(200, m, 16), MulDiv(149, m, 16), MulDiv(20, m, 16),
-                               SelectedFace(*Form1->StaticText1) == L"Microsoft Sans Serif");
+    // In "Microsoft Sans Serif", which has the design's widths, or (Wine has no copy of it) in
+    // Tahoma, a few pixels wider: never in the font mapper's stand-in (Wine's is DejaVu Sans, a
+    // fifth wider).
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(*Form1->StaticText1), WM_GETFONT, 0, 0));
+    SCOPED_TRACE(win32::AnsiFromWide(SelectedFace(font)).value_or("?").View());
+    desktop::CheckCaptionWhole(*this, MulDiv(200, m, 16), MulDiv(149, m, 16), MulDiv(20, m, 16));
 }
 
 // At every resolution run_resolution.sh sets, and on the small screen of its own CTest entry.

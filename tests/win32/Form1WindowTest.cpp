@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "DesktopBehaviours.h"
 #include "Form1Design.h"
 #include "Win32Form1.h"
 #include "os/windows/PlatformFpu.h"
@@ -69,35 +72,47 @@ TEST_F(Form1Window, EveryControlIsItsNativeWindowAtItsPlaceWithItsText) {
     ASSERT_NE(font, nullptr);
     LOGFONTW description = {};
     GetObjectW(font, sizeof description, &description);
-    EXPECT_STREQ(description.lfFaceName, L"Microsoft Sans Serif") << "the TrueType face of \"MS Sans Serif\"";
+    // The TrueType successor of "MS Sans Serif", else Tahoma: a face the system has, never one the
+    // font mapper stands another in for.
+    const std::wstring face = description.lfFaceName;
+    EXPECT_TRUE(face == L"Microsoft Sans Serif" || face == L"Tahoma") << "made in " << win32::AnsiFromWide(face)->View();
+    EXPECT_EQ(SelectedFace(font), face) << "the system has no such face";
+    if (face == L"Tahoma") {
+        const HFONT successor = CreateFontW(description.lfHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                            L"Microsoft Sans Serif");
+        EXPECT_NE(SelectedFace(successor), L"Microsoft Sans Serif") << "Tahoma where the successor is installed";
+        DeleteObject(successor);
+    }
     EXPECT_EQ(description.lfHeight, Form1->Font.Height);
 }
 
 // The screen's resolution as Wine has it in HKCU\Control Panel\Desktop LogPixels (96 unless
 // run_resolution.sh sets it and names it in PLOT_EXPECTED_PPI). The font follows the resolution
 // from the design's 120, then the controls and the form's size follow the font's text height
-// from the design's 16 (measured here on the font the system makes).
+// from the design's 16 (measured here on the font the form's window holds).
 TEST_F(Form1Window, ScalesToTheScreensResolution) {
     const char* expected = std::getenv("PLOT_EXPECTED_PPI");
     const int ppi = expected != nullptr ? std::atoi(expected) : 96;
     ASSERT_EQ(win32::TWin32Screen().PixelsPerInch(), ppi);
     const int fontHeight = MulDiv(form1::FontHeight, ppi, form1::PixelsPerInch);
     EXPECT_EQ(Form1->Font.Height, fontHeight);
-    const HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif");
+
+    ShowForm();
+    // The font the form's window was given, as the screen draws it.
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(FormWindow(), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
     const HDC screen = GetDC(nullptr);
     const HGDIOBJ saved = SelectObject(screen, font);
     TEXTMETRICW metrics = {};
     GetTextMetricsW(screen, &metrics);
     SelectObject(screen, saved);
     ReleaseDC(nullptr, screen);
-    DeleteObject(font);
     const int textHeight = metrics.tmHeight;
     if (ppi == form1::PixelsPerInch) {
         EXPECT_EQ(textHeight, form1::TextHeight) << "the design's own text height";
     }
-
-    ShowForm();
+    EXPECT_EQ(Form1->TextHeight(), textHeight);
     auto scaled = [&](int designed) { return MulDiv(designed, textHeight, form1::TextHeight); };
     RECT outer = {};
     GetWindowRect(FormWindow(), &outer);
@@ -182,6 +197,139 @@ TEST_F(Form1Window, FocusStartsOnButton1AndTabFollowsTheTabOrder) {
         EXPECT_EQ(GetFocus(), HandleOf(*control)) << "Tab should reach " << name;
     }
 }
+
+// Whether a button is the default one as the dialog manager reads it (WM_GETDLGCODE) and as it
+// is drawn (its style), for each button as the focus moves: by Tab, to a field, by the code, to
+// another window and back.
+TEST_F(Form1Window, OnlyTheFocusedButtonIsTheDefaultAndShowsTheDefaultBorder) {
+    ShowForm();
+    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> move;
+        forms::TControl* focused; // nullptr: no control of the form
+    } steps[] = {
+        {"start", [] {}, Form1->Button1},
+        {"Tab", [&] { Tab(); }, Form1->Button2},
+        {"Tab to a field", [&] { Tab(); }, Form1->Edit1},
+        {"focus by the code", [&] { Form1->Button3->SetFocus(); Pump(); }, Form1->Button3},
+        {"Shift+Tab", [&] {
+             // The dialog manager reads Shift from the thread's keyboard state.
+             BYTE keys[256] = {};
+             GetKeyboardState(keys);
+             keys[VK_SHIFT] = 0x80;
+             SetKeyboardState(keys);
+             Tab();
+             keys[VK_SHIFT] = 0;
+             SetKeyboardState(keys);
+         }, Form1->Edit2},
+        {"focus to a button again", [&] { SetFocus(HandleOf(*Form1->Button2)); Pump(); }, Form1->Button2},
+        {"another window", [&] {
+             ShowWindow(other, SW_SHOW);
+             SetActiveWindow(other);
+             Pump();
+         }, nullptr},
+        {"back", [&] { SetActiveWindow(FormWindow()); Pump(); }, Form1->Button2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.move();
+        if (step.focused != nullptr) {
+            ASSERT_EQ(GetFocus(), HandleOf(*step.focused));
+        } else {
+            ASSERT_FALSE(IsChild(FormWindow(), GetFocus()));
+        }
+        for (const forms::TButton* button : {Form1->Button1, Form1->Button2, Form1->Button3}) {
+            SCOPED_TRACE(button->Name().View());
+            const HWND window = HandleOf(*button);
+            const bool focused = button == step.focused;
+            const LRESULT code = SendMessageW(window, WM_GETDLGCODE, 0, 0);
+            EXPECT_EQ((code & DLGC_DEFPUSHBUTTON) != 0, focused);
+            EXPECT_EQ((code & DLGC_UNDEFPUSHBUTTON) != 0, !focused);
+            const auto type = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)) & BS_TYPEMASK;
+            EXPECT_EQ(type, static_cast<DWORD>(focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON));
+        }
+    }
+    DestroyWindow(other);
+}
+
+// The window minimized and restored in the ways Windows does it, or left for another window and
+// activated again: the focus comes back to the control that had it (Button1 at start), and no
+// control takes it while the window is an icon.
+struct FocusCase {
+    const char* name;
+    // How the form is shown first; nullopt: its window is made and left hidden for leave to show.
+    std::optional<forms::TWindowState> shownAs;
+    const char* focusedBefore; // the control given the focus once shown (nullptr: none)
+    void (*leave)(HWND form);
+    void (*comeBack)(HWND form);
+    const char* focusedAfter;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+
+void SysCommand(HWND form, WPARAM command) { SendMessageW(form, WM_SYSCOMMAND, command, 0); }
+
+const FocusCase FocusCases[] = {
+    // Regression: start /min shows the window first as an active icon (SW_SHOWMINIMIZED);
+    // restored, no control had the focus, and Space and Enter did nothing until Tab was pressed.
+    {"StartedAsAnActiveIconThenRestored", std::nullopt, nullptr, [](HWND form) { ShowWindow(form, SW_SHOWMINIMIZED); },
+     [](HWND form) { SysCommand(form, SC_RESTORE); }, "Button1"},
+    {"ShownAsAnIconThenActivatedThenRestored", forms::wsMinimized, nullptr,
+     [](HWND form) { ShowWindow(form, SW_SHOWMINIMIZED); }, [](HWND form) { ShowWindow(form, SW_RESTORE); }, "Button1"},
+    {"StartedAsAnInactiveIconThenRestored", forms::wsMinimized, nullptr, [](HWND) {},
+     [](HWND form) { SysCommand(form, SC_RESTORE); }, "Button1"},
+    {"MinimizedFromTheTitleBarThenRestored", forms::wsNormal, "Edit2", [](HWND form) { SysCommand(form, SC_MINIMIZE); },
+     [](HWND form) { SysCommand(form, SC_RESTORE); }, "Edit2"},
+    {"MinimizedActiveThenRestored", forms::wsNormal, "Button3", [](HWND form) { ShowWindow(form, SW_SHOWMINIMIZED); },
+     [](HWND form) { ShowWindow(form, SW_RESTORE); }, "Button3"},
+    {"MinimizedActiveThenMaximized", forms::wsNormal, "Edit1", [](HWND form) { ShowWindow(form, SW_SHOWMINIMIZED); },
+     [](HWND form) { SysCommand(form, SC_MAXIMIZE); }, "Edit1"},
+};
+
+class Form1Focus : public Form1Window, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(Form1Focus, ComesBackToTheControlThatHadIt) {
+    const FocusCase& c = GetParam();
+    if (c.shownAs) {
+        Form1->SetWindowState(*c.shownAs);
+        ShowForm();
+    } else {
+        Form1->HandleNeeded();
+    }
+    const HWND form = FormWindow();
+    if (c.focusedBefore != nullptr) {
+        SetFocus(HandleOf(desktop::Control(c.focusedBefore)));
+        Pump();
+    }
+    c.leave(form);
+    Pump();
+    ASSERT_TRUE(IsIconic(form));
+    const HWND whileIconic = GetFocus();
+    EXPECT_FALSE(whileIconic != nullptr && IsChild(form, whileIconic)) << "a control of the icon has the focus";
+    c.comeBack(form);
+    Pump();
+    ASSERT_FALSE(IsIconic(form));
+    EXPECT_EQ(GetActiveWindow(), form);
+    EXPECT_EQ(GetFocus(), HandleOf(desktop::Control(c.focusedAfter)));
+    EXPECT_EQ(Form1->ActiveControl(), &desktop::Control(c.focusedAfter));
+
+    // Another window activated, then the form again: the focus is where it was.
+    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                       nullptr, nullptr);
+    ASSERT_NE(other, nullptr);
+    SetActiveWindow(other);
+    Pump();
+    EXPECT_NE(GetActiveWindow(), form);
+    SetActiveWindow(form);
+    Pump();
+    EXPECT_EQ(GetFocus(), HandleOf(desktop::Control(c.focusedAfter))) << "after a reactivation";
+    DestroyWindow(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1Focus, testing::ValuesIn(FocusCases),
+                         [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Window, AccessKeysClickOnceWithoutMovingTheFocus) {
     ShowForm();

@@ -1,5 +1,5 @@
 // The system services the core reads on Windows: the thread's locale, the executable's name and
-// start-up show state, the x87 control word.
+// start-up show state, the x87 control word, standard error's code pages.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "os/LocaleSource.h"
 #include "rtl/TextToFloat.h"
 #include "os/windows/PlatformFpu.h"
+#include "os/windows/WideText.h"
+#include "os/windows/WindowsApi.h"
 #include "win32/Win32Probe.h"
 #include "os/Process.h"
 
@@ -105,6 +107,45 @@ TEST_F(Win32Child, TitleComesFromTheExecutablesFileName) {
         ASSERT_TRUE(run.has_value());
         EXPECT_EQ(run->Output, title) << name;
     }
+}
+
+// What standard error writes into a pipe or a file: the line in the console's or the system's
+// code page, each character it lacks one "?" (no look-alike), the text of the code page's own
+// encoding elsewhere. Regression: with a default character, WideCharToMultiByte fails for UTF-8
+// and UTF-7 on Windows (Wine takes one), so under the "Beta: Unicode UTF-8" option or chcp 65001
+// every line, the start-up failure's included, came out empty.
+struct CodePageCase {
+    const char* name;
+    unsigned codePage;
+    const char* bytes; // nullptr: checked by reading the bytes back in the code page
+};
+
+TEST(Win32StandardError, ALineInEveryCodePageHasItsBytesAndAQuestionMarkForWhatItLacks) {
+    // Ё ж, the euro, é, the minus sign (U+2212, which best-fit mapping would write as "-"), "5".
+    const std::wstring text = L"\u0401\u0436 \u20AC \u00E9 \u22125\n";
+    const CodePageCase cases[] = {
+        {"UTF-8", CP_UTF8, "\xD0\x81\xD0\xB6 \xE2\x82\xAC \xC3\xA9 \xE2\x88\x92" "5\n"},
+        {"UTF-7", CP_UTF7, nullptr},
+        {"Cyrillic", 1251, "\xA8\xE6 \x88 ? ?5\n"},
+        {"Western", 1252, "?? \x80 \xE9 ?5\n"},
+        {"Russian console", 866, "\xF0\xA6 ? ? ?5\n"},
+        {"US console", 437, "?? ? \x82 ?5\n"},
+    };
+    for (const CodePageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = os::BytesInCodePage(text, c.codePage);
+        if (c.bytes != nullptr) {
+            EXPECT_EQ(bytes, c.bytes);
+            continue;
+        }
+        ASSERT_FALSE(bytes.empty());
+        std::wstring back(text.size() * 2, L'\0');
+        back.resize(static_cast<std::size_t>(MultiByteToWideChar(c.codePage, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                                                 back.data(), static_cast<int>(back.size()))));
+        EXPECT_EQ(back, text);
+    }
+    // An unpaired surrogate is no character: U+FFFD in UTF-8.
+    EXPECT_EQ(os::BytesInCodePage(L"a\xD800z", CP_UTF8), "a\xEF\xBF\xBDz");
 }
 
 TEST(Win32Fpu, ProgramsStartWithExtendedPrecisionRoundingToNearestAllMasked) {

@@ -31,6 +31,18 @@ inline std::wstring ClassOf(HWND window) {
     return name;
 }
 
+// The face the system selects for font: the font's own face where it is installed, else the
+// font mapper's stand-in for it.
+inline std::wstring SelectedFace(HFONT font) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(screen, LF_FACESIZE, face);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return face;
+}
+
 inline HWND HandleOf(const forms::TControl& control) { return dynamic_cast<win32::TWin32Window&>(*control.Peer()).Handle(); }
 
 // The program as start-up makes it, with Form1 shown, without its loop: each test hands the

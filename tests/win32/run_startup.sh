@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # plot.exe started the ways Windows starts it, under Wine in an X server of its own with openbox:
-#   wine start /max and /min give the window maximized, and minimized (not shown); a plain start
-#   the designed place; copies named PLOT.EXE and plot.demo.exe caption their error boxes "Plot"
+#   wine start /max and /min give the window maximized, and minimized (not shown), and the
+#   window started minimized takes Enter on its focused button once restored; a plain start the
+#   designed place; copies named PLOT.EXE and plot.demo.exe caption their error boxes "Plot"
 #   and "plot"; each run ends with exit code 0 when its window is closed.
 # Usage: run_startup.sh <plot.exe> <wine-run.sh> <work folder>. Exit code 77 without the tools.
 set -euo pipefail
@@ -58,14 +59,9 @@ maximized() { state_of "$1" | grep -q _NET_WM_STATE_MAXIMIZED_HORZ && state_of "
 minimized() { state_of "$1" | grep -q _NET_WM_STATE_HIDDEN; }
 normal() { ! maximized "$1" && ! minimized "$1"; }
 
-run maximized maximized /max /unix "$plot"
-run minimized minimized /min /unix "$plot"
-run normal normal /unix "$plot"
-
-# The title rule on copies of the executable: an empty X gives an error box captioned with it.
-captioned() { # expected caption: the box of Alt+2 on the window
-  local id="$1" box
-  xdotool windowactivate --sync "$id" key alt+2
+# An error box captioned $caption shows, and closes when answered with Enter.
+box_answered() {
+  local box
   for _ in $(seq 100); do
     box=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
     [ -n "$box" ] && break
@@ -78,6 +74,28 @@ captioned() { # expected caption: the box of Alt+2 on the window
     xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || return 0
   done
   return 1
+}
+
+run maximized maximized /max /unix "$plot"
+run minimized minimized /min /unix "$plot"
+run normal normal /unix "$plot"
+
+# Started minimized and restored, the window takes keys at once: Enter presses Button1, which
+# has the focus, and the empty fields give the error box.
+restored_takes_enter() {
+  local id="$1"
+  minimized "$id" || return 1
+  xdotool windowactivate --sync "$id" || return 1
+  sleep 0.5
+  xdotool key Return
+  caption=plot box_answered
+}
+run minimized-restored restored_takes_enter /min /unix "$plot"
+
+# The title rule on copies of the executable: an empty X gives an error box captioned with it.
+captioned() { # expected caption: the box of Alt+2 on the window
+  xdotool windowactivate --sync "$1" key alt+2
+  box_answered
 }
 for copy in PLOT.EXE:Plot plot.demo.exe:plot; do
   file="${copy%%:*}"

@@ -2,7 +2,6 @@
 
 #include "os/StandardError.h"
 
-#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -10,20 +9,6 @@
 #include "WideText.h"
 
 namespace os {
-namespace {
-
-// The bytes of text in the code page, "?" for a character it cannot hold.
-std::string InCodePage(const std::wstring& text, UINT codePage) {
-    if (text.empty() || text.size() > INT_MAX / 4) return {};
-    const int length = static_cast<int>(text.size());
-    const int bytes = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, "?", nullptr);
-    if (bytes <= 0) return {};
-    std::string result(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(codePage, 0, text.data(), length, result.data(), bytes, "?", nullptr);
-    return result;
-}
-
-} // namespace
 
 // A console shows Unicode as it is (WriteConsoleW); a pipe or a file gets the bytes of the
 // console's output code page, or of the system's ANSI code page when the process has no console.
@@ -37,7 +22,7 @@ void WriteErrorLine(std::string_view utf8) noexcept {
             if (WriteConsoleW(error, line.data(), static_cast<DWORD>(line.size()), &written, nullptr) != 0) return;
         }
         const UINT consolePage = GetConsoleOutputCP();
-        const std::string bytes = InCodePage(line, consolePage != 0 ? consolePage : GetACP());
+        const std::string bytes = BytesInCodePage(line, consolePage != 0 ? consolePage : GetACP());
         std::fwrite(bytes.data(), 1, bytes.size(), stderr);
     } catch (...) {
         // No memory to convert: the bytes as they are still tell something.
