@@ -14,10 +14,13 @@
 #include <initguid.h> // the annotation GUIDs of <oleacc.h> defined here
 #include <oleacc.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "rtl/UserLanguage.h"
 
 namespace {
 
@@ -353,5 +356,34 @@ TEST_P(Form1Controls, AreReadWithTheirRoleNameAndDescription) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Form1Controls, testing::ValuesIn(form1::AccessibleControls),
                          [](const testing::TestParamInfo<form1::TAccessibleControl>& info) { return info.param.Control; });
+
+// The chart speaks the language Windows shows the user's own texts in (the user's UI language, as
+// the application read it at its start), with numbers as people write them. The runs under a
+// Western and a Cyrillic locale (their own prefixes) name the language they expect.
+TEST_F(Form1Window, TheChartSpeaksTheUsersUiLanguage) {
+    const rtl::TLanguage language = rtl::LanguageFrom(locale_);
+    if (const char* expected = std::getenv("PLOT_EXPECTED_UI_LANGUAGE")) {
+        ASSERT_EQ(language, std::string(expected) == "ru" ? rtl::TLanguage::Russian : rtl::TLanguage::English)
+            << "Wine takes the UI language from LC_MESSAGES or LANG";
+    }
+    ASSERT_EQ(rtl::UserLanguage(), language) << "the application read it at its start";
+    ShowForm();
+    const HWND chart = HandleOf(*Form1->Chart1);
+    Type(*Form1->Edit1, L"1000000");
+    Type(*Form1->Edit2, L"0.0001");
+    SetFocus(HandleOf(*Form1->Edit2));
+    AltKey(L'1');
+    Pump();
+    const bool russian = language == rtl::TLanguage::Russian;
+    const TObject accessible(chart);
+    ASSERT_NE(accessible.Get(), nullptr);
+    EXPECT_EQ(accessible.Value(), russian ? L"Series1: точка 1000000; 0.0001" : L"Series1: point 1000000; 0.0001");
+    EXPECT_EQ(accessible.Description(),
+              russian ? L"Series1: 1 точка, X от 1000000 до 1000000, Y от 0.0001 до 0.0001\nSeries2: нет точек"
+                      : L"Series1: 1 point, X from 1000000 to 1000000, Y from 0.0001 to 0.0001\nSeries2: 0 points");
+    AltKey(L'О');
+    Pump();
+    EXPECT_EQ(accessible.Value(), russian ? L"График пуст" : L"Chart empty");
+}
 
 } // namespace
