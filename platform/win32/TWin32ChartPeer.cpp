@@ -73,7 +73,7 @@ int RefreshMilliseconds(HWND window) {
 } // namespace
 
 TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent)
-    : ratio_(PixelRatio()), metrics_(measureDc_.Get(), ratio_),
+    : ratio_(PixelRatio()), metrics_(ratio_),
       screen_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
     screen_.SetUserSettings(chart::CurrentUserSettings());
@@ -82,7 +82,6 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
 
 void TWin32ChartPeer::SetResolution(int dpi) {
     if (dpi <= 0) return;
-    // The old canvas is replaced only after the new one is made: a failure keeps the old ratio.
     metrics_.SetRatio(dpi / 96.0);
     ratio_ = dpi / 96.0;
     Invalidate();

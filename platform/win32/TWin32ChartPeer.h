@@ -83,20 +83,27 @@ private:
 
     // The screen's device pixels to a logical unit (its resolution over 96 pixels per inch).
     double ratio_;
-    TOwnDc measureDc_;
-    // The chart's fonts on a device context of their own, made again for a new resolution: the
-    // screen lays out between paints too, through metrics_.
+    // The chart's fonts on a memory device context, made again for a new resolution: the
+    // screen lays out between paints too, through metrics_. A canvas saves its device context's
+    // state and restores it as it goes, so each canvas has a device context of its own: the old
+    // canvas's restore, after the new one is made, cannot undo the new one's saved state. The
+    // old canvas is replaced only once the new one is made: a failure keeps the old ratio.
     class TResolutionMetrics final : public chart::TTextMetrics {
     public:
-        TResolutionMetrics(HDC dc, double ratio) : dc_(dc), canvas_(std::make_unique<TGdiCanvas>(dc, ratio)) {}
-        void SetRatio(double ratio) { canvas_ = std::make_unique<TGdiCanvas>(dc_, ratio); }
+        explicit TResolutionMetrics(double ratio) { SetRatio(ratio); }
+        void SetRatio(double ratio) {
+            auto dc = std::make_unique<TOwnDc>();
+            auto canvas = std::make_unique<TGdiCanvas>(dc->Get(), ratio);
+            canvas_ = std::move(canvas); // the old canvas restores its own device context, then
+            dc_ = std::move(dc);         // that device context goes
+        }
         double TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const override {
             return canvas_->TextWidth(text, role);
         }
         double LineHeight(chart::TFontRole role) const override { return canvas_->LineHeight(role); }
 
     private:
-        HDC dc_;
+        std::unique_ptr<TOwnDc> dc_; // declared first: destroyed after its canvas
         std::unique_ptr<TGdiCanvas> canvas_;
     };
     TResolutionMetrics metrics_;

@@ -93,6 +93,9 @@ void TWin32FormPeer::SetColor(forms::TColor color) {
 }
 
 void TWin32FormPeer::SetFont(const forms::TFont& font) {
+    // The font the controls draw with is deleted only once every one of them has the new one:
+    // a control keeps the handle WM_SETFONT gave it and may paint with it until then.
+    const TGdiObject<HFONT> previous(font_.Release());
     font_.Reset(CreateFontOf(font));
     // The controls made from here on ask the form for its font (WM_GETFONT); those made before
     // take it now.
