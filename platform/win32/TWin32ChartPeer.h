@@ -9,6 +9,7 @@
 #include "Win32Gdi.h"
 #include "chart/TChart.h"
 #include "chart/TChartScreen.h"
+#include "chart/TTrackedReadout.h"
 
 #include <commctrl.h> // after <windows.h>, which Win32Api.h includes
 
@@ -36,11 +37,15 @@ private:
 // DIB section kept between paints, which one BitBlt puts on the screen (the background is never
 // erased separately, so resizing does not flicker), and strokes the drag rectangle over it. The
 // mouse is captured while a drag holds a button; a drag ends without effect when the capture
-// goes elsewhere. Over a square a comctl32 tooltip shows the point's readout. It carries the
+// goes elsewhere. Over a square a tracking tooltip (comctl32's, placed and shown by the peer,
+// chart::TTrackedReadout deciding when from the chart's own hit test, the pointer's leaving
+// told by TrackMouseEvent) shows the point's readout. It carries the
 // chart's title as its window text, the name assistive technology reads; MSAA clients read it
 // as a chart described series by series, whose value is what the last command changed, told by
 // a live-region event once the command is over. It never takes the focus. The chart must outlive it.
-class TWin32ChartPeer final : public TWin32ChildPeer, private chart::TChartScreenHost {
+class TWin32ChartPeer final : public TWin32ChildPeer,
+                              private chart::TChartScreenHost,
+                              private chart::TTrackedReadoutHost {
 public:
     TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent);
     ~TWin32ChartPeer() override;
@@ -59,8 +64,11 @@ private:
     void Invalidate() override;
     bool StartFrameTimer(int milliseconds) override;
     int FrameMilliseconds() const override;
-    void HideReadout() override;
+    void HideReadout() override; // for the screen and the tracked readout alike
     void ContentChanged() override;
+    void ShowReadout(const rtl::AnsiString& text, chart::TPointF position) override;
+    bool StartReadoutTimer(int milliseconds) override;
+    void StopReadoutTimer() override;
 
     void Paint();
     // Paints the bitmap anew when the screen says it no longer holds.
@@ -76,8 +84,8 @@ private:
     void CreateReadout();
     // The readout's one tool, as the tooltip knows it.
     TOOLINFOW ReadoutToolInfo() const;
-    // The readout's tool covers rect (client pixels; empty for none).
-    void SetReadoutRect(const RECT& rect);
+    // Asks the system to send WM_MOUSELEAVE when the pointer leaves the window.
+    void TrackLeave();
     // A client position in the chart's logical units.
     chart::TPointF Logical(POINT client) const;
 
@@ -112,11 +120,11 @@ private:
     void* bits_ = nullptr;
     int bitmapWidth_ = 0;
     int bitmapHeight_ = 0;
+    chart::TTrackedReadout tracked_{screen_, *this};
     HWND readout_ = nullptr;    // the tooltip window, destroyed with this window
     bool readoutTried_ = false; // made at the first pointer move
     std::wstring readoutText_;
-    RECT readoutRect_ = {};
-    POINT lastPointer_ = {-1, -1};
+    bool trackingLeave_ = false; // WM_MOUSELEAVE asked for and not come yet
     std::wstring announcement_; // what was said last of a change to the points
     bool announcementDue_ = false;
 };
