@@ -85,7 +85,8 @@ TEST(Icon, TheApplicationIconsEntriesAreWhatTheirDirectorySays) {
         EXPECT_EQ(entry.Image.Width, entry.Width) << "the image is the size its entry says";
         EXPECT_EQ(entry.Image.Height, entry.Height);
         EXPECT_EQ(entry.Image.BitsPerPixel, entry.BitsPerPixel) << "the image has the bits its entry says";
-        EXPECT_EQ(entry.Image.Png, entry.Width == 256) << "PNG for 256 alone, as Windows Vista reads it";
+        EXPECT_EQ(entry.Image.Png, entry.Width >= 32 && entry.Colours == 0)
+            << "PNG from 32 pixels up (Windows Vista on reads it), bitmaps below and in 16 colours";
         if (entry.Colours == 0) {
             EXPECT_EQ(entry.BitsPerPixel, 32) << "with alpha";
         }

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Draws the application icon: a 32x32 picture with 16 colours, written as a PNG file (for the
 desktop's icon theme) and, with the scalable icon rendered at the other sizes Windows asks for,
-as a Windows icon file (embedded in the program): 16, 20, 24, 32, 40, 48 and 64 pixels as 32-bit
-images with alpha (the sizes Windows shows at 100 to 200 % scaling), 256 as a 32-bit RGBA PNG, and
-the 32x32 picture also in its 16 colours for displays of few colours.
+as a Windows icon file (embedded in the program): 16, 20, 24, 32, 40, 48, 64 and 256 pixels in
+32 bits with alpha (the sizes Windows shows at 100 to 200 % scaling, and Explorer's largest), and
+the 32x32 picture also in its 16 colours for displays of few colours. The images of 32 pixels and
+more are RGBA PNGs (Windows Vista and later read PNG entries), which keeps plot.exe small; the
+smaller ones and the 16-colour one are bitmaps.
 
     python3 tools/icon/draw_icon.py resources/plot.ico resources/plot.png resources/plot.svg
 
@@ -110,8 +112,8 @@ def png_file(image):
 
 
 def rgba_png_entry(side, rgba):
-    """A PNG entry of 32 bits a pixel, as its directory entry says: rsvg-convert writes an opaque
-    picture as RGB (24 bits), so the PNG is written again from the RGBA bytes."""
+    """A PNG entry of 32 bits a pixel, as its directory entry says (rsvg-convert writes an opaque
+    picture as RGB, 24 bits, so the PNG is written from the RGBA bytes)."""
     rows = [rgba[y * side * 4:(y + 1) * side * 4] for y in range(side)]
     return (side, 0, 32, png_bytes(side, 6, rows))
 
@@ -121,8 +123,8 @@ if __name__ == "__main__":
     svg = sys.argv[3]
     exact = b"".join(bytes(PALETTE[i]) + b"\xff" for row in image for i in row)  # the 32x32 as drawn
     entries = [argb_entry(side, rendered(svg, side)[1]) for side in (16, 20, 24)]
-    entries += [argb_entry(SIZE, exact), four_bit_entry(image)]
-    entries += [argb_entry(side, rendered(svg, side)[1]) for side in (40, 48, 64)]
+    entries += [rgba_png_entry(SIZE, exact), four_bit_entry(image)]
+    entries += [rgba_png_entry(side, rendered(svg, side)[1]) for side in (40, 48, 64)]
     entries.append(rgba_png_entry(256, rendered(svg, 256)[1]))
     with open(sys.argv[1], "wb") as out:
         out.write(icon_file(entries))
