@@ -224,10 +224,13 @@ TEST_F(Form1Frame, GrowsAgainToHoldEveryControlWhenTheFrameChanges) {
     };
     for (const auto& a : announcements) {
         SCOPED_TRACE(a.name);
-        RECT outer = {};
+        RECT outer = {}, client = {};
         GetWindowRect(FormWindow(), &outer);
-        SetWindowPos(FormWindow(), nullptr, 0, 0, outer.right - outer.left - 30, outer.bottom - outer.top - 20,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GetClientRect(FormWindow(), &client);
+        // Twelve pixels each way too small for the controls, as a frame that thickened would leave it.
+        const forms::TForm::TExtent extent = Form1->ControlsExtent();
+        SetWindowPos(FormWindow(), nullptr, 0, 0, outer.right - outer.left - client.right + extent.Right - 12,
+                     outer.bottom - outer.top - client.bottom + extent.Bottom - 12, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Pump();
         ASSERT_FALSE(ClientHoldsEveryControl()) << "the frame's room shrunk";
         SendMessageW(FormWindow(), a.message, a.wParam, reinterpret_cast<LPARAM>(a.area));
