@@ -15,21 +15,6 @@
 
 namespace win32 {
 
-// A memory device context of its own, deleted with it.
-class TOwnDc {
-public:
-    TOwnDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~TOwnDc() {
-        if (dc_ != nullptr) DeleteDC(dc_);
-    }
-    TOwnDc(const TOwnDc&) = delete;
-    TOwnDc& operator=(const TOwnDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
 // The chart's native peer: a window that shows a chart::TChartScreen. It translates the mouse
 // messages into the screen's calls (in logical units: client pixels over the screen's resolution
 // divided by 96 pixels per inch, so that the chart scales by the rule Qt's pixel ratio gives),
@@ -91,30 +76,9 @@ private:
 
     // The screen's device pixels to a logical unit (its resolution over 96 pixels per inch).
     double ratio_;
-    // The chart's fonts on a memory device context, made again for a new resolution: the
-    // screen lays out between paints too, through metrics_. A canvas saves its device context's
-    // state and restores it as it goes, so each canvas has a device context of its own: the old
-    // canvas's restore, after the new one is made, cannot undo the new one's saved state. The
-    // old canvas is replaced only once the new one is made: a failure keeps the old ratio.
-    class TResolutionMetrics final : public chart::TTextMetrics {
-    public:
-        explicit TResolutionMetrics(double ratio) { SetRatio(ratio); }
-        void SetRatio(double ratio) {
-            auto dc = std::make_unique<TOwnDc>();
-            auto canvas = std::make_unique<TGdiCanvas>(dc->Get(), ratio);
-            canvas_ = std::move(canvas); // the old canvas restores its own device context, then
-            dc_ = std::move(dc);         // that device context goes
-        }
-        double TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const override {
-            return canvas_->TextWidth(text, role);
-        }
-        double LineHeight(chart::TFontRole role) const override { return canvas_->LineHeight(role); }
-
-    private:
-        std::unique_ptr<TOwnDc> dc_; // declared first: destroyed after its canvas
-        std::unique_ptr<TGdiCanvas> canvas_;
-    };
-    TResolutionMetrics metrics_;
+    // The chart's fonts, made again for a new resolution: the screen lays out between paints
+    // too, through metrics_.
+    TGdiTextMetrics metrics_;
     mutable chart::TChartScreen screen_;
     TGdiObject<HBITMAP> bitmap_;
     void* bits_ = nullptr;

@@ -381,6 +381,22 @@ TEST(GdiCanvas, FontsInTheSystemsSmoothingAtTheirLogicalSizes) {
     DeleteDC(dc);
 }
 
+// Regression: the canvas made for a new resolution saved its state on the device context the
+// old one then restored, which took the new canvas's saved state with it.
+TEST(GdiCanvas, MetricsMadeAgainForANewRatioKeepTheirCanvasStateSaved) {
+    win32::TGdiTextMetrics metrics(1);
+    const double height = metrics.LineHeight(chart::TFontRole::Axis);
+    for (const double ratio : {1.5, 2.0, 1.0}) {
+        SCOPED_TRACE(ratio);
+        metrics.SetRatio(ratio);
+        // The canvas's own saved state is the first on its device context: a save is the second.
+        const int level = SaveDC(metrics.Dc());
+        EXPECT_EQ(level, 2);
+        RestoreDC(metrics.Dc(), level);
+        EXPECT_NEAR(metrics.LineHeight(chart::TFontRole::Axis), height, 1) << "measured at the new ratio, in logical units";
+    }
+}
+
 struct TTooltipSearch {
     HWND owner;
     HWND found = nullptr;
