@@ -330,9 +330,9 @@ bool TWin32FormPeer::HandleFrame(UINT message, WPARAM wParam, LPARAM lParam, LRE
         ReportBounds();
         return false;
     case GetDpiScaledSize: {
-        // WM_GETDPISCALEDSIZE, asked first (Per Monitor v2, Windows 10 1703 and later), which size the window will
-        // take at the new resolution: the size its text-height scaling gives, which the
-        // rectangle WM_DPICHANGED then proposes has. FALSE leaves the system's linear scaling.
+        // WM_GETDPISCALEDSIZE, asked first (Per Monitor v2, Windows 10 1703 and later): the size
+        // the window takes at the new resolution, the one its text-height scaling gives, which
+        // the rectangle WM_DPICHANGED then proposes has. FALSE leaves the system's linear scaling.
         auto* size = reinterpret_cast<SIZE*>(lParam);
         result = size != nullptr && ScaledSizeFor(static_cast<int>(wParam), *size) ? TRUE : FALSE;
         return true;
