@@ -113,14 +113,71 @@ std::vector<TControl*> TForm::TabSequence() {
     return out;
 }
 
+namespace {
+
+// What scaling to a screen of screenPpi does to a form: its font's new height and text height,
+// and the factor m / d of every position and size (1 / 1 where the text height stays).
+struct TTextScale {
+    int FontHeight = 0;
+    int TextHeight = 0;
+    int M = 1;
+    int D = 1;
+};
+
+TTextScale TextScaleOf(const TFont& font, int ppi, int textHeight, int screenPpi, const TFontMetrics& metrics) {
+    TFont scaled = font;
+    scaled.Height = FontHeightRange.Clamp(MulDiv(font.Height, screenPpi, ppi));
+    TTextScale scale;
+    scale.FontHeight = scaled.Height;
+    scale.TextHeight = metrics.TextHeight(scaled);
+    if (scale.TextHeight > 0 && textHeight > 0 && scale.TextHeight != textHeight) {
+        scale.M = scale.TextHeight;
+        scale.D = textHeight;
+    }
+    return scale;
+}
+
+} // namespace
+
 void TForm::ScaleForScreen(int screenPpi, const TFontMetrics& metrics) {
     if (screenPpi <= 0 || pixelsPerInch_ <= 0 || screenPpi == pixelsPerInch_) return;
-    Font.Height = FontHeightRange.Clamp(MulDiv(Font.Height, screenPpi, pixelsPerInch_));
+    const TTextScale scale = TextScaleOf(Font, pixelsPerInch_, textHeight_, screenPpi, metrics);
+    const TSize size = ScaleContentsForScreen(screenPpi, metrics);
+    // The window stays where it is on the screen; only its size follows the controls.
+    if (scale.M != scale.D) SetBounds(Left(), Top(), size.Width, size.Height);
+}
+
+TForm::TSize TForm::ScaleContentsForScreen(int screenPpi, const TFontMetrics& metrics) {
+    if (screenPpi <= 0 || pixelsPerInch_ <= 0 || screenPpi == pixelsPerInch_) return {Width(), Height()};
+    const TTextScale scale = TextScaleOf(Font, pixelsPerInch_, textHeight_, screenPpi, metrics);
+    Font.Height = scale.FontHeight;
     if (FormPeer() != nullptr) FormPeer()->SetFont(Font);
-    const int textHeight = metrics.TextHeight(Font);
-    if (textHeight > 0 && textHeight_ > 0 && textHeight != textHeight_) ScaleBy(textHeight, textHeight_);
+    // The controls first: the form's window, given its new size, makes room for them.
+    if (scale.M != scale.D) ScaleChildren(*this, scale.M, scale.D);
     pixelsPerInch_ = screenPpi;
-    if (textHeight > 0) textHeight_ = textHeight;
+    if (scale.TextHeight > 0) textHeight_ = scale.TextHeight;
+    return {ScaledSize(Width(), scale.M, scale.D), ScaledSize(Height(), scale.M, scale.D)};
+}
+
+TForm::TScreenScale TForm::ScaleForScreenOf(int screenPpi, const TFontMetrics& metrics) const {
+    TScreenScale result{{Width(), Height()}, ControlsExtent()};
+    if (screenPpi <= 0 || pixelsPerInch_ <= 0 || screenPpi == pixelsPerInch_) return result;
+    const TTextScale scale = TextScaleOf(Font, pixelsPerInch_, textHeight_, screenPpi, metrics);
+    if (scale.M == scale.D) return result;
+    result.Size = {ScaledSize(Width(), scale.M, scale.D), ScaledSize(Height(), scale.M, scale.D)};
+    result.M = scale.M;
+    result.D = scale.D;
+    // Each control's edge as ScaleChildren places it: its scaled start plus its scaled size.
+    const auto edge = [&](int start, int size) {
+        return static_cast<int>(std::min<long long>(
+            INT_MAX, static_cast<long long>(ScaledPosition(start, scale.M, scale.D)) + ScaledSize(size, scale.M, scale.D)));
+    };
+    result.Controls = {};
+    for (const TControl* control : Controls()) {
+        result.Controls.Right = std::max(result.Controls.Right, edge(control->Left(), control->Width()));
+        result.Controls.Bottom = std::max(result.Controls.Bottom, edge(control->Top(), control->Height()));
+    }
+    return result;
 }
 
 void TForm::ScaleBy(int m, int d) {

@@ -80,6 +80,24 @@ public:
         int Bottom = 0;
     };
     TExtent ControlsExtent() const;
+    // ScaleForScreen for a form whose window moves to a screen of another resolution: the font
+    // and the controls scale the same way, but the form's frame is left where it is for the
+    // caller to place once (a window system offers the rectangle for the new resolution).
+    // Returns the form's outer size as ScaleForScreen would make it.
+    struct TSize {
+        int Width = 0;
+        int Height = 0;
+    };
+    TSize ScaleContentsForScreen(int screenPpi, const TFontMetrics& metrics);
+    // What ScaleForScreen would make of the form on a screen of screenPpi, the form unchanged:
+    // its outer size and how far its controls would reach.
+    struct TScreenScale {
+        TSize Size;
+        TExtent Controls;
+        int M = 1; // the factor M / D of every position and size
+        int D = 1;
+    };
+    TScreenScale ScaleForScreenOf(int screenPpi, const TFontMetrics& metrics) const;
     // Moves the form just enough for its frame to lie whole inside area; a form larger than the
     // area keeps its top-left corner inside. A form that fits where it is, or an unknown area,
     // moves nothing.

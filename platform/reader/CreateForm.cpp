@@ -28,9 +28,14 @@ void ScaleToBackend(TForm& form) {
 void ScaleToResolution(TForm& form, int screenPpi, const TScreenArea& proposed) {
     const TBackend& backend = Backend();
     if (backend.Fonts == nullptr || screenPpi <= 0 || screenPpi == form.PixelsPerInch()) return;
-    form.ScaleForScreen(screenPpi, *backend.Fonts);
+    const TForm::TSize size = form.ScaleContentsForScreen(screenPpi, *backend.Fonts);
     FitCaptions(form, *backend.Fonts, form.Font);
-    if (proposed.Width > 0 && proposed.Height > 0) form.SetBounds(proposed.Left, proposed.Top, proposed.Width, proposed.Height);
+    // The frame placed once, where it is to be: not first grown at its old place.
+    if (proposed.Width > 0 && proposed.Height > 0) {
+        form.SetBounds(proposed.Left, proposed.Top, proposed.Width, proposed.Height);
+    } else {
+        form.SetBounds(form.Left(), form.Top(), size.Width, size.Height);
+    }
 }
 
 } // namespace forms

@@ -19,7 +19,8 @@ void ScaleToBackend(TForm& form);
 // Scales a shown form to a screen of another resolution, as a window moved to a monitor of
 // another resolution is (nothing when the resolution is the form's or no backend is installed):
 // scaled as at creation, its static texts widened to their captions in the new font, and its
-// frame placed at proposed, the rectangle the window system offers for the new resolution.
+// frame placed once at proposed, the rectangle the window system offers for the new resolution
+// (with none, at its place in its new size).
 void ScaleToResolution(TForm& form, int screenPpi, const TScreenArea& proposed);
 
 // Creates a form of class T owned by owner (nullptr: the caller owns it) and builds it from the

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "Win32Gdi.h"
 #include "chart/TChartCanvas.h"
 #include "chart/TPixelBuffer.h"
@@ -52,6 +55,47 @@ private:
     int titleHeight_ = 0;
     int textHeight_ = 0;
     int exponentHeight_ = 0;
+};
+
+// A memory device context of its own, deleted with it.
+class TOwnDc {
+public:
+    TOwnDc() : dc_(CreateCompatibleDC(nullptr)) {}
+    ~TOwnDc() {
+        if (dc_ != nullptr) DeleteDC(dc_);
+    }
+    TOwnDc(const TOwnDc&) = delete;
+    TOwnDc& operator=(const TOwnDc&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+// The chart's text metrics at a pixel ratio, measured by a canvas on a memory device context,
+// made again for a new ratio. A canvas saves its device context's state and restores it as it
+// goes, so each canvas has a device context of its own: the old canvas's restore, after the new
+// one is made, cannot undo the new one's saved state. The old canvas is replaced only once the
+// new one is made: a failure keeps the old ratio.
+class TGdiTextMetrics final : public chart::TTextMetrics {
+public:
+    explicit TGdiTextMetrics(double ratio) { SetRatio(ratio); }
+    void SetRatio(double ratio) {
+        auto dc = std::make_unique<TOwnDc>();
+        auto canvas = std::make_unique<TGdiCanvas>(dc->Get(), ratio);
+        canvas_ = std::move(canvas); // the old canvas restores its own device context, then
+        dc_ = std::move(dc);         // that device context goes
+    }
+    double TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const override {
+        return canvas_->TextWidth(text, role);
+    }
+    double LineHeight(chart::TFontRole role) const override { return canvas_->LineHeight(role); }
+    // The device context the canvas measures on, with the canvas's state saved on it.
+    HDC Dc() const { return dc_->Get(); }
+
+private:
+    std::unique_ptr<TOwnDc> dc_; // declared first: destroyed after its canvas
+    std::unique_ptr<TGdiCanvas> canvas_;
 };
 
 } // namespace win32

@@ -20,6 +20,7 @@ namespace win32 {
 namespace {
 
 constexpr UINT_PTR FrameTimer = 1;
+constexpr UINT_PTR ReadoutTimer = 2; // the pointer has rested for the hover time
 constexpr UINT_PTR ReadoutTool = 1; // the readout's one tool
 // Posted to the chart's own window when its points changed: handled after the command.
 constexpr UINT AnnounceMessage = WM_APP + 22;
@@ -70,7 +71,7 @@ int RefreshMilliseconds(HWND window) {
 } // namespace
 
 TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent)
-    : ratio_(PixelRatio()), metrics_(measureDc_.Get(), ratio_),
+    : ratio_(PixelRatio()), metrics_(ratio_),
       screen_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
     announcer_ = std::make_unique<TWin32Announcer>(Handle());
@@ -80,7 +81,6 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
 
 void TWin32ChartPeer::SetResolution(int dpi) {
     if (dpi <= 0) return;
-    // The old canvas is replaced only after the new one is made: a failure keeps the old ratio.
     metrics_.SetRatio(dpi / 96.0);
     ratio_ = dpi / 96.0;
     Invalidate();
@@ -106,11 +106,13 @@ void TWin32ChartPeer::CreateReadout() {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, Instance(),
                                nullptr);
     if (readout_ == nullptr) return; // the chart works without its readout
-    // One tool whose rectangle is the square under the pointer (empty over blank space): the
-    // pointer onto another square leaves the tool's rectangle, after which comctl32 6 shows a
-    // tip again (it does not for a pointer that stays inside one tool).
+    // One tracking tool, placed where the peer says and shown and hidden only when it says
+    // (TTM_TRACKPOSITION, TTM_TRACKACTIVATE): the tooltip's own timing, which differs between
+    // comctl32 versions (version 6 shows a tool's tip again only after the pointer left the
+    // tool), plays no part.
     TOOLINFOW tool = ReadoutToolInfo();
-    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.lpszText = const_cast<wchar_t*>(L"");
     SendMessageW(readout_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // A width makes the tooltip break its text at the line breaks.
     SendMessageW(readout_, TTM_SETMAXTIPWIDTH, 0, 1000);
@@ -132,16 +134,50 @@ int TWin32ChartPeer::FrameMilliseconds() const { return RefreshMilliseconds(Hand
 
 void TWin32ChartPeer::HideReadout() {
     if (readout_ == nullptr) return;
-    SendMessageW(readout_, TTM_POP, 0, 0);
-    SetReadoutRect({});
+    TOOLINFOW tool = ReadoutToolInfo();
+    SendMessageW(readout_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
-void TWin32ChartPeer::SetReadoutRect(const RECT& rect) {
-    if (readout_ == nullptr || EqualRect(&rect, &readoutRect_)) return;
-    readoutRect_ = rect;
+void TWin32ChartPeer::ShowReadout(const rtl::AnsiString& text, chart::TPointF position) {
+    if (readout_ == nullptr) return;
+    readoutText_ = WideFromAnsi(text);
     TOOLINFOW tool = ReadoutToolInfo();
-    tool.rect = rect;
-    SendMessageW(readout_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = readoutText_.data();
+    SendMessageW(readout_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Below the pointer by the cursor's height, where the system puts a tooltip, kept whole on
+    // the pointer's monitor (a tracking tooltip at an absolute place is not moved by comctl32).
+    POINT at = {static_cast<LONG>(std::lround(position.X * ratio_)), static_cast<LONG>(std::lround(position.Y * ratio_))};
+    ClientToScreen(Handle(), &at);
+    const LONG below = at.y + GetSystemMetrics(SM_CYCURSOR) * 3 / 4;
+    const LRESULT bubble = SendMessageW(readout_, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool));
+    const LONG width = LOWORD(bubble), height = HIWORD(bubble);
+    POINT place = {at.x, below};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& area = monitor.rcWork;
+        // Above the pointer where there is no room below it.
+        if (place.y + height > area.bottom) place.y = at.y - height;
+        place.x = std::max(area.left, std::min(place.x, area.right - width));
+        place.y = std::max(area.top, std::min(place.y, area.bottom - height));
+    }
+    SendMessageW(readout_, TTM_TRACKPOSITION, 0, MAKELPARAM(place.x, place.y));
+    SendMessageW(readout_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+bool TWin32ChartPeer::StartReadoutTimer(int milliseconds) {
+    return SetTimer(Handle(), ReadoutTimer, static_cast<UINT>(std::max(1, milliseconds)), nullptr) != 0;
+}
+
+void TWin32ChartPeer::StopReadoutTimer() { KillTimer(Handle(), ReadoutTimer); }
+
+void TWin32ChartPeer::TrackLeave() {
+    if (trackingLeave_) return;
+    TRACKMOUSEEVENT track = {};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = Handle();
+    trackingLeave_ = TrackMouseEvent(&track) != FALSE;
 }
 
 std::wstring TWin32ChartPeer::AccessibleName() const {
@@ -214,9 +250,20 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         result = 0;
         return true;
     case WM_TIMER:
+        if (wParam == ReadoutTimer) {
+            KillTimer(Handle(), ReadoutTimer);
+            tracked_.TimerDue();
+            result = 0;
+            return true;
+        }
         if (wParam != FrameTimer) return false;
         KillTimer(Handle(), FrameTimer);
         screen_.FrameDue();
+        result = 0;
+        return true;
+    case WM_MOUSELEAVE:
+        trackingLeave_ = false;
+        tracked_.Leave();
         result = 0;
         return true;
     case WM_SYSCOLORCHANGE: // the form read the new colours and passes the message on
@@ -225,18 +272,6 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         screen_.AppearanceChanged();
         result = 0;
         return true;
-    case WM_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header == nullptr || header->hwndFrom != readout_ || header->code != TTN_GETDISPINFOW) return false;
-        auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-        // Nothing over empty space or during a drag: a tooltip with no text does not show.
-        const std::optional<rtl::AnsiString> text =
-            screen_.Hover(Logical(lastPointer_));
-        readoutText_ = text ? WideFromAnsi(*text) : std::wstring();
-        info->lpszText = readoutText_.data();
-        result = 0;
-        return true;
-    }
     default:
         return TWin32ChildPeer::HandleMessage(message, wParam, lParam, result);
     }
@@ -246,7 +281,7 @@ void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-        screen_.Press(ButtonOf(message), Logical(ClientPointOf(lParam)));
+        tracked_.Press(ButtonOf(message), Logical(ClientPointOf(lParam)));
         break;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
@@ -258,26 +293,17 @@ void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONUP:
         screen_.Release(ButtonOf(message), Logical(ClientPointOf(lParam)));
         break;
-    case WM_MOUSEMOVE: {
-        lastPointer_ = ClientPointOf(lParam);
-        screen_.Move(Logical(ClientPointOf(lParam)));
+    case WM_MOUSEMOVE:
         // The tooltip is made when the pointer first comes over the chart, not at start-up,
         // whose time it would lengthen for everyone who never hovers.
         if (!readoutTried_) {
             readoutTried_ = true;
             CreateReadout();
         }
-        if (readout_ != nullptr) {
-            // The chart's device pixels are the window's client pixels.
-            const std::optional<chart::TDeviceRect> square = screen_.SquareUnder(Logical(lastPointer_));
-            SetReadoutRect(square ? RECT{square->Left, square->Top, square->Right, square->Bottom} : RECT{});
-            MSG relayed = {Handle(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-            relayed.pt = {static_cast<LONG>(lastPointer_.x), static_cast<LONG>(lastPointer_.y)};
-            ClientToScreen(Handle(), &relayed.pt);
-            SendMessageW(readout_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
-        }
+        TrackLeave();
+        // The system's tooltips wait the double-click time before they show (TTDT_INITIAL).
+        tracked_.Move(Logical(ClientPointOf(lParam)), static_cast<int>(GetDoubleClickTime()));
         break;
-    }
     case WM_MOUSEWHEEL: {
         // The wheel's position is on the screen; 120 is one notch, finer wheels and touchpads
         // send parts of one.

@@ -11,25 +11,11 @@
 #include "Win32Gdi.h"
 #include "chart/TChart.h"
 #include "chart/TChartScreen.h"
+#include "chart/TTrackedReadout.h"
 
 #include <commctrl.h> // after <windows.h>, which Win32Api.h includes
 
 namespace win32 {
-
-// A memory device context of its own, deleted with it.
-class TOwnDc {
-public:
-    TOwnDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~TOwnDc() {
-        if (dc_ != nullptr) DeleteDC(dc_);
-    }
-    TOwnDc(const TOwnDc&) = delete;
-    TOwnDc& operator=(const TOwnDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
 
 // The chart's native peer: a window that shows a chart::TChartScreen. It translates the mouse
 // messages into the screen's calls (in logical units: client pixels over the screen's resolution
@@ -38,12 +24,17 @@ private:
 // DIB section kept between paints, which one BitBlt puts on the screen (the background is never
 // erased separately, so resizing does not flicker), and strokes the drag rectangle over it. The
 // mouse is captured while a drag holds a button; a drag ends without effect when the capture
-// goes elsewhere. Over a square a comctl32 tooltip shows the point's readout. It carries the
+// goes elsewhere. Over a square a tracking tooltip (comctl32's, placed and shown by the peer,
+// chart::TTrackedReadout deciding when from the chart's own hit test, the pointer's leaving
+// told by TrackMouseEvent) shows the point's readout. It carries the
 // chart's title as its window text, the name assistive technology reads; MSAA clients read it
 // as a chart described series by series, whose value is what the last command changed (a value
 // change event once the command is over), and its announcer, a child, says that change. It never
 // takes the focus. The chart must outlive it.
-class TWin32ChartPeer final : public TWin32ChildPeer, public TWin32AccessibleSource, private chart::TChartScreenHost {
+class TWin32ChartPeer final : public TWin32ChildPeer,
+                              public TWin32AccessibleSource,
+                              private chart::TChartScreenHost,
+                              private chart::TTrackedReadoutHost {
 public:
     TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent);
     ~TWin32ChartPeer() override;
@@ -62,8 +53,11 @@ private:
     void Invalidate() override;
     bool StartFrameTimer(int milliseconds) override;
     int FrameMilliseconds() const override;
-    void HideReadout() override;
+    void HideReadout() override; // for the screen and the tracked readout alike
     void ContentChanged() override;
+    void ShowReadout(const rtl::AnsiString& text, chart::TPointF position) override;
+    bool StartReadoutTimer(int milliseconds) override;
+    void StopReadoutTimer() override;
 
     void Paint();
     // Paints the bitmap anew when the screen says it no longer holds.
@@ -82,40 +76,26 @@ private:
     void CreateReadout();
     // The readout's one tool, as the tooltip knows it.
     TOOLINFOW ReadoutToolInfo() const;
-    // The readout's tool covers rect (client pixels; empty for none).
-    void SetReadoutRect(const RECT& rect);
+    // Asks the system to send WM_MOUSELEAVE when the pointer leaves the window.
+    void TrackLeave();
     // A client position in the chart's logical units.
     chart::TPointF Logical(POINT client) const;
 
     // The screen's device pixels to a logical unit (its resolution over 96 pixels per inch).
     double ratio_;
-    TOwnDc measureDc_;
-    // The chart's fonts on a device context of their own, made again for a new resolution: the
-    // screen lays out between paints too, through metrics_.
-    class TResolutionMetrics final : public chart::TTextMetrics {
-    public:
-        TResolutionMetrics(HDC dc, double ratio) : dc_(dc), canvas_(std::make_unique<TGdiCanvas>(dc, ratio)) {}
-        void SetRatio(double ratio) { canvas_ = std::make_unique<TGdiCanvas>(dc_, ratio); }
-        double TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const override {
-            return canvas_->TextWidth(text, role);
-        }
-        double LineHeight(chart::TFontRole role) const override { return canvas_->LineHeight(role); }
-
-    private:
-        HDC dc_;
-        std::unique_ptr<TGdiCanvas> canvas_;
-    };
-    TResolutionMetrics metrics_;
+    // The chart's fonts, made again for a new resolution: the screen lays out between paints
+    // too, through metrics_.
+    TGdiTextMetrics metrics_;
     mutable chart::TChartScreen screen_;
     TGdiObject<HBITMAP> bitmap_;
     void* bits_ = nullptr;
     int bitmapWidth_ = 0;
     int bitmapHeight_ = 0;
+    chart::TTrackedReadout tracked_{screen_, *this};
     HWND readout_ = nullptr;    // the tooltip window, destroyed with this window
     bool readoutTried_ = false; // made at the first pointer move
     std::wstring readoutText_;
-    RECT readoutRect_ = {};
-    POINT lastPointer_ = {-1, -1};
+    bool trackingLeave_ = false; // WM_MOUSELEAVE asked for and not come yet
     std::wstring announcement_; // what was said last of a change to the points
     bool announcementDue_ = false;
     std::unique_ptr<TWin32Announcer> announcer_; // a child window, gone before this one

@@ -12,10 +12,15 @@
 #include "reader/CreateForm.h"
 #include "forms/MulDiv.h"
 #include "application/TApplication.h"
+#include "forms/TBackend.h"
 #include "forms/TIntRange.h"
 
 namespace win32 {
 namespace {
+
+// WM_GETDPISCALEDSIZE, which <winuser.h> declares only for Windows 10 and later; older systems
+// never send it.
+constexpr UINT GetDpiScaledSize = 0x02E4;
 
 bool IsChartWindow(HWND window) {
     wchar_t name[32] = {};
@@ -58,12 +63,62 @@ void TWin32FormPeer::SetBounds(int left, int top, int width, int height) {
     width = std::max(width, needWidth);
     height = std::max(height, needHeight);
     applying_ = true;
-    MoveWindow(Handle(), left, top, width, height, TRUE);
+    if (IsZoomed(Handle()) || IsIconic(Handle())) {
+        SetRestoreBounds(left, top, width, height);
+    } else {
+        MoveWindow(Handle(), left, top, width, height, TRUE);
+    }
     applying_ = false;
     if (grown) form_.PeerBoundsChanged(left, top, width, height);
 }
 
+void TWin32FormPeer::SetRestoreBounds(int left, int top, int width, int height) {
+    // The window keeps its state; it takes these bounds when it is restored. The placement's
+    // rectangle is in workspace coordinates: relative to its monitor's work area.
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(Handle(), &placement)) return;
+    POINT workspace = {0, 0};
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor)) {
+        workspace = {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
+    }
+    placement.rcNormalPosition = {left - workspace.x, top - workspace.y, left - workspace.x + width,
+                                  top - workspace.y + height};
+    if (IsZoomed(Handle())) {
+        // Maximized where it is now: Wine moves a maximized window to the placement's maximized
+        // position when the placement is set (Windows keeps it where it is).
+        RECT outer = {};
+        GetWindowRect(Handle(), &outer);
+        placement.ptMaxPosition = {outer.left - workspace.x, outer.top - workspace.y};
+    }
+    SetWindowPlacement(Handle(), &placement);
+}
+
+bool TWin32FormPeer::ScaledSizeFor(int dpi, SIZE& pending) const {
+    const forms::TFontMetrics* fonts = forms::Backend().Fonts;
+    if (fonts == nullptr || dpi <= 0 || dpi == form_.PixelsPerInch()) return false;
+    const forms::TForm::TScreenScale scale = form_.ScaleForScreenOf(dpi, *fonts);
+    const SIZE frame = FrameSizeOf(static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                                   static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), dpi);
+    const auto sizeFor = [](long long size) {
+        return static_cast<LONG>(std::clamp<long long>(size, forms::SizeRange.Min, forms::SizeRange.Max));
+    };
+    // The pending size (a user's resize may be under way) scaled as the form scales, and never
+    // smaller than what holds every control.
+    pending.cx = std::max(sizeFor(MulDiv(pending.cx, scale.M, scale.D)),
+                          sizeFor(static_cast<long long>(scale.Controls.Right) + frame.cx));
+    pending.cy = std::max(sizeFor(MulDiv(pending.cy, scale.M, scale.D)),
+                          sizeFor(static_cast<long long>(scale.Controls.Bottom) + frame.cy));
+    return true;
+}
+
 SIZE TWin32FormPeer::FrameSize() const {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE));
+    // The frame the window still has is the old resolution's until it takes its new rectangle.
+    if (changingToDpi_ > 0) return FrameSizeOf(style, exStyle, changingToDpi_);
     // The frame the window has, as the system computed it for its style, theme and metrics; for a
     // window not yet given a size, the one its style gives.
     RECT outer = {}, client = {};
@@ -71,8 +126,7 @@ SIZE TWin32FormPeer::FrameSize() const {
     GetClientRect(Handle(), &client);
     if (client.right > 0 && client.bottom > 0)
         return {(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
-    return FrameSizeOf(static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
-                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), DpiOf(Handle()));
+    return FrameSizeOf(style, exStyle, DpiOf(Handle()));
 }
 
 void TWin32FormPeer::ReportBounds() {
@@ -93,6 +147,9 @@ void TWin32FormPeer::SetColor(forms::TColor color) {
 }
 
 void TWin32FormPeer::SetFont(const forms::TFont& font) {
+    // The font the controls draw with is deleted only once every one of them has the new one:
+    // a control keeps the handle WM_SETFONT gave it and may paint with it until then.
+    const TGdiObject<HFONT> previous(font_.Release());
     font_.Reset(CreateFontOf(font));
     // The controls made from here on ask the form for its font (WM_GETFONT); those made before
     // take it now.
@@ -171,11 +228,16 @@ bool TWin32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         return HandleFocus(message, wParam, result);
     case WM_SIZE:
     case WM_MOVE:
+    case GetDpiScaledSize:
     case WM_DPICHANGED:
     case WM_CLOSE:
         return HandleFrame(message, wParam, lParam, result);
     case WM_SETTINGCHANGE:
         HandleSettingChange(wParam, lParam);
+        return false;
+    case WM_THEMECHANGED:
+    case WM_DWMCOMPOSITIONCHANGED:
+        FrameChanged();
         return false;
 
     default:
@@ -268,6 +330,14 @@ bool TWin32FormPeer::HandleFrame(UINT message, WPARAM wParam, LPARAM lParam, LRE
     case WM_MOVE:
         ReportBounds();
         return false;
+    case GetDpiScaledSize: {
+        // WM_GETDPISCALEDSIZE, asked first (Per Monitor v2, Windows 10 1703 and later): the size
+        // the window takes at the new resolution, the one its text-height scaling gives, which
+        // the rectangle WM_DPICHANGED then proposes has. FALSE leaves the system's linear scaling.
+        auto* size = reinterpret_cast<SIZE*>(lParam);
+        result = size != nullptr && ScaledSizeFor(static_cast<int>(wParam), *size) ? TRUE : FALSE;
+        return true;
+    }
     case WM_DPICHANGED: {
         // Moved to a monitor of another resolution (the process scales per monitor): the form
         // scales as at creation and takes the rectangle Windows proposes. The resolution's X is
@@ -286,7 +356,17 @@ bool TWin32FormPeer::HandleFrame(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
 }
 
+void TWin32FormPeer::FrameChanged() {
+    // The system computes the frame anew for the window's style (WM_NCCALCSIZE), then the rule
+    // of SetBounds grows the window for it.
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetBounds(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+}
+
 void TWin32FormPeer::HandleSettingChange(WPARAM wParam, LPARAM lParam) {
+    // New window metrics (the caption's height, the border's width): a frame of another size.
+    if (wParam == SPI_SETNONCLIENTMETRICS) FrameChanged();
     // The message comes for every change (the taskbar, the environment, a theme); the regional
     // settings' is named "intl", and an announcement naming nothing may be any.
     const auto* area = reinterpret_cast<const wchar_t*>(lParam);
@@ -303,6 +383,22 @@ void TWin32FormPeer::ChangeResolution(int dpi, const RECT* proposed) {
     // The charts draw at the new resolution's pixel ratio.
     for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (auto* chart = dynamic_cast<TWin32ChartPeer*>(TWin32Window::FromHandle(child))) chart->SetResolution(dpi);
+    }
+    // The frame of the new resolution counts while the form takes its new size.
+    changingToDpi_ = dpi;
+    struct TChanging {
+        int& dpi;
+        ~TChanging() { dpi = 0; }
+    } const changing{changingToDpi_};
+    if (IsZoomed(Handle()) || IsIconic(Handle())) {
+        // Maximized or minimized: the rectangle it is restored to scales (the form's bounds are
+        // those), and a maximized window takes the maximized rectangle proposed on its monitor.
+        forms::ScaleToResolution(form_, dpi, {});
+        if (proposed != nullptr && IsZoomed(Handle())) {
+            SetWindowPos(Handle(), nullptr, proposed->left, proposed->top, proposed->right - proposed->left,
+                         proposed->bottom - proposed->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        return;
     }
     forms::TScreenArea place;
     if (proposed != nullptr) {

@@ -13,7 +13,8 @@ namespace win32 {
 // the form, which gives the focus back to its active control. The system's announcement of changed
 // settings (WM_SETTINGCHANGE) goes to the application object, and on to the form's charts; on
 // a monitor of another resolution (WM_DPICHANGED) the form and its charts scale to it. The
-// client area holds every control whatever the frame's thickness. A
+// client area holds every control whatever the frame's thickness, also after the frame changes
+// (new window metrics, a theme, desktop composition). A
 // wheel turn that reaches the form goes to the chart under the pointer; deactivation ends a
 // drag (the mouse capture) in any of its windows.
 class TWin32FormPeer final : public TWin32Window, public forms::TFormPeer {
@@ -44,8 +45,19 @@ private:
     // The form and its charts scaled to a resolution of dpi pixels per inch, its frame placed at
     // proposed (or, with none, kept at its top-left corner); nothing when it is the form's own.
     void ChangeResolution(int dpi, const RECT* proposed);
-    // The frame around the client area, as wide and high as it is together.
+    // The size to answer WM_GETDPISCALEDSIZE with at dpi for a window of size pending: the
+    // form's scaling by its text height, and room for every control in the frame of that
+    // resolution. False when the form would not scale.
+    bool ScaledSizeFor(int dpi, SIZE& pending) const;
+    // The frame around the client area, as wide and high as it is together (while the window
+    // changes resolution, the frame of the resolution it changes to).
     SIZE FrameSize() const;
+    // The frame's thickness may have changed (the caption's height or the border's width, a
+    // theme, desktop composition): the window grows again until its client area holds every
+    // control.
+    void FrameChanged();
+    // A maximized or minimized window's bounds are those it is restored to: its placement's.
+    void SetRestoreBounds(int left, int top, int width, int height);
     void ReportBounds();
     // Sends a message on to the chart windows among the form's children.
     void ForwardToCharts(UINT message, WPARAM wParam, LPARAM lParam);
@@ -55,6 +67,7 @@ private:
     forms::TColor color_ = forms::clBtnFace;
     TGdiObject<HFONT> font_;
     bool applying_ = false;
+    int changingToDpi_ = 0; // during WM_DPICHANGED: the resolution the window changes to
 };
 
 // The form window that handle belongs to (a form itself or a window inside it), or nullptr.

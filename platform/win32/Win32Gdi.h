@@ -27,6 +27,12 @@ public:
         handle_ = handle;
     }
     Handle Get() const { return handle_; }
+    // Gives the object up to the caller, who deletes it.
+    Handle Release() {
+        const Handle handle = handle_;
+        handle_ = nullptr;
+        return handle;
+    }
 
 private:
     Handle handle_ = nullptr;

@@ -41,8 +41,9 @@ HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
 void RegisterClasses() {
     static const bool registered = [] {
-        // Common controls 6 (the manifest asks for them) draw the buttons and edits.
-        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+        // Common controls 6 (the manifest asks for them) draw the buttons and edits; the bar
+        // classes hold the tooltip the chart's readout shows in.
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
         RegisterOne(FormClassName, 0, nullptr, true); // the form erases its own background
         // The chart paints every pixel: no background, and no repaint of all on resize. A double

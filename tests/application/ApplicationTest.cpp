@@ -86,7 +86,7 @@ TEST_F(Application_, IconComesFromTheResourceMainIcon) {
     const std::string icon{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const TResource entries[] = {{"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
     TApplication application(native_, locale_, TResourceTable(entries));
-    EXPECT_EQ(native_.iconWidths, (std::vector<int>{16, 24, 32, 48, 256})) << "every size it holds";
+    EXPECT_EQ(native_.iconWidths, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256})) << "every size it holds";
 }
 
 TEST_F(Application_, AnIconThatCannotBeDecodedIsSaidOnceOnStandardErrorAndTheApplicationStarts) {

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "IconEntries.h"
 #include "application/Inflate.h"
 #include "application/PngImage.h"
 #include "rtl/Exception.h"
@@ -50,9 +52,9 @@ const forms::TIconImage* ImageOfSide(const forms::TIcon& icon, int side) {
 TEST(Icon, TheApplicationIconHoldsEverySizeWindowsShowsWithThe32x32PictureExact) {
     const std::string file = ReadFile(PLOT_ICON_PATH);
     ASSERT_FALSE(file.empty());
-    EXPECT_EQ(static_cast<unsigned char>(file[4]), 6u) << "16, 24, 32 twice (32-bit and 16 colours), 48, 256";
+    EXPECT_EQ(static_cast<unsigned char>(file[4]), 9u) << "16, 20, 24, 32 twice (32-bit and 16 colours), 40, 48, 64, 256";
     const forms::TIcon decoded = forms::DecodeIcon(file);
-    for (int side : {16, 24, 32, 48, 256}) {
+    for (int side : {16, 20, 24, 32, 40, 48, 64, 256}) {
         const forms::TIconImage* image = ImageOfSide(decoded, side);
         ASSERT_NE(image, nullptr) << side;
         // Drawn to the edges, with transparency only outside the picture.
@@ -67,6 +69,29 @@ TEST(Icon, TheApplicationIconHoldsEverySizeWindowsShowsWithThe32x32PictureExact)
     EXPECT_EQ(at(5, 10), 0xFF000000u);  // left axis
     EXPECT_EQ(at(8, 22), 0xFFFF0000u);  // a red square (top rows are the picture's top)
     EXPECT_EQ(at(15, 18), 0xFF0000FFu); // a blue square
+}
+
+// Regression: the 256 entry was an RGB PNG (24 bits a pixel) under a directory entry of 32 bits,
+// and Windows at 125 % and 150 % scaling took 20 and 40 pixel images from other sizes. Read here
+// from the file's own bytes, whatever decodes them in the program.
+TEST(Icon, TheApplicationIconsEntriesAreWhatTheirDirectorySays) {
+    const std::optional<std::vector<icontest::TIconEntry>> entries = icontest::IconFileEntries(ReadFile(PLOT_ICON_PATH));
+    ASSERT_TRUE(entries);
+    std::vector<int> sides;
+    for (const icontest::TIconEntry& entry : *entries) {
+        SCOPED_TRACE(testing::Message() << entry.Width << " pixels, " << entry.BitsPerPixel << " bits");
+        sides.push_back(entry.Width);
+        EXPECT_EQ(entry.Height, entry.Width);
+        EXPECT_EQ(entry.Image.Width, entry.Width) << "the image is the size its entry says";
+        EXPECT_EQ(entry.Image.Height, entry.Height);
+        EXPECT_EQ(entry.Image.BitsPerPixel, entry.BitsPerPixel) << "the image has the bits its entry says";
+        EXPECT_EQ(entry.Image.Png, entry.Width >= 32 && entry.Colours == 0)
+            << "PNG from 32 pixels up (Windows Vista on reads it), bitmaps below and in 16 colours";
+        if (entry.Colours == 0) {
+            EXPECT_EQ(entry.BitsPerPixel, 32) << "with alpha";
+        }
+    }
+    EXPECT_EQ(sides, icontest::ProgramIconSides());
 }
 
 TEST(Icon, APngEntryOfTheSamePictureDecodesToTheSamePixels) {
@@ -178,7 +203,7 @@ std::string OnlyEntry(const std::string& file, std::size_t index) {
 
 TEST(Icon, DamagedFilesFailCleanly) {
     // The 32x32 picture in 16 colours alone: a file whose every truncation leaves nothing whole.
-    const std::string file = OnlyEntry(ReadFile(PLOT_ICON_PATH), 3);
+    const std::string file = OnlyEntry(ReadFile(PLOT_ICON_PATH), 4);
     ASSERT_EQ(static_cast<unsigned char>(file[8]), 16u) << "the entry of 16 colours";
     for (std::size_t length = 0; length < file.size(); ++length) {
         EXPECT_THROW(forms::DecodeIcon(std::string_view(file).substr(0, length)), rtl::Exception) << length;

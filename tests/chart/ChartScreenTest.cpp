@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/TPointSeries.h"
+#include "chart/TTrackedReadout.h"
 
 using namespace chart;
 
@@ -25,7 +26,10 @@ public:
         return timersWork;
     }
     int FrameMilliseconds() const override { return 16; }
-    void HideReadout() override { ++readoutHides; }
+    void HideReadout() override {
+        ++readoutHides;
+        if (alsoHide) alsoHide();
+    }
     void ContentChanged() override { ++contentChanges; }
 
     int invalidations = 0;
@@ -33,6 +37,7 @@ public:
     bool timersWork = true;
     int readoutHides = 0;
     int contentChanges = 0;
+    std::function<void()> alsoHide;
 };
 
 // A canvas that draws nothing, counts the panels filled and can be told to fail.
@@ -200,6 +205,83 @@ TEST(ChartScreen, ReadoutShowsAtAHoverAndGoesWhenItsPointMightHaveGone) {
     // During a drag nothing shows.
     f.screen.Press(TPointerButton::Left, f.At(0.1, 0.1));
     EXPECT_FALSE(f.screen.Hover(over));
+}
+
+// A tracking tooltip reduced to what it was told: the text it shows (nothing while hidden) and
+// the readout timer asked for.
+class TFakeTooltip final : public TTrackedReadoutHost {
+public:
+    void ShowReadout(const rtl::AnsiString& text, TPointF position) override {
+        shown = text.Bytes();
+        at = position;
+    }
+    void HideReadout() override { shown.clear(); }
+    bool StartReadoutTimer(int milliseconds) override {
+        timer = milliseconds;
+        return true;
+    }
+    void StopReadoutTimer() override { timer = 0; }
+
+    std::string shown;
+    TPointF at{};
+    int timer = 0; // the milliseconds of the timer running, 0 for none
+};
+
+// Regression: comctl32 6 shows a tool's tip again only after the pointer left the tool, so a
+// readout left to the tooltip's own timing showed nothing between touching squares. Each step
+// of the pointer, and what the tooltip then shows and whether the hover time runs.
+TEST(TrackedReadout, ShowsAfterTheHoverTimeAndPassesStraightBetweenTouchingSquares) {
+    TScreenFixture f;
+    gestures::Fill(f.chart);
+    f.PaintAndShow();
+    // A blue square over the right part of the red one at (2, 3): the pointer passes from the
+    // red square's left edge straight into the blue.
+    f.series2.AddXY(2.03, 3, "Button 2", clBlue);
+    f.PaintAndShow();
+    const TDeviceRect red = f.screen.Layout().PointSquare(0, 2, 3);
+    const TDeviceRect blue = f.screen.Layout().PointSquare(1, 2.03, 3);
+    ASSERT_GT(blue.Left, red.Left + 1);
+    ASSERT_LE(blue.Left, red.Right) << "the squares touch";
+    const TPointF overRed{red.Left + 1.0, (red.Top + red.Bottom) / 2.0};
+    const TPointF overBlue{(blue.Left + blue.Right) / 2.0, (blue.Top + blue.Bottom) / 2.0};
+    const std::string redText = "Series1\nButton 1\nX = 2\nY = 3", blueText = "Series2\nButton 2\nX = 2.03\nY = 3";
+
+    TFakeTooltip tooltip;
+    f.host.alsoHide = [&] { tooltip.HideReadout(); }; // one window: the screen takes it down too
+    TTrackedReadout readout(f.screen, tooltip);
+    constexpr int Hover = 500;
+    const auto timerFires = [&] {
+        tooltip.timer = 0; // a timer fires once
+        readout.TimerDue();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        std::string shown;
+        bool timing;
+    } steps[] = {
+        {"onto the red square: the hover time starts", [&] { readout.Move(overRed, Hover); }, "", true},
+        {"the pointer rests", [&] { timerFires(); }, redText, false},
+        {"a move within the square", [&] { readout.Move({overRed.X, overRed.Y + 1}, Hover); }, redText, false},
+        {"straight onto the touching blue square", [&] { readout.Move(overBlue, Hover); }, blueText, false},
+        {"onto empty space", [&] { readout.Move(f.At(0.05, 0.95), Hover); }, "", false},
+        {"the time of no square passes", [&] { timerFires(); }, "", false},
+        {"onto the red square again", [&] { readout.Move(overRed, Hover); }, "", true},
+        {"a press stops the hover time", [&] { readout.Press(TPointerButton::Left, overRed); }, "", false},
+        {"the release", [&] { f.screen.Release(TPointerButton::Left, overRed); }, "", false},
+        {"a move, and the pointer rests", [&] { readout.Move(overBlue, Hover), timerFires(); }, blueText, false},
+        {"the pointer leaves the window", [&] { readout.Leave(); }, "", false},
+        {"the time passes outside", [&] { timerFires(); }, "", false},
+        {"back, resting", [&] { readout.Move(overRed, Hover), timerFires(); }, redText, false},
+        {"a point added takes it down", [&] { f.series1.AddXY(1.5, 1.5); }, "", false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        EXPECT_EQ(tooltip.shown, s.shown);
+        EXPECT_EQ(f.screen.ReadoutShown(), !s.shown.empty());
+        EXPECT_EQ(tooltip.timer, s.timing ? Hover : 0);
+    }
 }
 
 // What a screen reader is told after a command: one sentence for everything the command changed

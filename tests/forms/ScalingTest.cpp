@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -88,6 +89,44 @@ TEST_P(Scaling, FontByResolutionThenComponentsByTextHeight) {
     }
     if (s.ppi == 120) {
         EXPECT_EQ(metrics.calls, 0) << "on the design resolution nothing is measured or changed";
+    }
+}
+
+// Moved to a monitor of another resolution, a shown form is first asked what size it would take
+// there (the window system asks before it offers a rectangle), then scales as at creation and
+// takes the rectangle offered, or keeps its place at its new size where none is offered.
+TEST_P(Scaling, AMoveToAnotherResolutionIsForeseenThenPlacesTheFrameOnce) {
+    const Screen& s = GetParam();
+    TFixedScreen screen(120);
+    TTableMetrics metrics(std::map<int, int>{{-11, 13}, {-14, 16}, {-17, 20}, {-22, 26}});
+    TBackendScope backend({nullptr, &screen, &metrics});
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered ? "a rectangle offered" : "none offered");
+        std::unique_ptr<TForm1> form(CreateForm<TForm1>(nullptr));
+        const TForm::TScreenScale foreseen = form->ScaleForScreenOf(s.ppi, metrics);
+        EXPECT_EQ(form->Width(), form1::Window.Width) << "asking changes nothing";
+        EXPECT_EQ(form->PixelsPerInch(), 120);
+        EXPECT_EQ(foreseen.Size.Width, Scaled(form1::Window.Width, s.textHeight));
+        EXPECT_EQ(foreseen.Size.Height, Scaled(form1::Window.Height, s.textHeight));
+        EXPECT_EQ(foreseen.M * 16, foreseen.D * s.textHeight);
+        int right = 0, bottom = 0;
+        for (const form1::TDesignedControl& d : form1::Controls) {
+            right = std::max(right, Scaled(d.Place.Left, s.textHeight) + Scaled(d.Place.Width, s.textHeight));
+            bottom = std::max(bottom, Scaled(d.Place.Top, s.textHeight) + Scaled(d.Place.Height, s.textHeight));
+        }
+        EXPECT_EQ(foreseen.Controls.Right, right);
+        EXPECT_EQ(foreseen.Controls.Bottom, bottom);
+
+        const TScreenArea proposed = offered ? TScreenArea{-700, 30, 800, 600} : TScreenArea{};
+        ScaleToResolution(*form, s.ppi, proposed);
+        EXPECT_EQ(form->ControlsExtent().Right, foreseen.Controls.Right) << "as foreseen";
+        EXPECT_EQ(form->ControlsExtent().Bottom, foreseen.Controls.Bottom);
+        // The form's own resolution is no move: nothing changes.
+        const bool placed = offered && s.ppi != 120;
+        EXPECT_EQ(form->Left(), placed ? proposed.Left : form1::Window.Left);
+        EXPECT_EQ(form->Top(), placed ? proposed.Top : form1::Window.Top);
+        EXPECT_EQ(form->Width(), placed ? proposed.Width : foreseen.Size.Width);
+        EXPECT_EQ(form->Height(), placed ? proposed.Height : foreseen.Size.Height);
     }
 }
 

@@ -381,6 +381,22 @@ TEST(GdiCanvas, FontsInTheSystemsSmoothingAtTheirLogicalSizes) {
     DeleteDC(dc);
 }
 
+// Regression: the canvas made for a new resolution saved its state on the device context the
+// old one then restored, which took the new canvas's saved state with it.
+TEST(GdiCanvas, MetricsMadeAgainForANewRatioKeepTheirCanvasStateSaved) {
+    win32::TGdiTextMetrics metrics(1);
+    const double height = metrics.LineHeight(chart::TFontRole::Axis);
+    for (const double ratio : {1.5, 2.0, 1.0}) {
+        SCOPED_TRACE(ratio);
+        metrics.SetRatio(ratio);
+        // The canvas's own saved state is the first on its device context: a save is the second.
+        const int level = SaveDC(metrics.Dc());
+        EXPECT_EQ(level, 2);
+        RestoreDC(metrics.Dc(), level);
+        EXPECT_NEAR(metrics.LineHeight(chart::TFontRole::Axis), height, 1) << "measured at the new ratio, in logical units";
+    }
+}
+
 struct TTooltipSearch {
     HWND owner;
     HWND found = nullptr;
@@ -393,56 +409,129 @@ BOOL CALLBACK FindTooltip(HWND window, LPARAM data) {
     return FALSE;
 }
 
-// The tooltip of the chart window, asked for its text as the system asks when it shows.
-std::wstring ReadoutShown(HWND chartWindow) {
+HWND ReadoutTooltip(HWND chartWindow) {
     TTooltipSearch find{GetAncestor(chartWindow, GA_ROOT)};
     EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&find));
-    if (find.found == nullptr) return L"(no tooltip)";
+    return find.found;
+}
+
+// The text the chart's readout shows on the screen: its tooltip's while that is visible,
+// nothing while it is hidden.
+std::wstring ReadoutShown(HWND chartWindow) {
+    const HWND tooltip = ReadoutTooltip(chartWindow);
+    if (tooltip == nullptr || !IsWindowVisible(tooltip)) return L"";
     wchar_t text[256] = {};
     TOOLINFOW tool = {};
     tool.cbSize = sizeof tool;
-    if (!SendMessageW(find.found, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) return L"(no tool)";
+    if (!SendMessageW(tooltip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) return L"(no tool)";
     tool.lpszText = text;
-    SendMessageW(find.found, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
     return text;
 }
 
-// The readout's tool is the square under the pointer, so that moving onto another square leaves
-// the tool and shows the next tip on every comctl32 (version 6 shows a tool's tip once until the
-// pointer leaves it; Wine restarts it at every move).
-// The rectangle of the chart's readout tool, client pixels.
-RECT ReadoutToolRect(HWND chartWindow) {
-    TTooltipSearch find{GetAncestor(chartWindow, GA_ROOT)};
-    EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&find));
-    TOOLINFOW tool = {};
-    tool.cbSize = sizeof tool;
-    if (find.found == nullptr || !SendMessageW(find.found, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) {
-        return {-1, -1, -1, -1};
+// The readout through the real pointer: each move puts the system's cursor where the move says,
+// so that the moves the system makes up as windows change (and its leave tracking) agree.
+class Form1ChartReadout : public Form1ChartMouse {
+protected:
+    void MoveTo(POINT client) {
+        POINT screen = client;
+        ClientToScreen(ChartWindow(), &screen);
+        SetCursorPos(screen.x, screen.y);
+        Send(WM_MOUSEMOVE, 0, client);
     }
-    return tool.rect;
-}
+    static POINT Centre(const chart::TDeviceRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+    // Waits (for at most two seconds) until the readout shows something, and says what.
+    std::wstring RestUntilShown() {
+        PumpUntil([&] { return !ReadoutShown(ChartWindow()).empty(); });
+        return ReadoutShown(ChartWindow());
+    }
+    // Hands messages on for longer than the hover time.
+    void RestLongerThanTheHoverTime() {
+        const ULONGLONG until = GetTickCount64() + GetDoubleClickTime() * 2;
+        while (GetTickCount64() < until) {
+            native_.HandlePendingMessages();
+            Sleep(5);
+        }
+    }
+};
 
-TEST_F(Form1ChartMouse, TheReadoutShowsThePointUnderThePointerAndNothingOverEmptySpace) {
+TEST_F(Form1ChartReadout, ShowsThePointUnderThePointerOnceItRestsAndNothingOverEmptySpace) {
     const chart::TDeviceRect blue = Layout().PointSquare(1, 3, 2);
     const chart::TDeviceRect red = Layout().PointSquare(0, 2, 3);
-    const POINT overBlue = {(blue.Left + blue.Right) / 2, (blue.Top + blue.Bottom) / 2};
-    const POINT overRed = {(red.Left + red.Right) / 2, (red.Top + red.Bottom) / 2};
     const struct {
         const char* name;
         POINT at;
         std::wstring text;
-        RECT tool;
     } cases[] = {
-        {"over the blue square", overBlue, L"Series2\nButton 2\nX = 3\nY = 2", {blue.Left, blue.Top, blue.Right, blue.Bottom}},
-        {"over the red square", overRed, L"Series1\nButton 1\nX = 2\nY = 3", {red.Left, red.Top, red.Right, red.Bottom}},
-        {"over empty space", At(0.5, 0.9), L"", {0, 0, 0, 0}},
+        {"over the blue square", Centre(blue), L"Series2\nButton 2\nX = 3\nY = 2"},
+        {"over the red square", Centre(red), L"Series1\nButton 1\nX = 2\nY = 3"},
+        {"over empty space", At(0.5, 0.9), L""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Send(WM_MOUSEMOVE, 0, c.at);
-        EXPECT_EQ(ReadoutShown(ChartWindow()), c.text);
-        const RECT tool = ReadoutToolRect(ChartWindow());
-        EXPECT_TRUE(EqualRect(&tool, &c.tool)) << tool.left << "," << tool.top << " " << tool.right << "," << tool.bottom;
+        MoveTo(At(0.5, 0.9));
+        RestLongerThanTheHoverTime();
+        MoveTo(c.at);
+        EXPECT_EQ(ReadoutShown(ChartWindow()), L"") << "not before the pointer has rested";
+        if (c.text.empty()) {
+            RestLongerThanTheHoverTime();
+            EXPECT_EQ(ReadoutShown(ChartWindow()), L"");
+            continue;
+        }
+        EXPECT_EQ(RestUntilShown(), c.text);
+        // Below the pointer, off the square it describes.
+        POINT pointer = c.at;
+        ClientToScreen(ChartWindow(), &pointer);
+        RECT tip = {};
+        GetWindowRect(ReadoutTooltip(ChartWindow()), &tip);
+        EXPECT_GT(tip.top, pointer.y);
+        EXPECT_LE(tip.left, pointer.x);
+        EXPECT_GT(tip.right, pointer.x);
+    }
+}
+
+// Regression: comctl32 6 shows a tool's tip again only once the pointer has left the tool, and
+// the readout re-aimed its one tool within a move, so between touching squares nothing showed.
+TEST_F(Form1ChartReadout, MovingBetweenTouchingSquaresShowsTheSecondsTextAtOnce) {
+    Form1->Series2->AddXY(2.03, 3, "Button 2", chart::clBlue);
+    Repaint();
+    const chart::TDeviceRect red = Layout().PointSquare(0, 2, 3);
+    const chart::TDeviceRect blue = Layout().PointSquare(1, 2.03, 3);
+    ASSERT_GT(blue.Left, red.Left + 1);
+    ASSERT_LE(blue.Left, red.Right) << "the squares touch";
+    MoveTo({red.Left + 1, (red.Top + red.Bottom) / 2});
+    ASSERT_EQ(RestUntilShown(), L"Series1\nButton 1\nX = 2\nY = 3");
+    MoveTo(Centre(blue));
+    EXPECT_EQ(ReadoutShown(ChartWindow()), L"Series2\nButton 2\nX = 2.03\nY = 3") << "at once";
+    MoveTo({red.Left + 1, (red.Top + red.Bottom) / 2});
+    EXPECT_EQ(ReadoutShown(ChartWindow()), L"Series1\nButton 1\nX = 2\nY = 3") << "and back";
+    MoveTo(At(0.5, 0.9));
+    EXPECT_EQ(ReadoutShown(ChartWindow()), L"") << "gone over empty space at once";
+}
+
+// The pointer's leaving the chart's window comes from the system (TrackMouseEvent), whatever
+// window it goes to; it takes the readout down, and the readout shows again when the pointer is
+// back and rests.
+TEST_F(Form1ChartReadout, LeavingTheChartTakesTheReadoutDown) {
+    const chart::TDeviceRect red = Layout().PointSquare(0, 2, 3);
+    const struct {
+        const char* name;
+        HWND onto; // the window the pointer goes to
+    } leaves[] = {{"onto a button", HandleOf(*Form1->Button1)}, {"onto the form", FormWindow()}};
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        MoveTo(Centre(red));
+        ASSERT_EQ(RestUntilShown(), L"Series1\nButton 1\nX = 2\nY = 3");
+        RECT onto = {};
+        GetWindowRect(leave.onto, &onto);
+        if (leave.onto == FormWindow()) {
+            RECT chart = {};
+            GetWindowRect(ChartWindow(), &chart);
+            SetCursorPos(chart.right + 4, chart.top + 4); // the form's own client area, right of the chart
+        } else {
+            SetCursorPos((onto.left + onto.right) / 2, (onto.top + onto.bottom) / 2);
+        }
+        EXPECT_TRUE(PumpUntil([&] { return ReadoutShown(ChartWindow()).empty(); })) << "the readout went";
     }
 }
 
@@ -464,16 +553,11 @@ TEST_F(Form1ChartMouse, TheReadoutGoesWhenItsPointMayHaveGone) {
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);
         Send(WM_MOUSEMOVE, 0, overBlue);
-        TTooltipSearch find{FormWindow()};
-        EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&find));
-        ASSERT_NE(find.found, nullptr);
-        // Shown after its delay, as the pointer rests (TTM_POPUP would show it at once on Windows;
-        // Wine 8 ignores it for a tool it has not tracked).
-        SendMessageW(find.found, TTM_POPUP, 0, 0);
-        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(find.found) != FALSE; }))
+        // Shown once the pointer has rested for the hover time.
+        ASSERT_TRUE(PumpUntil([&] { return !ReadoutShown(ChartWindow()).empty(); }))
             << "the readout shows over the blue square";
         c.change();
-        EXPECT_FALSE(IsWindowVisible(find.found)) << "at once, not after its time";
+        EXPECT_EQ(ReadoutShown(ChartWindow()), L"") << "at once, not after its time";
         // As it was for the next case.
         Form1->Series2->Clear();
         Form1->Series2->AddXY(3, 2, "Button 2", chart::clBlue);

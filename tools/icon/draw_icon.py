@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Draws the application icon: a 32x32 picture with 16 colours, written as a PNG file (for the
 desktop's icon theme) and, with the scalable icon rendered at the other sizes Windows asks for,
-as a Windows icon file (embedded in the program): 16, 24, 32 and 48 pixels as 32-bit images with
-alpha, 256 as PNG, and the 32x32 picture also in its 16 colours for displays of few colours.
+as a Windows icon file (embedded in the program): 16, 20, 24, 32, 40, 48, 64 and 256 pixels in
+32 bits with alpha (the sizes Windows shows at 100 to 200 % scaling, and Explorer's largest), and
+the 32x32 picture also in its 16 colours for displays of few colours. The images of 32 pixels and
+more are RGBA PNGs (Windows Vista and later read PNG entries), which keeps plot.exe small; the
+smaller ones and the 16-colour one are bitmaps.
 
     python3 tools/icon/draw_icon.py resources/plot.ico resources/plot.png resources/plot.svg
 
@@ -95,21 +98,34 @@ def rendered(svg, side):
     return png, rgba
 
 
-def png_file(image):
+def png_bytes(side, colour_type, rows):
+    """A PNG of 8-bit samples: colour type 2 (RGB) or 6 (RGBA), rows top first."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = b"".join(b"\0" + bytes(c for i in row for c in PALETTE[i]) for row in image)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    data = b"".join(b"\0" + row for row in rows)
+    header = struct.pack(">IIBBBBB", side, side, 8, colour_type, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(data, 9)) + chunk(b"IEND", b"")
+
+
+def png_file(image):
+    return png_bytes(SIZE, 2, [bytes(c for i in row for c in PALETTE[i]) for row in image])
+
+
+def rgba_png_entry(side, rgba):
+    """A PNG entry of 32 bits a pixel, as its directory entry says (rsvg-convert writes an opaque
+    picture as RGB, 24 bits, so the PNG is written from the RGBA bytes)."""
+    rows = [rgba[y * side * 4:(y + 1) * side * 4] for y in range(side)]
+    return (side, 0, 32, png_bytes(side, 6, rows))
 
 
 if __name__ == "__main__":
     image = draw()
     svg = sys.argv[3]
     exact = b"".join(bytes(PALETTE[i]) + b"\xff" for row in image for i in row)  # the 32x32 as drawn
-    entries = [argb_entry(side, rendered(svg, side)[1]) for side in (16, 24)]
-    entries += [argb_entry(SIZE, exact), four_bit_entry(image), argb_entry(48, rendered(svg, 48)[1])]
-    entries.append((256, 0, 32, rendered(svg, 256)[0]))
+    entries = [argb_entry(side, rendered(svg, side)[1]) for side in (16, 20, 24)]
+    entries += [rgba_png_entry(SIZE, exact), four_bit_entry(image)]
+    entries += [rgba_png_entry(side, rendered(svg, side)[1]) for side in (40, 48, 64)]
+    entries.append(rgba_png_entry(256, rendered(svg, 256)[1]))
     with open(sys.argv[1], "wb") as out:
         out.write(icon_file(entries))
     with open(sys.argv[2], "wb") as out:
