@@ -8,6 +8,7 @@
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/StandardError.h"
+#include "rtl/UserLanguage.h"
 
 namespace forms {
 
@@ -23,6 +24,8 @@ void HandleWithApplication(std::exception_ptr error) noexcept { Application->Han
 TApplication::TApplication(TNativeApplication& native, const os::TLocaleSource& locale,
                            const TResourceTable& resources)
     : native_(native), locale_(locale) {
+    rtl::ReadUserLanguage(locale_);
+    native_.SetLanguage(rtl::UserLanguage());
     SetTitle(TitleFromExeName(native_.ExecutablePath()));
     if (const TResource* icon = resources.Find("MAINICON")) {
         TIcon decoded;

@@ -15,10 +15,13 @@ namespace forms {
 // The application object: one per process. It owns the forms created through CreateForm (the
 // first of them is the main window), runs the event loop until the main window closes, shows
 // every exception that escapes an event handler in an error box, and reads the format settings
-// again when the desktop announces a change of settings.
+// again when the desktop announces a change of settings. It reads the user's language at its
+// start (the program's own texts keep it for the program's life: a desktop's language changes
+// for the programs started after).
 class TApplication : public TComponent, public TFormHost {
 public:
-    // Takes its default title from the executable's file name and its icon from the resource
+    // Reads the user's language from locale and tells the native side; takes its default title
+    // from the executable's file name and its icon from the resource
     // MAINICON of the program's resources (an icon that cannot be decoded is said once on
     // standard error, and the windows go without one), and installs itself as the handler of
     // exceptions from event handlers.

@@ -5,6 +5,7 @@
 
 #include "TIconImage.h"
 #include "rtl/AnsiString.h"
+#include "rtl/OwnTexts.h"
 
 namespace forms {
 
@@ -30,6 +31,9 @@ public:
     // The application's name and icon on the desktop (the icon's images, one for each size).
     virtual void SetTitle(const rtl::AnsiString& title) = 0;
     virtual void SetIcon(const TIcon& icon) = 0;
+    // The language of the program's own words in what the native side shows (the error box's
+    // names for its parts).
+    virtual void SetLanguage(rtl::TLanguage language) = 0;
 
 protected:
     ~TNativeApplication() = default;

@@ -14,7 +14,8 @@ void TChartAnnouncement::PointAdded(const TChartSeries& series, double x, double
     lastAdded_ = TAddedPoint{&series, x, y};
 }
 
-std::optional<rtl::AnsiString> TChartAnnouncement::Take(const TChart& chart, char decimalSeparator) {
+std::optional<rtl::AnsiString> TChartAnnouncement::Take(const TChart& chart, char decimalSeparator,
+                                                        rtl::TLanguage language) {
     const std::vector<TChartSeries*>& all = chart.SeriesList();
     std::vector<std::size_t> counts;
     counts.reserve(all.size());
@@ -27,7 +28,7 @@ std::optional<rtl::AnsiString> TChartAnnouncement::Take(const TChart& chart, cha
     if (!pending) return std::nullopt;
 
     if (std::all_of(counts.begin(), counts.end(), [](std::size_t count) { return count == 0; })) {
-        return rtl::AnsiString("Chart empty");
+        return rtl::OwnText(rtl::TOwnText::ChartEmpty, language);
     }
     const auto position = [&](const TChartSeries* series) -> std::optional<std::size_t> {
         const auto found = std::find(all.begin(), all.end(), series);
@@ -37,14 +38,15 @@ std::optional<rtl::AnsiString> TChartAnnouncement::Take(const TChart& chart, cha
     if (added == 1 && last) {
         if (const std::optional<std::size_t> at = position(last->Series)) {
             const auto number = [&](double value) { return FormatValueWith(value, decimalSeparator); };
-            return SeriesDisplayName(*last->Series, *at) + ": point " + number(last->X) + "; " + number(last->Y);
+            return rtl::OwnText(rtl::TOwnText::PointSentence, language,
+                                {SeriesDisplayName(*last->Series, *at), number(last->X), number(last->Y)});
         }
     }
     rtl::AnsiString text;
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i < told.size() && told[i] == counts[i]) continue;
         if (!text.IsEmpty()) text += ". ";
-        text += DescribeSeries(*all[i], i, decimalSeparator);
+        text += DescribeSeries(*all[i], i, decimalSeparator, language);
     }
     if (text.IsEmpty()) return std::nullopt;
     return text;

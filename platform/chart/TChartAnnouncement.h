@@ -6,14 +6,16 @@
 
 #include "TChart.h"
 #include "rtl/AnsiString.h"
+#include "rtl/OwnTexts.h"
 
 namespace chart {
 
 // What a screen reader says after a command changed the chart's points: the changes are noted as
 // they come and told as one sentence when the command is over (a command may add a point and
-// clear two series, one change at a time). Plain text, numbers with the given decimal separator:
-//   one point added        "Series1: point 2; 3"
-//   every series empty     "Chart empty"
+// clear two series, one change at a time). Plain text in the given language, numbers with the
+// given decimal separator:
+//   one point added        "Series1: point 2; 3"        "Series1: точка 2; 3"
+//   every series empty     "Chart empty"                "График пуст"
 //   anything else          each series whose count changed, as DescribeSeries says it, joined
 //                          by ". "
 class TChartAnnouncement {
@@ -24,7 +26,7 @@ public:
     void Changed() { pending_ = true; }
     // What to say of the changes noted since the last call, if anything changed; the notes are
     // cleared. Series are read as they are now, from the chart.
-    std::optional<rtl::AnsiString> Take(const TChart& chart, char decimalSeparator);
+    std::optional<rtl::AnsiString> Take(const TChart& chart, char decimalSeparator, rtl::TLanguage language);
 
 private:
     struct TAddedPoint {

@@ -139,6 +139,7 @@ TDeviceRect TChartLayout::PointSquare(std::size_t series, double x, double y) co
 void LayoutChart(const TChart& chart, double width, double height, double pixelRatio, const TTextMetrics& metrics,
                  const TUserSettings& settings, TChartLayout& layout) {
     layout.Format = settings.Format;
+    layout.Language = settings.Language;
     layout.Colors = settings.Colors;
     StartLayout(chart, width, height, pixelRatio, layout);
     const double titleBottom = LayoutTitle(chart, metrics, layout);

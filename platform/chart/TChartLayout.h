@@ -92,10 +92,11 @@ struct TChartLayout {
     double Width = 0;
     double Height = 0;
     double PixelRatio = 1;
-    // How the layout prints numbers (the axes' labels, the marks) and what the system colours
-    // stand for.
+    // How the layout prints numbers (the axes' labels, the marks), what the system colours
+    // stand for, and the language what it shows is read out in.
     TNumberFormat Format;
     forms::TSystemColors Colors;
+    rtl::TLanguage Language = rtl::TLanguage::English;
 
     std::vector<TPlacedText> TitleLines;
     // The back wall, where the points are drawn; the 3-D depth (0 without the 3-D view); the

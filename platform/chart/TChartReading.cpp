@@ -46,8 +46,13 @@ std::vector<TReadingItem> ReadChart(const TChart& chart, const TChartLayout& lay
             if (!std::isfinite(x) || !std::isfinite(y)) continue;
             const TDeviceRect square = layout.PointSquare(s, x, y);
             if (!Overlaps(square, layout.PlotDevice)) continue; // out of view
-            rtl::AnsiString text = name + ": point " + FormatValueWith(x, separator) + "; " + FormatValueWith(y, separator);
-            if (!series.XLabel(i).IsEmpty()) text += ", " + series.XLabel(i);
+            const rtl::AnsiString& label = series.XLabel(i);
+            rtl::AnsiString text =
+                label.IsEmpty()
+                    ? rtl::OwnText(rtl::TOwnText::PointSentence, layout.Language,
+                                   {name, FormatValueWith(x, separator), FormatValueWith(y, separator)})
+                    : rtl::OwnText(rtl::TOwnText::PointWithLabel, layout.Language,
+                                   {name, FormatValueWith(x, separator), FormatValueWith(y, separator), label});
             items.push_back({TKind::Point, std::move(text), LogicalRect(square, layout.PixelRatio)});
             ++told;
         }

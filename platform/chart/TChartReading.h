@@ -26,7 +26,8 @@ struct TReadingItem {
 // What the chart shows, as a sighted user reads it: the title's lines, the legend's entries, the
 // left axis's numbers from top to bottom, the bottom axis's from left to right, then each
 // series' points in view ("Series1: point 2; 3" and ", <label>" when the point has one), at most
-// pointsPerSeries of each, in their order. Numbers in the layout's number format.
+// pointsPerSeries of each, in their order. Numbers in the layout's number format, words in its
+// language.
 std::vector<TReadingItem> ReadChart(const TChart& chart, const TChartLayout& layout, std::size_t pointsPerSeries);
 
 } // namespace chart

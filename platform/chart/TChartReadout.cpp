@@ -87,14 +87,15 @@ std::optional<TPointHit> HitTest(const TChart& chart, const TChartLayout& layout
     return hit;
 }
 
-rtl::AnsiString ReadoutText(const TChart& chart, TPointHit hit, char decimalSeparator) {
+rtl::AnsiString ReadoutText(const TChart& chart, TPointHit hit, char decimalSeparator, rtl::TLanguage language) {
     const TChartSeries& series = *chart.SeriesList().at(hit.Series);
     const TStoredPoint& point = series.Points()[hit.Index];
     rtl::AnsiString text = SeriesDisplayName(series, hit.Series);
     const rtl::AnsiString& label = series.LabelTable()[point.Label];
     if (!label.IsEmpty()) text += "\n" + label;
-    text += "\nX = " + FormatValueWith(point.X, decimalSeparator);
-    text += "\nY = " + FormatValueWith(point.Y, decimalSeparator);
+    using rtl::TOwnText;
+    text += "\n" + rtl::OwnText(TOwnText::ReadoutX, language, {FormatValueWith(point.X, decimalSeparator)});
+    text += "\n" + rtl::OwnText(TOwnText::ReadoutY, language, {FormatValueWith(point.Y, decimalSeparator)});
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "TChart.h"
 #include "TChartCanvas.h"
 #include "rtl/AnsiString.h"
+#include "rtl/OwnTexts.h"
 
 namespace chart {
 
@@ -24,9 +25,9 @@ struct TPointHit {
 std::optional<TPointHit> HitTest(const TChart& chart, const TChartLayout& layout, TPointF position);
 
 // What the readout shows for a point, one item a line: the series' name, the point's label
-// (left out when empty), and "X = " and "Y = " with the shortest texts that read back as the
-// point's doubles, written with decimalSeparator.
-rtl::AnsiString ReadoutText(const TChart& chart, TPointHit hit, char decimalSeparator);
+// (left out when empty), and "X = " and "Y = " in language with the texts of the point's
+// doubles (FormatValueWith) written with decimalSeparator.
+rtl::AnsiString ReadoutText(const TChart& chart, TPointHit hit, char decimalSeparator, rtl::TLanguage language);
 
 
 } // namespace chart

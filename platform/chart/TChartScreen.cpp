@@ -228,7 +228,7 @@ std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position) {
     if (Dragging()) return std::nullopt;
     readout_ = HitTest(chart_, Layout(), position);
     if (!readout_) return std::nullopt;
-    return ReadoutText(chart_, *readout_, settings_.Format.DecimalSeparator);
+    return ReadoutText(chart_, *readout_, settings_.Format.DecimalSeparator, settings_.Language);
 }
 
 std::optional<TDeviceRect> TChartScreen::SquareUnder(TPointF position) {

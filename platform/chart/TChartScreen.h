@@ -80,6 +80,8 @@ public:
     // is painted in; laid out and painted again when they change.
     void SetUserSettings(const TUserSettings& settings);
     const TNumberFormat& NumberFormat() const { return settings_.Format; }
+    // The language the chart says things in (the readout, the announcements, the descriptions).
+    rtl::TLanguage Language() const { return settings_.Language; }
     // The fonts, the style or the number format changed: lay out and paint again.
     void AppearanceChanged();
 
@@ -135,9 +137,10 @@ public:
     std::optional<TDeviceRect> SquareUnder(TPointF position);
 
     // What a screen reader says of the changes to the points since the last call (one sentence
-    // in plain text, numbers in the number format), or nothing when there were none.
+    // in plain text, in the user's language, numbers in the number format), or nothing when
+    // there were none.
     std::optional<rtl::AnsiString> TakeAnnouncement() {
-        return announcement_.Take(chart_, settings_.Format.DecimalSeparator);
+        return announcement_.Take(chart_, settings_.Format.DecimalSeparator, settings_.Language);
     }
     // The backend's readout went away by itself (its time ran out, the pointer left the window).
     void ReadoutGone() { readout_.reset(); }

@@ -80,17 +80,12 @@ TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
 TQtChartPeer::~TQtChartPeer() = default;
 
 QString TQtChartPeer::AccessibleName() const {
-    QStringList lines;
-    for (const rtl::AnsiString& line : Chart().Title.Text.Lines()) lines << ToQString(line);
-    return lines.join(QLatin1Char(' '));
+    return ToQString(chart::ChartAccessibleName(Chart(), screen_.Language()));
 }
 
 QString TQtChartPeer::AccessibleDescription() const {
-    QStringList lines;
-    const auto& series = Chart().SeriesList();
-    const char separator = screen_.NumberFormat().DecimalSeparator;
-    for (std::size_t i = 0; i < series.size(); ++i) lines << ToQString(chart::DescribeSeries(*series[i], i, separator));
-    return lines.join(QLatin1Char('\n'));
+    return ToQString(
+        chart::ChartAccessibleDescription(Chart(), screen_.NumberFormat().DecimalSeparator, screen_.Language()));
 }
 
 std::vector<chart::TReadingItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {

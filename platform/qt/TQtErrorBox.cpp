@@ -18,7 +18,7 @@
 
 namespace qt {
 
-TQtErrorBox::TQtErrorBox(const QString& caption, const QString& text, QWidget* parent)
+TQtErrorBox::TQtErrorBox(const QString& caption, const QString& text, const QString& iconName, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       icon_(new QLabel(this)), textArea_(new QTextEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this)) {
@@ -33,7 +33,7 @@ TQtErrorBox::TQtErrorBox(const QString& caption, const QString& text, QWidget* p
     icon_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     // Screen readers say what kind of box this is from its icon, and read the text area as the
     // message.
-    icon_->setAccessibleName(QStringLiteral("Error"));
+    icon_->setAccessibleName(iconName);
 
     // A read-only text area that looks like a label: it wraps inside words (a label cannot) and
     // scrolls when the text is taller than the box may be.

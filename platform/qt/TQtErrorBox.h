@@ -20,7 +20,8 @@ class TQtErrorBox final : public QDialog {
     Q_OBJECT
 
 public:
-    TQtErrorBox(const QString& caption, const QString& text, QWidget* parent);
+    // iconName: what a screen reader calls the error icon, in the user's language.
+    TQtErrorBox(const QString& caption, const QString& text, const QString& iconName, QWidget* parent);
 
     // The text as the box shows it.
     QString Text() const;

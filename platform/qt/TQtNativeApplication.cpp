@@ -89,7 +89,8 @@ void TQtNativeApplication::Quit() { QApplication::quit(); }
 void TQtNativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const rtl::AnsiString& text) {
     const QPointer<QWidget> owner = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
-    TQtErrorBox box(ToQString(caption), ToQString(text), owner);
+    TQtErrorBox box(ToQString(caption), ToQString(text), ToQString(rtl::OwnText(rtl::TOwnText::ErrorIconName, language_)),
+                    owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     // Back to the window and the control that had the focus, as the Windows backend's form

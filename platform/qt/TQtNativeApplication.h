@@ -28,6 +28,7 @@ public:
     std::string ExecutablePath() const override;
     void SetTitle(const rtl::AnsiString& title) override;
     void SetIcon(const forms::TIcon& icon) override;
+    void SetLanguage(rtl::TLanguage language) override { language_ = language; }
 
     // The one the system gave the process (Linux gives none); tests give one here.
     void SetStartupShowCommand(std::optional<int> command) { showCommand_ = command; }
@@ -36,6 +37,7 @@ private:
     struct TState;
     std::unique_ptr<TState> state_;
     std::optional<int> showCommand_ = os::StartupShowCommand();
+    rtl::TLanguage language_ = rtl::TLanguage::English;
 };
 
 } // namespace qt

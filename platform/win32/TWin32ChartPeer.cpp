@@ -118,14 +118,7 @@ void TWin32ChartPeer::CreateReadout() {
     SendMessageW(readout_, TTM_SETMAXTIPWIDTH, 0, 1000);
 }
 
-void TWin32ChartPeer::UpdateName() {
-    rtl::AnsiString name;
-    for (const rtl::AnsiString& line : screen_.Chart().Title.Text.Lines()) {
-        if (!name.View().empty()) name = rtl::AnsiString(std::string(name.View()) + " ");
-        name = rtl::AnsiString(std::string(name.View()) + std::string(line.View()));
-    }
-    SetWindowTextW(Handle(), WideFromAnsi(name).c_str());
-}
+void TWin32ChartPeer::UpdateName() { SetWindowTextW(Handle(), AccessibleName().c_str()); }
 
 chart::TPointF TWin32ChartPeer::Logical(POINT client) const {
     return {client.x / ratio_, client.y / ratio_};
@@ -154,24 +147,13 @@ void TWin32ChartPeer::SetReadoutRect(const RECT& rect) {
 }
 
 std::wstring TWin32ChartPeer::AccessibleName() const {
-    std::wstring name;
-    for (const rtl::AnsiString& line : screen_.Chart().Title.Text.Lines()) {
-        if (!name.empty()) name += L' ';
-        name += WideFromAnsi(line);
-    }
-    return name;
+    return WideFromAnsi(chart::ChartAccessibleName(screen_.Chart(), screen_.Language()));
 }
 
 std::wstring TWin32ChartPeer::AccessibleDescription() const {
-    std::wstring description;
-    const auto& series = screen_.Chart().SeriesList();
     screen_.SetUserSettings(chart::CurrentUserSettings());
-    const char separator = screen_.NumberFormat().DecimalSeparator;
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        if (i > 0) description += L'\n';
-        description += WideFromAnsi(chart::DescribeSeries(*series[i], i, separator));
-    }
-    return description;
+    return WideFromAnsi(chart::ChartAccessibleDescription(screen_.Chart(), screen_.NumberFormat().DecimalSeparator,
+                                                          screen_.Language()));
 }
 
 void TWin32ChartPeer::ContentChanged() {

@@ -74,6 +74,8 @@ void TWin32NativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const
     if (SystemBoxShowsWhole(wideText)) {
         MessageBoxW(GetActiveWindow(), wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR);
     } else {
+        // The box of our own names its parts in the user's language: its text area is
+        // rtl::OwnText(rtl::TOwnText::ErrorTextAreaName, language_).
         TWin32ErrorBox::Show(GetActiveWindow(), wideCaption, wideText);
     }
 }

@@ -27,9 +27,13 @@ public:
     // executable's resource MAINICON (see the form's window class): nothing to do for either.
     void SetTitle(const rtl::AnsiString&) override {}
     void SetIcon(const forms::TIcon&) override {}
+    void SetLanguage(rtl::TLanguage language) override { language_ = language; }
+    // The language of the names of the error boxes' parts (the system's box names its own).
+    rtl::TLanguage Language() const { return language_; }
 
 private:
     bool quit_ = false;
+    rtl::TLanguage language_ = rtl::TLanguage::English;
 };
 
 } // namespace win32

@@ -13,6 +13,7 @@
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/TextToFloat.h"
+#include "rtl/UserLanguage.h"
 
 using namespace forms;
 
@@ -22,22 +23,55 @@ class TFixedLocale final : public os::TLocaleSource {
 public:
     std::optional<std::string> DecimalSymbol() const override { return symbol; }
     std::optional<std::string> ThousandsSymbol() const override { return ","; }
+    std::vector<std::string> UiLanguages() const override { return languages; }
     std::optional<std::string> symbol = ".";
+    std::vector<std::string> languages;
 };
 
 const TResourceTable NoResources{std::span<const TResource>()};
 
 class Application_ : public testing::Test {
 protected:
-    void SetUp() override { saved_ = rtl::FormatSettings(); }
-    void TearDown() override { rtl::FormatSettings() = saved_; }
+    void SetUp() override {
+        saved_ = rtl::FormatSettings();
+        savedLanguage_ = rtl::UserLanguage();
+    }
+    void TearDown() override {
+        rtl::FormatSettings() = saved_;
+        rtl::UserLanguage() = savedLanguage_;
+    }
 
     TFakeNative native_;
     TFixedLocale locale_;
     TFakePeers peers_;
     TBackendScope backend_{TBackend{&peers_, nullptr, nullptr}};
     rtl::TFormatSettings saved_;
+    rtl::TLanguage savedLanguage_ = rtl::TLanguage::English;
 };
+
+TEST_F(Application_, ReadsTheUsersLanguageAtItsStartAndTellsTheNativeSide) {
+    struct Case {
+        std::vector<std::string> languages;
+        rtl::TLanguage language;
+    };
+    const Case cases[] = {
+        {{"ru_RU.UTF-8"}, rtl::TLanguage::Russian},
+        {{"de_DE", "en_US"}, rtl::TLanguage::English},
+        {{}, rtl::TLanguage::English},
+        {{"fr", "ru"}, rtl::TLanguage::Russian},
+    };
+    for (const Case& c : cases) {
+        // The language in effect before is the other one, so that reading it is seen.
+        rtl::UserLanguage() = c.language == rtl::TLanguage::English ? rtl::TLanguage::Russian : rtl::TLanguage::English;
+        locale_.languages = c.languages;
+        native_.languages.clear();
+        {
+            TApplication application(native_, locale_, NoResources);
+            EXPECT_EQ(rtl::UserLanguage(), c.language) << c.languages.size();
+            EXPECT_EQ(native_.languages, std::vector<rtl::TLanguage>{c.language});
+        }
+    }
+}
 
 TEST_F(Application_, TitleComesFromTheExecutablesFileName) {
     native_.exePath = "/opt/bin/PLOT";

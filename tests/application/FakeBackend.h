@@ -74,6 +74,7 @@ public:
     std::optional<int> StartupShowCommand() const override { return showCommand; }
     std::string ExecutablePath() const override { return exePath; }
     void SetTitle(const rtl::AnsiString& title) override { titles.push_back(title.Bytes()); }
+    void SetLanguage(rtl::TLanguage language) override { languages.push_back(language); }
     void SetIcon(const forms::TIcon& icon) override {
         ++iconsSet;
         for (const forms::TIconImage& image : icon.Images) iconWidths.push_back(image.Width);
@@ -86,6 +87,7 @@ public:
     bool boxFails = false;
     std::vector<std::pair<std::string, std::string>> boxes;
     std::vector<std::string> titles;
+    std::vector<rtl::TLanguage> languages;
     std::optional<int> showCommand;
     std::string exePath = "/usr/local/bin/plot";
     int iconsSet = 0;

@@ -414,15 +414,43 @@ TEST(NumberFormat, AxesAndMarksPrintWithTheFormatGiven) {
     }
 }
 
-TEST(SeriesText, DescribesNameCountAndRangesInTheNumberFormat) {
+TEST(SeriesText, DescribesNameCountAndRangesInTheNumberFormatAndLanguage) {
+    using rtl::TLanguage;
+    const auto cp = [](const char* utf8) { return rtl::AnsiString::FromUtf8Lossy(utf8); };
     TPointSeries series;
-    EXPECT_EQ(DescribeSeries(series, 0, '.'), "Series1: 0 points");
+    EXPECT_EQ(DescribeSeries(series, 0, '.', TLanguage::English), "Series1: 0 points");
+    EXPECT_EQ(DescribeSeries(series, 0, '.', TLanguage::Russian), cp("Series1: нет точек"));
+    series.AddXY(1e6, 0.0001);
+    EXPECT_EQ(DescribeSeries(series, 0, ',', TLanguage::English), "Series1: 1 point, X from 1000000 to 1000000, Y from 0,0001 to 0,0001");
+    EXPECT_EQ(DescribeSeries(series, 0, ',', TLanguage::Russian), cp("Series1: 1 точка, X от 1000000 до 1000000, Y от 0,0001 до 0,0001"));
+    series.Clear();
     series.AddXY(2, 5);
     series.AddXY(1, 3.5);
-    EXPECT_EQ(DescribeSeries(series, 1, '.'), "Series2: 2 points, X from 1 to 2, Y from 3.5 to 5");
-    EXPECT_EQ(DescribeSeries(series, 1, ','), "Series2: 2 points, X from 1 to 2, Y from 3,5 to 5");
+    EXPECT_EQ(DescribeSeries(series, 1, '.', TLanguage::English), "Series2: 2 points, X from 1 to 2, Y from 3.5 to 5");
+    EXPECT_EQ(DescribeSeries(series, 1, ',', TLanguage::English), "Series2: 2 points, X from 1 to 2, Y from 3,5 to 5");
+    EXPECT_EQ(DescribeSeries(series, 1, ',', TLanguage::Russian), cp("Series2: 2 точки, X от 1 до 2, Y от 3,5 до 5"));
+    for (int i = 0; i < 3; ++i) series.AddXY(-1e15, 1500000);
+    EXPECT_EQ(DescribeSeries(series, 1, '.', TLanguage::Russian), cp("Series2: 5 точек, X от -1E15 до 2, Y от 3.5 до 1500000"));
     series.Title = "Mine";
     EXPECT_EQ(SeriesDisplayName(series, 1), "Mine");
+}
+
+TEST(SeriesText, TheChartsAccessibleNameIsItsTitleOrTheWordChart) {
+    using rtl::TLanguage;
+    TChart chart;
+    const auto lines = [](std::initializer_list<const char*> texts) {
+        rtl::TStrings strings;
+        for (const char* text : texts) strings.Add(text);
+        return strings;
+    };
+    chart.Title.Text = lines({"\xCF\xF0\xE8\xEC\xE5\xF0", "two"});
+    EXPECT_EQ(ChartAccessibleName(chart, TLanguage::Russian), rtl::AnsiString("\xCF\xF0\xE8\xEC\xE5\xF0 two"));
+    EXPECT_EQ(ChartAccessibleName(chart, TLanguage::English), rtl::AnsiString("\xCF\xF0\xE8\xEC\xE5\xF0 two"));
+    for (const rtl::TStrings& blank : {lines({}), lines({""}), lines({" ", ""})}) {
+        chart.Title.Text = blank;
+        EXPECT_EQ(ChartAccessibleName(chart, TLanguage::English), rtl::AnsiString("Chart"));
+        EXPECT_EQ(ChartAccessibleName(chart, TLanguage::Russian), rtl::AnsiString::FromUtf8Lossy("График"));
+    }
 }
 
 } // namespace

@@ -133,8 +133,10 @@ TEST(Readout, TextNamesSeriesLabelAndValues) {
     c.series1.Title = "Series1";
     c.series1.AddXY(2.5, 3, "Button 1");
     c.series2.AddXY(0.1 + 0.2, -1e-300);
-    EXPECT_EQ(ReadoutText(c.chart, {0, 0}, ',').Bytes(), "Series1\nButton 1\nX = 2,5\nY = 3");
-    EXPECT_EQ(ReadoutText(c.chart, {1, 0}, '.').Bytes(), "Series2\nX = 0.30000000000000004\nY = -1E-300");
+    for (const rtl::TLanguage language : {rtl::TLanguage::English, rtl::TLanguage::Russian}) {
+        EXPECT_EQ(ReadoutText(c.chart, {0, 0}, ',', language).Bytes(), "Series1\nButton 1\nX = 2,5\nY = 3");
+        EXPECT_EQ(ReadoutText(c.chart, {1, 0}, '.', language).Bytes(), "Series2\nX = 0.30000000000000004\nY = -1E-300");
+    }
 }
 
 // Each text is the shortest that converts back to the same double with the same separator.

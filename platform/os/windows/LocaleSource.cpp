@@ -69,3 +69,23 @@ std::optional<std::string> TSystemLocaleSource::GroupingPattern() const {
 }
 
 } // namespace os
+
+namespace os {
+
+std::optional<std::string> LanguageNameOfId(unsigned short languageId) {
+    wchar_t name[16] = {};
+    // LOCALE_SISO639LANGNAME holds at most nine characters and the terminating zero.
+    const int length = GetLocaleInfoW(MAKELCID(languageId, SORT_DEFAULT), LOCALE_SISO639LANGNAME, name,
+                                      static_cast<int>(std::size(name)));
+    if (length <= 1) return std::nullopt;
+    return Utf8FromWide(std::wstring_view(name, static_cast<std::size_t>(length - 1)));
+}
+
+// The language the user's Windows shows its own texts in: the one set for the user's account,
+// which the user cannot change without signing in again (so it is read once).
+std::vector<std::string> TSystemLocaleSource::UiLanguages() const {
+    if (auto name = LanguageNameOfId(GetUserDefaultUILanguage())) return {std::move(*name)};
+    return {};
+}
+
+} // namespace os
