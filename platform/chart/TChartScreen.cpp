@@ -194,9 +194,9 @@ void TChartScreen::CancelDrag() {
 std::vector<TChartMenuItem> TChartScreen::MenuItems() const {
     bool anyPoint = false;
     for (const TChartSeries* series : chart_.SeriesList()) anyPoint = anyPoint || series->Count() > 0;
-    return {{TChartCommand::FitAll, MenuItemText(TChartCommand::FitAll), !chart_.View.Automatic()},
-            {TChartCommand::CopyPicture, MenuItemText(TChartCommand::CopyPicture), true},
-            {TChartCommand::CopyPoints, MenuItemText(TChartCommand::CopyPoints), anyPoint}};
+    return {{TChartCommand::FitAll, MenuItemText(TChartCommand::FitAll, settings_.Language), !chart_.View.Automatic()},
+            {TChartCommand::CopyPicture, MenuItemText(TChartCommand::CopyPicture, settings_.Language), true},
+            {TChartCommand::CopyPoints, MenuItemText(TChartCommand::CopyPoints, settings_.Language), anyPoint}};
 }
 
 void TChartScreen::Choose(TChartCommand command) {
@@ -213,11 +213,11 @@ void TChartScreen::Choose(TChartCommand command) {
         host_.Invalidate();
         return;
     case TChartCommand::CopyPicture:
-        if (!host_.CopyPicture()) throw rtl::Exception(ClipboardBusyMessage());
+        if (!host_.CopyPicture()) throw rtl::Exception(ClipboardBusyMessage(settings_.Language));
         return;
     case TChartCommand::CopyPoints:
-        if (!host_.CopyText(PointsText(chart_, settings_.Format.DecimalSeparator, host_.LineEnd()))) {
-            throw rtl::Exception(ClipboardBusyMessage());
+        if (!host_.CopyText(PointsText(chart_, settings_.Format.DecimalSeparator, settings_.Language, host_.LineEnd()))) {
+            throw rtl::Exception(ClipboardBusyMessage(settings_.Language));
         }
         return;
     }

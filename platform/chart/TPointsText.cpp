@@ -8,7 +8,7 @@
 
 namespace chart {
 
-rtl::AnsiString PointsText(const TChart& chart, char decimalSeparator, std::string_view lineEnd) {
+rtl::AnsiString PointsText(const TChart& chart, char decimalSeparator, rtl::TLanguage language, std::string_view lineEnd) {
     const std::vector<TChartSeries*>& seriesList = chart.SeriesList();
     std::size_t points = 0;
     for (const TChartSeries* series : seriesList) points += series->Count();
@@ -17,7 +17,7 @@ rtl::AnsiString PointsText(const TChart& chart, char decimalSeparator, std::stri
     // few times rather than twenty.
     text.reserve(64 + points * 40);
     bool first = true;
-    for (const rtl::AnsiString& word : PointsHeading()) {
+    for (const rtl::AnsiString& word : PointsHeading(language)) {
         if (!first) text += '\t';
         text += word.View();
         first = false;

@@ -247,8 +247,8 @@ void TQtChartPeer::ShowMenu(chart::TPointF position) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const chart::TChartMenuItem& item : screen_.MenuItems()) {
-        // Our texts are plain: an "&" in them is shown, not an access key.
-        QAction* action = menu->addAction(ToQString(item.Text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        // "&" marks the access key, as Qt reads it too.
+        QAction* action = menu->addAction(ToQString(item.Text));
         action->setEnabled(item.Enabled);
         const chart::TChartCommand command = item.Command;
         // Queued: the command runs once the menu has closed, not inside its mouse event (an

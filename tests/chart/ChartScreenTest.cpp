@@ -126,7 +126,11 @@ private:
         if (f_.host.menusAt.empty()) return;
         f_.host.menusAt.clear();
         gestures::TShownMenu shown;
-        for (const TChartMenuItem& item : f_.screen.MenuItems()) shown.push_back({item.Text.ToUtf8(), item.Enabled});
+        for (const TChartMenuItem& item : f_.screen.MenuItems()) {
+            std::string text = item.Text.ToUtf8();
+            std::erase(text, '&'); // the access keys' marks, which a menu does not show
+            shown.push_back({text, item.Enabled});
+        }
         menus_.push_back(shown);
         switch (answer_) {
         case gestures::TMenuAnswer::Escape: break;

@@ -15,12 +15,12 @@ namespace {
 TEST(PointsText, LinesForEachSeparatorAndLineEnd) {
     for (const copied::TCopiedCase& c : copied::Cases()) {
         for (const std::string lineEnd : {"\n", "\r\n"}) {
-            SCOPED_TRACE(testing::Message() << "separator " << c.Separator << ", line end of " << lineEnd.size());
+            SCOPED_TRACE(testing::Message() << "separator " << c.Separator << ", language " << static_cast<int>(c.Language) << ", line end of " << lineEnd.size());
             chart::TChart chart;
             chart::TPointSeries series1, series2;
             SetUpLikeForm1Chart(chart, series1, series2);
             copied::Fill(chart);
-            const std::string text = chart::PointsText(chart, c.Separator, lineEnd).ToUtf8();
+            const std::string text = chart::PointsText(chart, c.Separator, c.Language, lineEnd).ToUtf8();
             bool everyLineEnded = false;
             EXPECT_EQ(copied::SplitLines(text, lineEnd, everyLineEnded), c.Lines);
             EXPECT_TRUE(everyLineEnded);
@@ -43,12 +43,12 @@ TEST(PointsText, SeriesNamedAsTheLegendNamesThem) {
     chart::TChart chart;
     chart::TPointSeries series1, series2;
     SetUpLikeForm1Chart(chart, series1, series2);
-    EXPECT_EQ(chart::PointsText(chart, '.', "\n").Bytes(), "Series\tLabel\tX\tY\n");
+    EXPECT_EQ(chart::PointsText(chart, '.', rtl::TLanguage::English, "\n").Bytes(), "Series\tLabel\tX\tY\n");
     series1.Title = "Measured";
     series2.SetName("Series7");
     series1.AddXY(1, 2);
     series2.AddXY(3, 4, "p");
-    EXPECT_EQ(chart::PointsText(chart, '.', "\n").Bytes(), "Series\tLabel\tX\tY\nMeasured\t\t1\t2\nSeries7\tp\t3\t4\n");
+    EXPECT_EQ(chart::PointsText(chart, '.', rtl::TLanguage::English, "\n").Bytes(), "Series\tLabel\tX\tY\nMeasured\t\t1\t2\nSeries7\tp\t3\t4\n");
 }
 
 } // namespace

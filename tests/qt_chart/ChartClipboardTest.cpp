@@ -27,6 +27,7 @@
 #include "chart/TChartLayout.h"
 #include "chart/TPointSeries.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/UserLanguage.h"
 
 using namespace chart;
 
@@ -44,7 +45,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
         QGuiApplication::clipboard()->clear();
     }
-    ~ChartClipboard() override { rtl::FormatSettings().DecimalSeparator = separator; }
+    ~ChartClipboard() override {
+        rtl::FormatSettings().DecimalSeparator = separator;
+        rtl::UserLanguage() = language;
+    }
 
     QPoint At(double fx, double fy) {
         widget->grab();
@@ -77,6 +81,7 @@ protected:
     TPointSeries series2;
     std::unique_ptr<qt::TQtChartPeer> widget;
     const char separator = rtl::FormatSettings().DecimalSeparator;
+    const rtl::TLanguage language = rtl::UserLanguage();
 };
 
 TEST_F(ChartClipboard, CopyPointsGivesTheTableOfLinesUnderEitherSeparator) {
@@ -86,8 +91,11 @@ TEST_F(ChartClipboard, CopyPointsGivesTheTableOfLinesUnderEitherSeparator) {
     for (const copied::TCopiedCase& c : copied::Cases()) {
         SCOPED_TRACE(c.Separator);
         rtl::FormatSettings().DecimalSeparator = c.Separator;
+        rtl::UserLanguage() = c.Language;
         QGuiApplication::clipboard()->clear();
-        EXPECT_EQ(Choose(gestures::TMenuAnswer::CopyPoints), gestures::ZoomedMenu);
+        const gestures::TShownMenu menu = Choose(gestures::TMenuAnswer::CopyPoints);
+        ASSERT_EQ(menu.size(), 3u);
+        EXPECT_TRUE(menu[2].Enabled);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
         EXPECT_TRUE(data->hasFormat(QStringLiteral("text/plain")));

@@ -10,6 +10,7 @@
 
 #include "chart/TChart.h"
 #include "chart/TChartSeries.h"
+#include "rtl/OwnTexts.h"
 
 namespace copied {
 
@@ -28,17 +29,19 @@ inline void Fill(chart::TChart& chart) {
 
 struct TCopiedCase {
     char Separator;
+    rtl::TLanguage Language; // of the heading's words
     std::vector<std::string> Lines; // UTF-8, without their line ends
 };
 
 inline const std::vector<TCopiedCase>& Cases() {
     static const std::vector<TCopiedCase> cases = {
-        {'.',
+        {'.', rtl::TLanguage::English,
          {"Series\tLabel\tX\tY", "Series1\tButton 1\t-0\t1E308", "Series1\tButton 1\t5E-324\t1000000",
           "Series1\tButton 1\t2\t0.30000000000000004", "Series1\tButton 1\t2\t-0", "Series2\tButton 2\t-1E15\t1.5",
           "Series2\tButton 2\t2\t3", "Series2\t\xD0\xA2\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB0\t2\t0.0001"}},
-        {',',
-         {"Series\tLabel\tX\tY", "Series1\tButton 1\t-0\t1E308", "Series1\tButton 1\t5E-324\t1000000",
+        {',', rtl::TLanguage::Russian,
+         {"\xD0\xA1\xD0\xB5\xD1\x80\xD0\xB8\xD1\x8F\t\xD0\x9F\xD0\xBE\xD0\xB4\xD0\xBF\xD0\xB8\xD1\x81\xD1\x8C\tX\tY", // Серия, Подпись
+          "Series1\tButton 1\t-0\t1E308", "Series1\tButton 1\t5E-324\t1000000",
           "Series1\tButton 1\t2\t0,30000000000000004", "Series1\tButton 1\t2\t-0", "Series2\tButton 2\t-1E15\t1,5",
           "Series2\tButton 2\t2\t3", "Series2\t\xD0\xA2\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB0\t2\t0,0001"}},
     };
