@@ -39,7 +39,10 @@ private:
 // goes elsewhere. Over a square a comctl32 tooltip shows the point's readout. It carries the
 // chart's title as its window text, the name assistive technology reads; MSAA clients read it
 // as a chart described series by series, whose value is what the last command changed, told by
-// a live-region event once the command is over. It never takes the focus. The chart must outlive it.
+// a live-region event once the command is over. The chart's menu is a popup menu that
+// TrackPopupMenuEx shows at the pointer once the right button's release is handled; the clipboard
+// gets the picture as CF_DIB and the points as CF_UNICODETEXT. It never takes the focus. The
+// chart must outlive it.
 class TWin32ChartPeer final : public TWin32ChildPeer, private chart::TChartScreenHost {
 public:
     TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent);
@@ -61,10 +64,19 @@ private:
     int FrameMilliseconds() const override;
     void HideReadout() override;
     void ContentChanged() override;
+    void ShowMenu(chart::TPointF position) override;
+    bool CopyPicture() override;
+    bool CopyText(const rtl::AnsiString& text) override;
+    std::string_view LineEnd() const override { return "\r\n"; }
+    // Shows the chart's menu at a client position and hands the item chosen to the screen.
+    void OpenMenu(POINT client);
 
     void Paint();
     // Paints the bitmap anew when the screen says it no longer holds.
     void PaintBitmap(HDC like, int width, int height);
+    // The bitmap made the client area's size and painted as the screen shows the chart now
+    // (what painting throws goes on, the plain panel painted); false without a bitmap.
+    bool PrepareBitmap(HDC like, int width, int height);
     void UpdateName();
     // The chart's name and the sentence per series that MSAA clients read.
     std::wstring AccessibleName() const;

@@ -13,7 +13,7 @@ trap '"$wine_run" reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true' EXI
 for ppi in 96 120 144; do
   "$wine_run" reg add "$key" /v LogPixels /t REG_DWORD /d "$ppi" /f >/dev/null
   status=0
-  PLOT_EXPECTED_PPI="$ppi" "$with_display" "$wine_run" "$tests" --gtest_filter=Form1Window.ScalesToTheScreensResolution:Form1ChartMouse.ScalesByTheScreensResolution:Form1Behaviour.TheCaptionBetweenTheFieldsShowsWhole:Form1Behaviour.TheWindowIsWholeOnTheScreen:Form1Window.TheClientAreaHoldsEveryControl ||
+  PLOT_EXPECTED_PPI="$ppi" "$with_display" "$wine_run" "$tests" --gtest_filter=Form1Window.ScalesToTheScreensResolution:Form1ChartMouse.ScalesByTheScreensResolution:Form1ChartClipboard.CopyPictureIsTheChartAsAFreshPaintShowsIt:Form1Behaviour.TheCaptionBetweenTheFieldsShowsWhole:Form1Behaviour.TheWindowIsWholeOnTheScreen:Form1Window.TheClientAreaHoldsEveryControl ||
     status=$?
   [ "$status" -eq 0 ] || exit "$status"
 done
