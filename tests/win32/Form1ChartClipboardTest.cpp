@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -119,6 +120,8 @@ TEST_F(Form1ChartClipboard, CopyPictureIsTheChartAsAFreshPaintShowsIt) {
     copied::Fill(*Form1->Chart1);
     Form1->Series1->AddXY(3, 2e5, "Button 1", chart::clRed);
     Zoom();
+    const char* expected = std::getenv("PLOT_EXPECTED_PPI");
+    EXPECT_EQ(Layout().PixelRatio, (expected != nullptr ? std::atoi(expected) : 96) / 96.0);
     const chart::TViewRange x = Form1->Chart1->View.X();
     const std::vector<gestures::TShownMenu> menus = Choose(gestures::TMenuAnswer::CopyPicture);
     ASSERT_EQ(menus.size(), 1u);

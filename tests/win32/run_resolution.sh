@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The window tests of the screen's resolution (the scaling, the caption shown whole) at 96, 120
+# The window tests of the screen's resolution (the scaling, the caption shown whole, the copied
+# picture in the window's own pixels) at 96, 120
 # and 144 pixels per inch: Wine takes the
 # resolution from HKCU\Control Panel\Desktop LogPixels as a program starts. The value is removed
 # again at the end (Wine's own default is 96).
