@@ -7,7 +7,7 @@ packages=(
   cmake make g++ clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
-  xvfb xauth openbox xdotool imagemagick x11-utils
+  xvfb xauth openbox xdotool xclip imagemagick x11-utils
   weston qt6-wayland
   locales
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core python3-pyatspi
