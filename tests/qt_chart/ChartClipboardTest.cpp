@@ -93,9 +93,9 @@ TEST_F(ChartClipboard, CopyPointsGivesTheTableOfLinesUnderEitherSeparator) {
         rtl::FormatSettings().DecimalSeparator = c.Separator;
         rtl::UserLanguage() = c.Language;
         QGuiApplication::clipboard()->clear();
-        const gestures::TShownMenu menu = Choose(gestures::TMenuAnswer::CopyPoints);
-        ASSERT_EQ(menu.size(), 3u);
-        EXPECT_TRUE(menu[2].Enabled);
+        // The menu in the user's language too.
+        EXPECT_EQ(Choose(gestures::TMenuAnswer::CopyPoints),
+                  c.Language == rtl::TLanguage::Russian ? gestures::RussianZoomedMenu : gestures::ZoomedMenu);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
         EXPECT_TRUE(data->hasFormat(QStringLiteral("text/plain")));

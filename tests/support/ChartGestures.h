@@ -69,6 +69,16 @@ inline std::ostream& operator<<(std::ostream& out, const TShownItem& item) {
 inline const TShownMenu ZoomedMenu = {{"Fit all points", true}, {"Copy picture", true}, {"Copy points", true}};
 inline const TShownMenu AutomaticMenu = {{"Fit all points", false}, {"Copy picture", true}, {"Copy points", true}};
 inline const TShownMenu EmptyMenu = {{"Fit all points", false}, {"Copy picture", true}, {"Copy points", false}};
+// The menu over a hand-set view with points, in Russian.
+inline const TShownMenu RussianZoomedMenu = {{"\xD0\x9F\xD0\xBE\xD0\xBA\xD0\xB0\xD0\xB7\xD0\xB0\xD1\x82\xD1\x8C \xD0\xB2\xD1\x81\xD0\xB5 "
+                                              "\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB8", // Показать все точки
+                                              true},
+                                             {"\xD0\x9A\xD0\xBE\xD0\xBF\xD0\xB8\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x82\xD1\x8C "
+                                              "\xD0\xB8\xD0\xB7\xD0\xBE\xD0\xB1\xD1\x80\xD0\xB0\xD0\xB6\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5", // Копировать изображение
+                                              true},
+                                             {"\xD0\x9A\xD0\xBE\xD0\xBF\xD0\xB8\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB0\xD1\x82\xD1\x8C "
+                                              "\xD1\x82\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB8", // Копировать точки
+                                              true}};
 
 struct TGestureCase {
     const char* Name;

@@ -101,8 +101,8 @@ TEST_F(Form1ChartClipboard, CopyPointsGivesTheTableOfLinesEndedByCrLf) {
         rtl::UserLanguage() = c.Language;
         const std::vector<gestures::TShownMenu> menus = Choose(gestures::TMenuAnswer::CopyPoints);
         ASSERT_EQ(menus.size(), 1u);
-        ASSERT_EQ(menus[0].size(), 3u);
-        EXPECT_TRUE(menus[0][2].Enabled);
+        // The menu in the user's language too.
+        EXPECT_EQ(menus[0], c.Language == rtl::TLanguage::Russian ? gestures::RussianZoomedMenu : gestures::ZoomedMenu);
         bool everyLineEnded = false;
         EXPECT_EQ(copied::SplitLines(ClipboardText(), "\r\n", everyLineEnded), c.Lines);
         EXPECT_TRUE(everyLineEnded);
