@@ -53,10 +53,10 @@ enum class TOwnText {
 inline constexpr std::size_t OwnTextCount = static_cast<std::size_t>(TOwnText::ClipboardBusy) + 1;
 
 // A text as the user's language has it, in the code page, patterns unfilled.
-const AnsiString& OwnText(TOwnText text, TLanguage language);
+AnsiString OwnText(TOwnText text, TLanguage language);
 
-// A pattern with "%1".."%9" replaced by the values in order (a placeholder without a value stays
-// as it is; "%%" is a "%"). The values are put in as they are, never read as patterns.
+// A pattern with "%1".."%9" replaced by the values in order (a placeholder without a value, and
+// any other "%", stays as it is). The values are put in as they are, never read as patterns.
 AnsiString OwnText(TOwnText text, TLanguage language, std::initializer_list<AnsiString> values);
 
 // Which count text says count points in language (English: one and other; Russian: one, few and

@@ -23,8 +23,9 @@ struct TReadFixture {
     TFixedTextMetrics metrics;
     TChartLayout layout;
     TReadFixture() { SetUpLikeForm1Chart(chart, series1, series2); }
-    std::vector<TReadingItem> Read(char separator, std::size_t pointsPerSeries = 100) {
-        LayoutChart(chart, 400, 250, 1, metrics, {{separator, '\0'}, {}}, layout);
+    std::vector<TReadingItem> Read(char separator, std::size_t pointsPerSeries = 100,
+                                   rtl::TLanguage language = rtl::TLanguage::English) {
+        LayoutChart(chart, 400, 250, 1, metrics, {{separator, '\0'}, {}, language}, layout);
         return ReadChart(chart, layout, pointsPerSeries);
     }
 };
@@ -71,6 +72,23 @@ TEST(ChartReading, PointsOutOfViewAndBeyondTheLimitAreNotRead) {
     f.chart.View.SetRanges({-0.5, 1.5}, {-0.5, 1.5}, 300, 200); // a view set by hand showing the first points
     const std::vector<std::string> shown = Texts(f.Read('.'), TReadingItem::TKind::Point);
     EXPECT_EQ(shown, (std::vector<std::string>{"Series1: point 0; 0", "Series1: point 1; 1"}));
+}
+
+TEST(ChartReading, PointsAreReadInTheLayoutsLanguageWithNumbersAsPeopleWriteThem) {
+    TReadFixture f;
+    f.series1.AddXY(1e6, 0.0001, "Button 1", clRed);
+    f.series2.AddXY(1500000, -1e15, "", clBlue);
+    const auto points = [&](rtl::TLanguage language) {
+        std::vector<std::string> texts;
+        for (const std::string& text : Texts(f.Read(',', 100, language), TReadingItem::TKind::Point)) {
+            texts.push_back(rtl::AnsiString(text).ToUtf8());
+        }
+        return texts;
+    };
+    EXPECT_EQ(points(rtl::TLanguage::English),
+              (std::vector<std::string>{"Series1: point 1000000; 0,0001, Button 1", "Series2: point 1500000; -1E15"}));
+    EXPECT_EQ(points(rtl::TLanguage::Russian),
+              (std::vector<std::string>{"Series1: точка 1000000; 0,0001, Button 1", "Series2: точка 1500000; -1E15"}));
 }
 
 } // namespace

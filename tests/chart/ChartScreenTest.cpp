@@ -246,62 +246,75 @@ TEST(ChartScreen, ReadoutShowsAtAHoverAndGoesWhenItsPointMightHaveGone) {
 }
 
 // What a screen reader is told after a command: one sentence for everything the command changed
-// in the points, in the screen's number format, and nothing when the points did not change.
+// in the points, in the screen's number format and language, and nothing when the points did not
+// change.
 TEST(ChartScreen, AnnouncesWhatACommandChangedInThePoints) {
     const struct {
         const char* name;
         std::function<void(TScreenFixture&)> command;
         const char* said; // nullptr: nothing
+        const char* russian; // the same in Russian (UTF-8)
     } cases[] = {
-        {"a point added", [](TScreenFixture& s) { s.series1.AddXY(2, 3, "Button 1", clRed); }, "Series1: point 2; 3"},
+        {"a point added", [](TScreenFixture& s) { s.series1.AddXY(2, 3, "Button 1", clRed); }, "Series1: point 2; 3",
+         "Series1: точка 2; 3"},
         {"a point in the decimal separator",
          [](TScreenFixture& s) {
-             s.screen.SetUserSettings({{',', '\0'}, {}});
+             s.screen.SetUserSettings({{',', '\0'}, {}, s.screen.Language()});
              s.series2.AddXY(2.5, -1.25, "Button 2", clBlue);
          },
-         "Series2: point 2,5; -1,25"},
-        {"a titled series", [](TScreenFixture& s) { s.series2.Title = "Speed"; s.series2.AddXY(1, 1); }, "Speed: point 1; 1"},
-        {"both series cleared", [](TScreenFixture& s) { s.series1.Clear(); s.series2.Clear(); }, "Chart empty"},
+         "Series2: point 2,5; -1,25", "Series2: точка 2,5; -1,25"},
+        {"round and small numbers as people write them",
+         [](TScreenFixture& s) { s.series1.AddXY(1e6, 0.0001); },
+         "Series1: point 1000000; 0.0001", "Series1: точка 1000000; 0.0001"},
+        {"a titled series", [](TScreenFixture& s) { s.series2.Title = "Speed"; s.series2.AddXY(1, 1); }, "Speed: point 1; 1",
+         "Speed: точка 1; 1"},
+        {"both series cleared", [](TScreenFixture& s) { s.series1.Clear(); s.series2.Clear(); }, "Chart empty",
+         "График пуст"},
         {"clearing an empty chart",
          [](TScreenFixture& s) {
              s.series2.Clear();
              (void)s.screen.TakeAnnouncement();
              s.series1.Clear();
          },
-         "Chart empty"},
+         "Chart empty", "График пуст"},
         {"one of two series cleared",
          [](TScreenFixture& s) {
              s.series1.AddXY(7, 8);
              (void)s.screen.TakeAnnouncement();
              s.series2.Clear();
          },
-         "Series2: 0 points"},
+         "Series2: 0 points", "Series2: нет точек"},
         {"two points added",
          [](TScreenFixture& s) {
              s.series1.AddXY(2, 3);
              s.series2.AddXY(4, 5);
          },
-         "Series1: 1 point, X from 2 to 2, Y from 3 to 3. Series2: 2 points, X from 1 to 4, Y from 1 to 5"},
-        {"a repaint without a change", [](TScreenFixture& s) { s.chart.RequestRepaint(); }, nullptr},
-        {"a pointer gesture", [](TScreenFixture& s) { s.screen.Wheel(1, s.At(0.5, 0.5)); }, nullptr},
+         "Series1: 1 point, X from 2 to 2, Y from 3 to 3. Series2: 2 points, X from 1 to 4, Y from 1 to 5",
+         "Series1: 1 точка, X от 2 до 2, Y от 3 до 3. Series2: 2 точки, X от 1 до 4, Y от 1 до 5"},
+        {"a repaint without a change", [](TScreenFixture& s) { s.chart.RequestRepaint(); }, nullptr, nullptr},
+        {"a pointer gesture", [](TScreenFixture& s) { s.screen.Wheel(1, s.At(0.5, 0.5)); }, nullptr, nullptr},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TScreenFixture s;
-        s.series2.AddXY(1, 1);
-        s.PaintAndShow();
-        (void)s.screen.TakeAnnouncement(); // what was there before the command has been told
-        const int changesBefore = s.host.contentChanges;
-        c.command(s);
-        const std::optional<rtl::AnsiString> said = s.screen.TakeAnnouncement();
-        if (c.said == nullptr) {
-            EXPECT_FALSE(said) << said->Bytes();
-        } else {
-            ASSERT_TRUE(said);
-            EXPECT_EQ(said->Bytes(), c.said);
-            EXPECT_GT(s.host.contentChanges, changesBefore);
+    for (const rtl::TLanguage language : {rtl::TLanguage::English, rtl::TLanguage::Russian}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            TScreenFixture s;
+            s.screen.SetUserSettings({{'.', '\0'}, {}, language});
+            s.series2.AddXY(1, 1);
+            s.PaintAndShow();
+            (void)s.screen.TakeAnnouncement(); // what was there before the command has been told
+            const int changesBefore = s.host.contentChanges;
+            c.command(s);
+            const std::optional<rtl::AnsiString> said = s.screen.TakeAnnouncement();
+            const char* expected = language == rtl::TLanguage::English ? c.said : c.russian;
+            if (expected == nullptr) {
+                EXPECT_FALSE(said) << said->Bytes();
+            } else {
+                ASSERT_TRUE(said);
+                EXPECT_EQ(said->ToUtf8(), expected);
+                EXPECT_GT(s.host.contentChanges, changesBefore);
+            }
+            EXPECT_FALSE(s.screen.TakeAnnouncement()) << "told once";
         }
-        EXPECT_FALSE(s.screen.TakeAnnouncement()) << "told once";
     }
 }
 

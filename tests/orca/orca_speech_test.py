@@ -46,6 +46,12 @@ WORDS = {role: ROLES.gettext(role) for role in ("push button", "text", "frame", 
 ORCA = gettext.translation("orca", languages=["ru"] if RUSSIAN else ["en"], fallback=True)
 WORDS["selected"] = ORCA.pgettext("text", "selected")
 WORDS["read only"] = ORCA.pgettext("text", "read only")
+# The program's own words, in the locale's language (its catalogue's texts, filled in).
+OWN = {
+    "point": "точка" if RUSSIAN else "point",
+    "chart empty": "График пуст" if RUSSIAN else "Chart empty",
+    "error": "Ошибка" if RUSSIAN else "Error",
+}
 
 processes = []
 
@@ -195,17 +201,18 @@ def main():
 
     # Each command's result is said while the focus stays in the field.
     said = press("alt+1")
-    expect("Alt+1", said, WORDS["notification"] + " Series1: point %s; 3" % x)
+    expect("Alt+1", said, WORDS["notification"] + " Series1: %s %s; 3" % (OWN["point"], x))
     said = press("alt+2")
-    expect("Alt+2", said, WORDS["notification"] + " Series2: point %s; 3" % x)
+    expect("Alt+2", said, WORDS["notification"] + " Series2: %s %s; 3" % (OWN["point"], x))
     # Flat review, line by line up from the fields to the title: the chart is read whole.
     said = []
     for key in ["KP_Up"] + ["KP_Home"] * 10:
         said += press(key, settle=1.5)
-    expect("flat review of the chart", said, "Пример графика", "Series1", "Series2", "Series1: point %s; 3, Button 1" % x,
-           "Series2: point %s; 3, Button 2" % x, "3" + decimal + "5")
+    expect("flat review of the chart", said, "Пример графика", "Series1", "Series2",
+           "Series1: %s %s; 3, Button 1" % (OWN["point"], x), "Series2: %s %s; 3, Button 2" % (OWN["point"], x),
+           "3" + decimal + "5")
     said = press("alt+Cyrillic_o")
-    expect("Alt+O", said, WORDS["notification"] + " Chart empty")
+    expect("Alt+O", said, WORDS["notification"] + " " + OWN["chart empty"])
     said = press("shift+Tab")
     expect("the focus stayed in Y: Shift+Tab reaches X, read whole with its description", said,
            "X " + text, x + " " + WORDS["selected"], "координата")
@@ -219,7 +226,7 @@ def main():
     said = press("Tab")
     expect("Tab inside the error box: the text area, named by the message", said, message + " " + WORDS["read only"])
     said = press("KP_Up")
-    expect("flat review of the box's line: the icon says it is an error", said, "Error " + message)
+    expect("flat review of the box's line: the icon says it is an error", said, OWN["error"] + " " + message)
     said = press("shift+Tab")
     expect("Shift+Tab back to OK", said, "OK " + push_button)
     said = press("Return")

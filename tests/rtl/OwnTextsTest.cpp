@@ -66,7 +66,8 @@ TEST(OwnTexts, TheMenusAccessKeysDifferWithinEachLanguage) {
     for (const TLanguage language : {TLanguage::English, TLanguage::Russian}) {
         std::set<std::string> keys;
         for (const TOwnText item : {TOwnText::MenuFitAllPoints, TOwnText::MenuCopyPicture, TOwnText::MenuCopyPoints}) {
-            const std::string_view text = OwnText(item, language).View();
+            const AnsiString words = OwnText(item, language);
+            const std::string_view text = words.View();
             const std::size_t amp = text.find('&');
             ASSERT_NE(amp, std::string_view::npos) << text;
             ASSERT_LT(amp + 1, text.size());

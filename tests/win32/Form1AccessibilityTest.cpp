@@ -6,8 +6,11 @@
 
 #include <oleacc.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "rtl/UserLanguage.h"
 
 namespace {
 
@@ -114,6 +117,40 @@ TEST_F(Form1Window, TheChartIsReadThroughMsaaAndACommandsResultIsAnnounced) {
     }
     UnhookWinEvent(hook);
     liveRegionEvents = nullptr;
+}
+
+// The chart speaks the language Windows shows the user's own texts in (the user's UI language, as
+// the application read it at its start), with numbers as people write them. The runs under a
+// Western and a Cyrillic locale (their own prefixes) name the language they expect.
+TEST_F(Form1Window, TheChartSpeaksTheUsersUiLanguage) {
+    const rtl::TLanguage language = rtl::LanguageFrom(locale_);
+    if (const char* expected = std::getenv("PLOT_EXPECTED_UI_LANGUAGE")) {
+        ASSERT_EQ(language, std::string(expected) == "ru" ? rtl::TLanguage::Russian : rtl::TLanguage::English)
+            << "Wine takes the UI language from LC_MESSAGES or LANG";
+    }
+    ASSERT_EQ(rtl::UserLanguage(), language) << "the application read it at its start";
+    ShowForm();
+    const HWND chart = HandleOf(*Form1->Chart1);
+    Type(*Form1->Edit1, L"1000000");
+    Type(*Form1->Edit2, L"0.0001");
+    SetFocus(HandleOf(*Form1->Edit2));
+    AltKey(L'1');
+    Pump();
+    const bool russian = language == rtl::TLanguage::Russian;
+    IAccessible* accessible = ChartObject(chart);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(Read(accessible, &IAccessible::get_accValue),
+              russian ? L"Series1: точка 1000000; 0.0001" : L"Series1: point 1000000; 0.0001");
+    EXPECT_EQ(Read(accessible, &IAccessible::get_accDescription),
+              russian ? L"Series1: 1 точка, X от 1000000 до 1000000, Y от 0.0001 до 0.0001\nSeries2: нет точек"
+                      : L"Series1: 1 point, X from 1000000 to 1000000, Y from 0.0001 to 0.0001\nSeries2: 0 points");
+    accessible->Release();
+    AltKey(L'О');
+    Pump();
+    accessible = ChartObject(chart);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(Read(accessible, &IAccessible::get_accValue), russian ? L"График пуст" : L"Chart empty");
+    accessible->Release();
 }
 
 } // namespace
