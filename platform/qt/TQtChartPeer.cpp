@@ -244,6 +244,7 @@ void TQtChartPeer::HideReadout() {
 
 void TQtChartPeer::ShowMenu(chart::TPointF position) {
     if (menu_) menu_->close();
+    screen_.SetUserSettings(chart::CurrentUserSettings()); // the items in the user's language now
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const chart::TChartMenuItem& item : screen_.MenuItems()) {
