@@ -1,9 +1,12 @@
 #include "TChartScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "TChartPainter.h"
+#include "TPointsText.h"
+#include "rtl/Exception.h"
 
 namespace chart {
 namespace {
@@ -131,13 +134,26 @@ void TChartScreen::FrameDue() {
     host_.Invalidate();
 }
 
+bool TChartScreen::StillFrom(TPointF position) const {
+    return menuPress_ && std::fabs(position.X - menuPress_->X) < TChartView::DragThreshold &&
+           std::fabs(position.Y - menuPress_->Y) < TChartView::DragThreshold;
+}
+
 void TChartScreen::Press(TPointerButton button, TPointF position) {
     HideReadout();
+    // Anywhere over the chart (the plot, the legend, the title): it is the chart's menu.
+    const bool overChart = position.X >= 0 && position.Y >= 0 && position.X < width_ && position.Y < height_;
+    if (button == TPointerButton::Right && overChart) {
+        menuPress_ = position;
+    } else {
+        menuPress_.reset();
+    }
     const unsigned long revision = chart_.View.Revision();
     PointerDone(chart_.View.Press(button, position, Layout()), revision);
 }
 
 void TChartScreen::Move(TPointF position) {
+    if (menuPress_ && !StillFrom(position)) menuPress_.reset(); // a drag from now on
     const unsigned long revision = chart_.View.Revision();
     PointerDone(chart_.View.Move(position, Layout()), revision);
     // Off the point it describes: the readout goes, and shows again at the next hover.
@@ -147,9 +163,19 @@ void TChartScreen::Move(TPointF position) {
 void TChartScreen::Release(TPointerButton button, TPointF position) {
     const unsigned long revision = chart_.View.Revision();
     PointerDone(chart_.View.Release(button, position, Layout()), revision);
+    if (button != TPointerButton::Right) return;
+    const bool still = StillFrom(position);
+    menuPress_.reset();
+    if (still) host_.ShowMenu(position);
 }
 
 void TChartScreen::DoubleClick(TPointerButton button, TPointF position) {
+    // A right double click's second press is a press like the first, for the menu as for the view.
+    if (button == TPointerButton::Right) {
+        Press(button, position);
+        return;
+    }
+    menuPress_.reset();
     HideReadout();
     const unsigned long revision = chart_.View.Revision();
     PointerDone(chart_.View.DoubleClick(button, position, Layout()), revision);
@@ -161,7 +187,40 @@ void TChartScreen::Wheel(double notches, TPointF position) {
 }
 
 void TChartScreen::CancelDrag() {
+    menuPress_.reset();
     if (chart_.View.Cancel()) ScheduleFrame();
+}
+
+std::vector<TChartMenuItem> TChartScreen::MenuItems() const {
+    bool anyPoint = false;
+    for (const TChartSeries* series : chart_.SeriesList()) anyPoint = anyPoint || series->Count() > 0;
+    return {{TChartCommand::FitAll, MenuItemText(TChartCommand::FitAll, settings_.Language), !chart_.View.Automatic()},
+            {TChartCommand::CopyPicture, MenuItemText(TChartCommand::CopyPicture, settings_.Language), true},
+            {TChartCommand::CopyPoints, MenuItemText(TChartCommand::CopyPoints, settings_.Language), anyPoint}};
+}
+
+void TChartScreen::Choose(TChartCommand command) {
+    bool enabled = false;
+    for (const TChartMenuItem& item : MenuItems()) {
+        if (item.Command == command) enabled = item.Enabled;
+    }
+    if (!enabled) return;
+    switch (command) {
+    case TChartCommand::FitAll:
+        // What the double click does, wherever the pointer is now.
+        HideReadout();
+        chart_.View.Reset();
+        host_.Invalidate();
+        return;
+    case TChartCommand::CopyPicture:
+        if (!host_.CopyPicture()) throw rtl::Exception(ClipboardBusyMessage(settings_.Language));
+        return;
+    case TChartCommand::CopyPoints:
+        if (!host_.CopyText(PointsText(chart_, settings_.Format.DecimalSeparator, settings_.Language, host_.LineEnd()))) {
+            throw rtl::Exception(ClipboardBusyMessage(settings_.Language));
+        }
+        return;
+    }
 }
 
 std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position) {

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "TChart.h"
 #include "TChartAnnouncement.h"
 #include "TChartLayout.h"
+#include "TChartMenu.h"
 #include "TChartReadout.h"
 
 namespace chart {
@@ -27,6 +30,19 @@ public:
     // the command that changed them is over (the event loop is idle again), the backend asks
     // TChartScreen::TakeAnnouncement what to tell the user and says it without moving the focus.
     virtual void ContentChanged() = 0;
+    // Open the system's context menu at position (logical units of the chart's window) with the
+    // items TChartScreen::MenuItems gives when it opens, and hand the item chosen to
+    // TChartScreen::Choose (nothing when the menu is closed otherwise). The backend may open it
+    // once the pointer event that asked for it is handled.
+    virtual void ShowMenu(TPointF position) = 0;
+    // Put the chart as the window shows it now (without readout or drag rectangle), at the
+    // window's own resolution, on the system's clipboard as an image. False when the clipboard
+    // stayed refused after a few brief tries.
+    virtual bool CopyPicture() = 0;
+    // Put the 8-bit text on the system's clipboard as plain text; false as for CopyPicture.
+    virtual bool CopyText(const rtl::AnsiString& text) = 0;
+    // How the system ends the lines of text on its clipboard ("\r\n" on Windows).
+    virtual std::string_view LineEnd() const = 0;
 
 protected:
     ~TChartScreenHost() = default;
@@ -38,7 +54,9 @@ protected:
 // the plot's edges move (a step of its own, before painting: painting never changes the view),
 // repaints for pointer changes at most once a frame, and decides the readout's life: it shows
 // at a hover over a square and goes as soon as the points or the view change, or the pointer
-// leaves the point it describes.
+// leaves the point it describes. It decides the chart's menu too: a right click that stays
+// within the drag threshold anywhere over the chart opens it (a right drag pans and opens none),
+// and what each item offers and does.
 //
 // A backend translates its window system's events into these calls, gives the text metrics
 // that its canvas measures with, paints with Paint and blits what it painted, and draws the drag
@@ -96,6 +114,15 @@ public:
     // The frame timer asked for has fired.
     void FrameDue();
 
+    // The chart's menu as it would open now: "Fit all points" (disabled while the view is
+    // automatic), "Copy picture", "Copy points" (disabled while every series is empty).
+    std::vector<TChartMenuItem> MenuItems() const;
+    // The user chose command on the chart's menu: the view fits all points again, or the picture
+    // or the points go to the clipboard. A disabled item does nothing. Copying reads the chart
+    // and changes nothing; a clipboard that stays refused throws an rtl::Exception with
+    // ClipboardBusyMessage, for the error display.
+    void Choose(TChartCommand command);
+
     // The rectangle dragged with the left button, over the image, and what its release would do.
     std::optional<TDragRectangle> DragRectangle() const { return chart_.View.DragRectangle(); }
 
@@ -129,6 +156,8 @@ private:
     // under the pointer), and a repaint within a frame of the last.
     void PointerDone(bool changed, unsigned long revisionBefore);
     void ScheduleFrame();
+    // Whether position is within the drag threshold of the right button's press.
+    bool StillFrom(TPointF position) const;
 
     TChart& chart_;
     const TTextMetrics& metrics_;
@@ -150,6 +179,9 @@ private:
 
     std::optional<TPointHit> readout_;
     TChartAnnouncement announcement_;
+    // Where the right button went down over the chart while it has not moved beyond the drag
+    // threshold: its release there opens the menu.
+    std::optional<TPointF> menuPress_;
 };
 
 // One outline of the drag rectangle: a rectangle stroked one logical unit wide, solid or in

@@ -1,15 +1,21 @@
 #include "TQtChartPeer.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include "QtAccessibility.h"
 #include "QtColor.h"
@@ -39,6 +45,21 @@ QString PlainTextAsHtml(const QString& text) {
 
 QRectF QRectOf(const chart::TRectF& rect) { return QRectF(QPointF(rect.Left, rect.Top), QPointF(rect.Right, rect.Bottom)); }
 
+// Hands data to the clipboard, a few times over a fifth of a second while the system does not
+// take it (another client keeps the selection): the clipboard holds our data once it answers
+// with it. The clipboard owns each data handed over, taken or not.
+bool PutOnClipboard(const std::function<QMimeData*()>& make) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    constexpr int Attempts = 5;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (attempt > 0) QThread::msleep(40);
+        QMimeData* data = make();
+        clipboard->setMimeData(data, QClipboard::Clipboard);
+        if (clipboard->mimeData(QClipboard::Clipboard) == data) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
@@ -47,6 +68,9 @@ TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
     screen_.SetUserSettings(chart::CurrentUserSettings());
     InstallAccessibleRoles();
     setFocusPolicy(Qt::NoFocus);
+    // The screen decides when the menu opens (at a still right click's release): Qt's own
+    // context menu event, sent at the press on X11, is neither ours nor the form's.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     // Every pixel is painted by the chart.
     setAttribute(Qt::WA_OpaquePaintEvent);
     frameTimer_.setSingleShot(true);
@@ -216,6 +240,56 @@ int TQtChartPeer::FrameMilliseconds() const {
 
 void TQtChartPeer::HideReadout() {
     if (QToolTip::isVisible()) QToolTip::hideText();
+}
+
+void TQtChartPeer::ShowMenu(chart::TPointF position) {
+    if (menu_) menu_->close();
+    screen_.SetUserSettings(chart::CurrentUserSettings()); // the items in the user's language now
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const chart::TChartMenuItem& item : screen_.MenuItems()) {
+        // "&" marks the access key, as Qt reads it too.
+        QAction* action = menu->addAction(ToQString(item.Text));
+        action->setEnabled(item.Enabled);
+        const chart::TChartCommand command = item.Command;
+        // Queued: the command runs once the menu has closed, not inside its mouse event (an
+        // error box would open over a menu still up).
+        connect(action, &QAction::triggered, this,
+                [this, command] {
+                    forms::ExceptionBarrier([&] {
+                        screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
+                        screen_.Choose(command);
+                    });
+                },
+                Qt::QueuedConnection);
+    }
+    menu_ = menu;
+    menu->popup(mapToGlobal(QPointF(position.X, position.Y)).toPoint());
+}
+
+bool TQtChartPeer::CopyPicture() {
+    // The image the window shows, painted anew if it no longer holds; the drag rectangle and
+    // the readout are drawn over it or beside it, never into it.
+    const double ratio = devicePixelRatioF();
+    screen_.SetGeometry(width(), height(), ratio);
+    screen_.SetUserSettings(chart::CurrentUserSettings());
+    PaintImage(ratio);
+    QImage picture = image_.convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1); // device pixels: the window's own resolution
+    return PutOnClipboard([&] {
+        auto* data = new QMimeData;
+        data->setImageData(picture);
+        return data;
+    });
+}
+
+bool TQtChartPeer::CopyText(const rtl::AnsiString& text) {
+    const QString unicode = ToQString(text);
+    return PutOnClipboard([&] {
+        auto* data = new QMimeData;
+        data->setText(unicode);
+        return data;
+    });
 }
 
 void TQtChartPeer::ContentChanged() {

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QSizeF>
 #include <QWidget>
@@ -20,7 +22,9 @@ namespace qt {
 // The chart's native peer: a widget that shows a chart::TChartScreen. It translates Qt's events
 // into the screen's calls, paints the chart into an image kept between paints (at the device
 // pixel ratio of the screen it is on at that moment), blits it and strokes the drag rectangle
-// over it; the readout is a tooltip in plain text. Repaints are update(), which Qt merges into
+// over it; the readout is a tooltip in plain text. The chart's menu is a QMenu popped up at the
+// pointer, whose chosen item goes back to the screen once the menu has closed; the clipboard is
+// the application's QClipboard. Repaints are update(), which Qt merges into
 // one paint per turn of the event loop however many points were added. Screen readers see it as
 // a chart named after its title, described series by series; what a command changed in the
 // points is said through a notification once the command is over. It never takes the focus. The
@@ -51,6 +55,8 @@ public:
     std::vector<chart::TReadingItem> ReadingItems(std::size_t pointsPerSeries) const;
     // What was said last of a change to the points.
     const TQtAnnouncer& Announcer() const { return announcer_; }
+    // The chart's menu while it is open (nullptr otherwise).
+    QMenu* Menu() const { return menu_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,6 +73,10 @@ private:
     int FrameMilliseconds() const override;
     void HideReadout() override;
     void ContentChanged() override;
+    void ShowMenu(chart::TPointF position) override;
+    bool CopyPicture() override;
+    bool CopyText(const rtl::AnsiString& text) override;
+    std::string_view LineEnd() const override { return "\n"; }
     void ShowReadout(QHelpEvent& event);
     // Paints the image anew when the screen says it no longer holds; false when painting failed.
     void PaintImage(double ratio);
@@ -79,6 +89,7 @@ private:
     QTimer frameTimer_;
     TQtAnnouncer announcer_{this};
     bool announcementDue_ = false;
+    QPointer<QMenu> menu_;
 };
 
 } // namespace qt

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "TGdiCanvas.h"
 #include "TWin32Screen.h"
@@ -24,6 +26,9 @@ constexpr UINT_PTR ReadoutTimer = 2; // the pointer has rested for the hover tim
 constexpr UINT_PTR ReadoutTool = 1; // the readout's one tool
 // Posted to the chart's own window when its points changed: handled after the command.
 constexpr UINT AnnounceMessage = WM_APP + 22;
+// Posted to the chart's own window by a still right click: the menu opens once the release is
+// handled (the capture given back), at the client position in lParam.
+constexpr UINT MenuMessage = WM_APP + 23;
 
 // The screen's device pixels to a logical unit of the chart: its resolution over 96 pixels per
 // inch, as Qt's device pixel ratio.
@@ -249,6 +254,10 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         Announce();
         result = 0;
         return true;
+    case MenuMessage:
+        OpenMenu(ClientPointOf(lParam));
+        result = 0;
+        return true;
     case WM_TIMER:
         if (wParam == ReadoutTimer) {
             KillTimer(Handle(), ReadoutTimer);
@@ -381,6 +390,144 @@ void DrawDragRectangle(HDC dc, const chart::TDragRectangle& drag, double ratio) 
 
 } // namespace
 
+namespace {
+
+// A popup menu of its own, destroyed with it.
+class TPopupMenu {
+public:
+    TPopupMenu() : menu_(CreatePopupMenu()) {}
+    ~TPopupMenu() {
+        if (menu_ != nullptr) DestroyMenu(menu_);
+    }
+    TPopupMenu(const TPopupMenu&) = delete;
+    TPopupMenu& operator=(const TPopupMenu&) = delete;
+    HMENU Get() const { return menu_; }
+
+private:
+    HMENU menu_;
+};
+
+// Moveable global memory of the given size, for the clipboard; freed unless handed over.
+class TClipboardMemory {
+public:
+    explicit TClipboardMemory(std::size_t size) : memory_(GlobalAlloc(GMEM_MOVEABLE, size)) {}
+    ~TClipboardMemory() {
+        if (memory_ != nullptr) GlobalFree(memory_);
+    }
+    TClipboardMemory(const TClipboardMemory&) = delete;
+    TClipboardMemory& operator=(const TClipboardMemory&) = delete;
+    HGLOBAL Get() const { return memory_; }
+    // The clipboard owns it from now on.
+    void HandedOver() { memory_ = nullptr; }
+
+private:
+    HGLOBAL memory_;
+};
+
+// Puts the memory on the clipboard as the one format there. OpenClipboard fails while another
+// window has the clipboard open: it is tried ten times 30 ms apart before giving up.
+bool PutOnClipboard(HWND owner, UINT format, TClipboardMemory& memory) {
+    constexpr int Attempts = 10;
+    bool open = false;
+    for (int attempt = 0; attempt < Attempts && !open; ++attempt) {
+        if (attempt > 0) Sleep(30);
+        open = OpenClipboard(owner) != FALSE;
+    }
+    if (!open) return false;
+    bool placed = false;
+    if (EmptyClipboard()) placed = SetClipboardData(format, memory.Get()) != nullptr;
+    CloseClipboard();
+    if (placed) memory.HandedOver();
+    return placed;
+}
+
+} // namespace
+
+void TWin32ChartPeer::ShowMenu(chart::TPointF position) {
+    const POINT client = {static_cast<LONG>(std::lround(position.X * ratio_)), static_cast<LONG>(std::lround(position.Y * ratio_))};
+    PostMessageW(Handle(), MenuMessage, 0, MAKELPARAM(client.x, client.y));
+}
+
+void TWin32ChartPeer::OpenMenu(POINT client) {
+    const TPopupMenu menu;
+    if (menu.Get() == nullptr) return;
+    screen_.SetUserSettings(chart::CurrentUserSettings()); // the user's language and numbers now
+    const std::vector<chart::TChartMenuItem> items = screen_.MenuItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Item i has the identifier i + 1: TrackPopupMenuEx returns 0 for no choice.
+        AppendMenuW(menu.Get(), MF_STRING | (items[i].Enabled ? MF_ENABLED : MF_GRAYED), i + 1,
+                    WideFromAnsi(items[i].Text).c_str());
+    }
+    POINT at = client;
+    ClientToScreen(Handle(), &at);
+    // The item chosen is returned rather than sent: the command runs here, after the menu closed.
+    const UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY;
+    const auto chosen = static_cast<std::size_t>(TrackPopupMenuEx(menu.Get(), flags, at.x, at.y, Handle(), nullptr));
+    if (chosen == 0 || chosen > items.size()) return;
+    screen_.SetUserSettings(chart::CurrentUserSettings());
+    screen_.Choose(items[chosen - 1].Command);
+}
+
+bool TWin32ChartPeer::CopyPicture() {
+    RECT client = {};
+    GetClientRect(Handle(), &client);
+    const int width = client.right, height = client.bottom;
+    if (width <= 0 || height <= 0) return true; // nothing shows, and nothing to copy
+    screen_.SetGeometry(width / ratio_, height / ratio_, ratio_);
+    screen_.SetUserSettings(chart::CurrentUserSettings());
+    {
+        const HDC screen = GetDC(Handle());
+        if (screen == nullptr) return true;
+        struct TRelease {
+            HWND window;
+            HDC dc;
+            ~TRelease() { ReleaseDC(window, dc); }
+        } release{Handle(), screen};
+        if (!PrepareBitmap(screen, width, height)) return true;
+    }
+    // A bottom-up 32-bit DIB (the layout every reader of CF_DIB takes; the system makes
+    // CF_BITMAP and CF_DIBV5 from it), the unused fourth byte set as opaque for readers that take
+    // it as alpha.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const std::size_t imageBytes = rowBytes * static_cast<std::size_t>(height);
+    TClipboardMemory memory(sizeof(BITMAPINFOHEADER) + imageBytes);
+    if (memory.Get() == nullptr) return true; // no memory: nothing to hand over, and nothing to retry
+    auto* header = static_cast<BITMAPINFOHEADER*>(GlobalLock(memory.Get()));
+    if (header == nullptr) return true;
+    *header = {};
+    header->biSize = sizeof(BITMAPINFOHEADER);
+    header->biWidth = width;
+    header->biHeight = height;
+    header->biPlanes = 1;
+    header->biBitCount = 32;
+    header->biCompression = BI_RGB;
+    header->biSizeImage = static_cast<DWORD>(imageBytes);
+    const int ppm = static_cast<int>(std::lround(ratio_ * 96 / 0.0254));
+    header->biXPelsPerMeter = ppm;
+    header->biYPelsPerMeter = ppm;
+    auto* pixels = reinterpret_cast<std::uint8_t*>(header + 1);
+    const auto* bits = static_cast<const std::uint8_t*>(bits_);
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* from = bits + static_cast<std::size_t>(row) * rowBytes;
+        std::uint8_t* to = pixels + static_cast<std::size_t>(height - 1 - row) * rowBytes;
+        std::memcpy(to, from, rowBytes);
+        for (int column = 0; column < width; ++column) to[column * 4 + 3] = 0xFF;
+    }
+    GlobalUnlock(memory.Get());
+    return PutOnClipboard(Handle(), CF_DIB, memory);
+}
+
+bool TWin32ChartPeer::CopyText(const rtl::AnsiString& text) {
+    const std::wstring wide = WideFromAnsi(text);
+    TClipboardMemory memory((wide.size() + 1) * sizeof(wchar_t));
+    if (memory.Get() == nullptr) return true;
+    auto* to = static_cast<wchar_t*>(GlobalLock(memory.Get()));
+    if (to == nullptr) return true;
+    std::memcpy(to, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory.Get());
+    return PutOnClipboard(Handle(), CF_UNICODETEXT, memory);
+}
+
 void TWin32ChartPeer::PaintBitmap(HDC like, int width, int height) {
     const TMemoryDc memory(like, bitmap_.Get());
     if (memory.Dc() == nullptr) return;
@@ -400,6 +547,26 @@ void TWin32ChartPeer::PaintBitmap(HDC like, int width, int height) {
     GdiFlush();
 }
 
+bool TWin32ChartPeer::PrepareBitmap(HDC like, int width, int height) {
+    if (bitmap_.Get() == nullptr || width != bitmapWidth_ || height != bitmapHeight_) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height; // top-down: row 0 is the top
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        bits_ = nullptr;
+        bitmap_.Reset(CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
+        bitmapWidth_ = bitmap_.Get() != nullptr ? width : 0;
+        bitmapHeight_ = bitmap_.Get() != nullptr ? height : 0;
+        screen_.ImageLost();
+    }
+    if (bitmap_.Get() == nullptr) return false;
+    if (!screen_.ImageCurrent()) PaintBitmap(like, width, height);
+    return true;
+}
+
 void TWin32ChartPeer::Paint() {
     const TPaintScope paint(Handle());
     const HDC screen = paint.Dc();
@@ -411,28 +578,11 @@ void TWin32ChartPeer::Paint() {
     screen_.SetGeometry(width / ratio_, height / ratio_, ratio_);
     // The user's settings as the application last read them (again at each settings change).
     screen_.SetUserSettings(chart::CurrentUserSettings());
-    if (bitmap_.Get() == nullptr || width != bitmapWidth_ || height != bitmapHeight_) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height; // top-down: row 0 is the top
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        bits_ = nullptr;
-        bitmap_.Reset(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
-        bitmapWidth_ = bitmap_.Get() != nullptr ? width : 0;
-        bitmapHeight_ = bitmap_.Get() != nullptr ? height : 0;
-        screen_.ImageLost();
-    }
-    if (bitmap_.Get() == nullptr) return;
     std::exception_ptr failure;
-    if (!screen_.ImageCurrent()) {
-        try {
-            PaintBitmap(screen, width, height);
-        } catch (...) {
-            failure = std::current_exception(); // the panel painted instead is shown, then reported
-        }
+    try {
+        if (!PrepareBitmap(screen, width, height)) return;
+    } catch (...) {
+        failure = std::current_exception(); // the panel painted instead is shown, then reported
     }
     const TMemoryDc memory(screen, bitmap_.Get());
     if (memory.Dc() != nullptr) BitBlt(screen, 0, 0, width, height, memory.Dc(), 0, 0, SRCCOPY);

@@ -29,8 +29,10 @@ namespace win32 {
 // told by TrackMouseEvent) shows the point's readout. It carries the
 // chart's title as its window text, the name assistive technology reads; MSAA clients read it
 // as a chart described series by series, whose value is what the last command changed (a value
-// change event once the command is over), and its announcer, a child, says that change. It never
-// takes the focus. The chart must outlive it.
+// change event once the command is over), and its announcer, a child, says that change. The
+// chart's menu is a popup menu that TrackPopupMenuEx shows at the pointer once the right button's
+// release is handled; the clipboard gets the picture as CF_DIB and the points as CF_UNICODETEXT.
+// It never takes the focus. The chart must outlive it.
 class TWin32ChartPeer final : public TWin32ChildPeer,
                               public TWin32AccessibleSource,
                               private chart::TChartScreenHost,
@@ -58,10 +60,19 @@ private:
     void ShowReadout(const rtl::AnsiString& text, chart::TPointF position) override;
     bool StartReadoutTimer(int milliseconds) override;
     void StopReadoutTimer() override;
+    void ShowMenu(chart::TPointF position) override;
+    bool CopyPicture() override;
+    bool CopyText(const rtl::AnsiString& text) override;
+    std::string_view LineEnd() const override { return "\r\n"; }
+    // Shows the chart's menu at a client position and hands the item chosen to the screen.
+    void OpenMenu(POINT client);
 
     void Paint();
     // Paints the bitmap anew when the screen says it no longer holds.
     void PaintBitmap(HDC like, int width, int height);
+    // The bitmap made the client area's size and painted as the screen shows the chart now
+    // (what painting throws goes on, the plain panel painted); false without a bitmap.
+    bool PrepareBitmap(HDC like, int width, int height);
     void UpdateName();
     // What MSAA clients read: a chart, named by its title, described by a sentence per series,
     // whose value is what the last command changed.

@@ -8,10 +8,14 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/TPointSeries.h"
+#include "chart/TPointsText.h"
 #include "chart/TTrackedReadout.h"
+#include "rtl/Exception.h"
 
 using namespace chart;
 
@@ -31,6 +35,16 @@ public:
         if (alsoHide) alsoHide();
     }
     void ContentChanged() override { ++contentChanges; }
+    void ShowMenu(TPointF position) override { menusAt.push_back(position); }
+    bool CopyPicture() override {
+        ++pictures;
+        return clipboardWorks;
+    }
+    bool CopyText(const rtl::AnsiString& text) override {
+        texts.push_back(text.Bytes());
+        return clipboardWorks;
+    }
+    std::string_view LineEnd() const override { return "\r\n"; }
 
     int invalidations = 0;
     std::vector<int> timers;
@@ -38,6 +52,10 @@ public:
     int readoutHides = 0;
     int contentChanges = 0;
     std::function<void()> alsoHide;
+    std::vector<TPointF> menusAt;
+    int pictures = 0;
+    std::vector<std::string> texts;
+    bool clipboardWorks = true;
 };
 
 // A canvas that draws nothing, counts the panels filled and can be told to fail.
@@ -97,13 +115,38 @@ public:
     }
     void Press(bool left, TPointF at) override { f_.screen.Press(Button(left), at); }
     void Move(bool, TPointF at) override { f_.screen.Move(at); }
-    void Release(bool left, TPointF at) override { f_.screen.Release(Button(left), at); }
+    void Release(bool left, TPointF at) override {
+        f_.screen.Release(Button(left), at);
+        AnswerMenu();
+    }
     void DoubleClick(TPointF at) override { f_.screen.DoubleClick(TPointerButton::Left, at); }
     void Wheel(int eighths, TPointF at) override { f_.screen.Wheel(eighths / 120.0, at); }
+    void AnswerMenusWith(gestures::TMenuAnswer answer) override { answer_ = answer; }
+    std::vector<gestures::TShownMenu> TakeMenus() override { return std::exchange(menus_, {}); }
 
 private:
     static TPointerButton Button(bool left) { return left ? TPointerButton::Left : TPointerButton::Right; }
+    // The menu the screen asked its host to open, read and answered as a backend would.
+    void AnswerMenu() {
+        if (f_.host.menusAt.empty()) return;
+        f_.host.menusAt.clear();
+        gestures::TShownMenu shown;
+        for (const TChartMenuItem& item : f_.screen.MenuItems()) {
+            std::string text = item.Text.ToUtf8();
+            std::erase(text, '&'); // the access keys' marks, which a menu does not show
+            shown.push_back({text, item.Enabled});
+        }
+        menus_.push_back(shown);
+        switch (answer_) {
+        case gestures::TMenuAnswer::Escape: break;
+        case gestures::TMenuAnswer::FitAll: f_.screen.Choose(TChartCommand::FitAll); break;
+        case gestures::TMenuAnswer::CopyPicture: f_.screen.Choose(TChartCommand::CopyPicture); break;
+        case gestures::TMenuAnswer::CopyPoints: f_.screen.Choose(TChartCommand::CopyPoints); break;
+        }
+    }
     TScreenFixture& f_;
+    gestures::TMenuAnswer answer_ = gestures::TMenuAnswer::Escape;
+    std::vector<gestures::TShownMenu> menus_;
 };
 
 class ScreenGestures : public testing::TestWithParam<gestures::TGestureCase> {};
@@ -373,6 +416,93 @@ TEST(ChartScreen, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {
     f.screen.SetGeometry(300, 200, 1);
     EXPECT_NO_THROW(f.screen.Paint(f.canvas));
     EXPECT_TRUE(f.screen.ImageCurrent());
+}
+
+// The menu opens at the release of a right press that stayed within the drag threshold, anywhere
+// over the chart and only there, once per click.
+TEST(ChartScreen, MenuOpensForAStillRightClickOverTheChartOnly) {
+    const double t = TChartView::DragThreshold;
+    const struct {
+        const char* name;
+        TPointF press;
+        TPointF release;
+        bool opens;
+    } clicks[] = {
+        {"still in the plot", {200, 125}, {200, 125}, true},
+        {"just within the threshold", {200, 125}, {200 + t - 0.5, 125 - (t - 0.5)}, true},
+        {"at the threshold", {200, 125}, {200 + t, 125}, false},
+        {"at the threshold upwards", {200, 125}, {200, 125 - t}, false},
+        {"in the top-left corner, off the plot", {0, 0}, {0, 0}, true},
+        {"outside the window", {-3, 100}, {-3, 100}, false},
+        {"beyond the right edge", {400, 100}, {400, 100}, false},
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.name);
+        TScreenFixture f;
+        gestures::Fill(f.chart);
+        f.PaintAndShow();
+        f.screen.Press(TPointerButton::Right, click.press);
+        f.screen.Release(TPointerButton::Right, click.release);
+        EXPECT_EQ(f.host.menusAt.size(), click.opens ? 1u : 0u);
+        if (click.opens && !f.host.menusAt.empty()) {
+            EXPECT_EQ(f.host.menusAt[0].X, click.release.X);
+            EXPECT_EQ(f.host.menusAt[0].Y, click.release.Y);
+        }
+    }
+    // A drag that comes back to where it started is a drag, and so is one whose press another
+    // button's press or a lost capture came between.
+    const std::vector<std::function<void(TScreenFixture&)>> interrupted = {
+        [](TScreenFixture& s) { s.screen.Move({260, 125}); s.screen.Move({200, 125}); },
+        [](TScreenFixture& s) { s.screen.Press(TPointerButton::Left, {200, 125}); },
+        [](TScreenFixture& s) { s.screen.CancelDrag(); },
+    };
+    for (std::size_t i = 0; i < interrupted.size(); ++i) {
+        SCOPED_TRACE(i);
+        TScreenFixture f;
+        gestures::Fill(f.chart);
+        f.PaintAndShow();
+        f.screen.Press(TPointerButton::Right, {200, 125});
+        interrupted[i](f);
+        f.screen.Release(TPointerButton::Right, {200, 125});
+        EXPECT_TRUE(f.host.menusAt.empty());
+    }
+}
+
+// Copying hands the host the picture or the points in its line ends, changes nothing of the
+// chart, and a clipboard that stays refused is reported with our message.
+TEST(ChartScreen, CopyingHandsOverAndReportsARefusedClipboard) {
+    TScreenFixture f;
+    gestures::Fill(f.chart);
+    f.screen.SetUserSettings({{',', '\0'}, {}});
+    f.PaintAndShow();
+    f.screen.Wheel(1, f.At(0.5, 0.5));
+    const unsigned long revision = f.chart.View.Revision();
+    f.screen.Choose(TChartCommand::CopyPoints);
+    ASSERT_EQ(f.host.texts.size(), 1u);
+    EXPECT_EQ(f.host.texts[0], "Series\tLabel\tX\tY\r\nSeries1\tButton 1\t1\t1\r\nSeries1\tButton 1\t2\t3\r\n"
+                               "Series2\tButton 2\t3\t2\r\n");
+    f.screen.Choose(TChartCommand::CopyPicture);
+    EXPECT_EQ(f.host.pictures, 1);
+    EXPECT_EQ(f.chart.View.Revision(), revision);
+    EXPECT_FALSE(f.chart.View.Automatic());
+    EXPECT_EQ(f.series1.Count() + f.series2.Count(), 3u);
+
+    f.host.clipboardWorks = false;
+    for (const TChartCommand command : {TChartCommand::CopyPoints, TChartCommand::CopyPicture}) {
+        try {
+            f.screen.Choose(command);
+            ADD_FAILURE() << "a refused clipboard went unreported";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.Message().Bytes(), "The clipboard is in use by another program; nothing was copied.");
+        }
+    }
+    // Disabled items do nothing, whatever the host would do.
+    f.series1.Clear();
+    f.series2.Clear();
+    f.host.texts.clear();
+    f.screen.Choose(TChartCommand::CopyPoints);
+    f.screen.Choose(TChartCommand::FitAll);
+    EXPECT_TRUE(f.host.texts.empty());
 }
 
 TEST(DragStrokes, ZoomAndFitAllLookApart) {

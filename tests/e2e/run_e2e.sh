@@ -5,7 +5,8 @@
 #   a left drag to the lower right beside the square zooms it out of sight, a drag back to the
 #   upper left shows it again;
 #   nothing added is out of sight: after a zoom and Clear (Alt+О) the point plotted again shows;
-#   after a still right click a point far away shows beside it; a point outside a zoomed view
+#   a still right click opens the chart's menu, which Escape closes with nothing changed; then
+#   a point far away shows beside it; a point outside a zoomed view
 #   shows with the others;
 #   Alt+2 with a bad X: the error box captioned with the title, Ctrl+C copies it (read back with
 #   xclip), Enter closes it, the program goes
@@ -146,9 +147,19 @@ xdotool key alt+1
 sleep 1
 [ "$(count_colour "$form" '#FF0000' replotted)" -ge $((red_before + 9)) ] ||
   fail "the point plotted after a zoom and Clear is out of sight"
-# A still right click on the chart, then a point far to the right: both squares show.
-xdotool mousemove --window "$form" $((cx + 15)) $((cy + 15)) click 3
+# A still right click on the chart opens its menu over the chart; Escape closes it and changes
+# nothing. Then a point far to the right: both squares show.
+xdotool mousemove --window "$form" $((cx + 15)) $((cy + 15))
 sleep 0.5
+count_colour "$form" '#FF0000' before-menu >/dev/null
+xdotool click 3
+sleep 0.7
+count_colour "$form" '#FF0000' menu >/dev/null
+same_chart before-menu menu && fail "no menu showed at a still right click on the chart"
+xdotool key Escape
+sleep 0.7
+count_colour "$form" '#FF0000' menu-closed >/dev/null
+same_chart before-menu menu-closed || fail "Escape did not close the chart's menu, or the chart changed"
 xdotool key shift+Tab ctrl+a
 xdotool type 50
 xdotool key alt+1

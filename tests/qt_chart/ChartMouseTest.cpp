@@ -5,6 +5,7 @@
 #include "ChartGestures.h"
 #include "Form1ChartSettings.h"
 #include "PaintCounter.h"
+#include "QtChartMenu.h"
 #include "QtTestApplication.h"
 
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "chart/TChartLayout.h"
@@ -52,6 +54,7 @@ public:
     void Move(bool, TPointF at) override { QTest::mouseMove(widget_.get(), QPointOf(at)); }
     void Release(bool left, TPointF at) override {
         QTest::mouseRelease(widget_.get(), Button(left), {}, QPointOf(at));
+        ReadAndAnswerMenu(*widget_, QPointOf(at), answer_, menus_);
     }
     void DoubleClick(TPointF at) override {
         QMouseEvent event(QEvent::MouseButtonDblClick, QPointOf(at), widget_->mapToGlobal(QPointOf(at)), Qt::LeftButton,
@@ -63,9 +66,13 @@ public:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget_.get(), &wheel);
     }
+    void AnswerMenusWith(gestures::TMenuAnswer answer) override { answer_ = answer; }
+    std::vector<gestures::TShownMenu> TakeMenus() override { return std::exchange(menus_, {}); }
 
 private:
     static Qt::MouseButton Button(bool left) { return left ? Qt::LeftButton : Qt::RightButton; }
+    gestures::TMenuAnswer answer_ = gestures::TMenuAnswer::Escape;
+    std::vector<gestures::TShownMenu> menus_;
     TChart chart_;
     TPointSeries series1_;
     TPointSeries series2_;

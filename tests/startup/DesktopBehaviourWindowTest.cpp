@@ -18,7 +18,9 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "CopiedPoints.h"
 #include "DesktopBehaviours.h"
+#include "QtChartMenu.h"
 #include "QtProgram.h"
 #include "forms/MulDiv.h"
 
@@ -142,6 +144,21 @@ public:
     forms::TScreenArea WorkArea() override {
         const QRect area = WidgetOf<QWidget>(Form1)->screen()->availableGeometry();
         return {area.x(), area.y(), area.width(), area.height()};
+    }
+
+    std::vector<gestures::TShownMenu> ChooseOnChart(gestures::TMenuAnswer choice) override {
+        auto* chart = WidgetOf<qt::TQtChartPeer>(Form1->Chart1);
+        const chart::TRectF& plot = chart->Layout().PlotArea;
+        const QPoint at(static_cast<int>(std::lround((plot.Left + plot.Right) / 2)),
+                        static_cast<int>(std::lround((plot.Top + plot.Bottom) / 2)));
+        QTest::mousePress(chart, Qt::RightButton, {}, at);
+        QTest::mouseRelease(chart, Qt::RightButton, {}, at);
+        std::vector<gestures::TShownMenu> menus;
+        ReadAndAnswerMenu(*chart, at, choice, menus);
+        return menus;
+    }
+    std::vector<std::string> ClipboardLines(bool& everyLineEnded) override {
+        return copied::SplitLines(QGuiApplication::clipboard()->text().toStdString(), "\n", everyLineEnded);
     }
 
 private:

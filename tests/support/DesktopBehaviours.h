@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartGestures.h"
 #include "G1.h"
 #include "forms/TScreen.h"
 #include "rtl/Windows1251.h"
@@ -23,6 +24,7 @@ enum class TAction {
     Paste, // the field's whole text replaced by Text (UTF-8), as selecting all and pasting does
     Focus, // the focus given to the control
     Press, // a key pressed and released on the control that has the focus
+    ChartMenu, // the chart's menu opened by a still right click in its plot, answered with Choice
 };
 
 struct TStep {
@@ -30,6 +32,7 @@ struct TStep {
     const char* Control; // a component of Form1 by name
     const char* Text = "";
     TKey Key = TKey::Enter;
+    gestures::TMenuAnswer Choice = gestures::TMenuAnswer::Escape;
 };
 
 struct TShownField {
@@ -54,6 +57,7 @@ struct TBehaviourCase {
     std::vector<TShownField> Fields = {};
     TKey Answer = TKey::Enter; // the key that answers each box, pressed on its focused control
     TBoxLayout Box = {};
+    std::vector<std::string> Copied = {}; // the clipboard's text lines at the end (UTF-8), when given
 };
 
 // A line of a box's text as its area shows it (UTF-8), and whether it ends where the area
@@ -108,6 +112,12 @@ public:
     // them.
     virtual forms::TScreenArea Frame() = 0;
     virtual forms::TScreenArea WorkArea() = 0;
+    // A still right click in the middle of the chart's plot, its menu answered through the
+    // system's menu with choice; the menus that opened, as they showed.
+    virtual std::vector<gestures::TShownMenu> ChooseOnChart(gestures::TMenuAnswer choice) = 0;
+    // The clipboard's text split at the system's line ends (UTF-8), and whether every line,
+    // the last too, ended with one.
+    virtual std::vector<std::string> ClipboardLines(bool& everyLineEnded) = 0;
 
 protected:
     ~TBehaviourDriver() = default;
@@ -183,6 +193,15 @@ inline const std::vector<TBehaviourCase>& Cases() {
          TKey::Escape, {true, true}},
         {"ErrorBoxTallTextScrollsAnsweredWithSpace", CommandWithX(tallText.c_str()), 0, 0, {NotAFloat(tallText)}, {},
          TKey::Space, {true, true}},
+        // Copying the points from the chart's menu reads them and changes nothing: the fields
+        // keep their texts, the focus stays in the field that had it.
+        {"CopyPointsFromTheChartsMenuKeepsTheFieldsAndTheFocus",
+         {{TAction::Paste, "Edit1", "2.5"}, {TAction::Paste, "Edit2", "-0"}, {TAction::Focus, "Button1"},
+          {TAction::Press, "", "", TKey::Enter}, {TAction::Paste, "Edit1", "3"}, {TAction::Paste, "Edit2", "1000000"},
+          {TAction::Focus, "Button2"}, {TAction::Press, "", "", TKey::Space}, {TAction::Paste, "Edit1", "7"},
+          {TAction::Focus, "Edit1"}, {TAction::ChartMenu, "", "", TKey::Enter, gestures::TMenuAnswer::CopyPoints}},
+         1, 1, {}, {{"Edit1", "7", "7"}, {"Edit2", "1000000", "1000000"}}, TKey::Enter, {},
+         {"Series\tLabel\tX\tY", "Series1\tButton 1\t2.5\t-0", "Series2\tButton 2\t3\t1000000"}},
     };
     return cases;
 }
@@ -306,6 +325,12 @@ inline void RunCase(TBehaviourDriver& driver, const TBehaviourCase& c) {
             EXPECT_TRUE(driver.FocusShown());
             break;
         }
+        case TAction::ChartMenu: {
+            forms::TControl* before = driver.Focused();
+            EXPECT_EQ(driver.ChooseOnChart(step.Choice).size(), 1u) << "one menu opened";
+            EXPECT_EQ(driver.Focused(), before) << "the chart's menu keeps the focus where it was";
+            break;
+        }
         }
     }
     EXPECT_EQ(Form1->Series1->Count(), c.Series1);
@@ -321,6 +346,11 @@ inline void RunCase(TBehaviourDriver& driver, const TBehaviourCase& c) {
         SCOPED_TRACE(field.Edit);
         EXPECT_EQ(driver.Shows(Edit(field.Edit)), field.Shows);
         EXPECT_EQ(Edit(field.Edit).Text().ToUtf8(), field.Reads);
+    }
+    if (!c.Copied.empty()) {
+        bool everyLineEnded = false;
+        EXPECT_EQ(driver.ClipboardLines(everyLineEnded), c.Copied);
+        EXPECT_TRUE(everyLineEnded) << "a line without the system's line end";
     }
 }
 

@@ -2,10 +2,17 @@
 // through Form1's native windows under the real message loop's keyboard handling, with the
 // application's own error box.
 
+#include "CopiedPoints.h"
 #include "DesktopBehaviours.h"
+#include "Win32ChartMenu.h"
 #include "Win32ErrorBoxes.h"
 #include "Win32Form1.h"
+#include "chart/TChartLayout.h"
 #include "os/windows/WideText.h"
+#include "win32/TWin32ChartPeer.h"
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -19,7 +26,40 @@ protected:
         boxAnswerKey = VK_RETURN;
         timer_ = SetTimer(nullptr, 0, 50, LookForAnErrorBox);
     }
-    void TearDown() override { KillTimer(nullptr, timer_); }
+    void TearDown() override {
+        KillTimer(nullptr, timer_);
+        menus_.reset();
+    }
+
+    // The press and release as the system sends them to the chart's window; the menu, opened once
+    // they are handled, answered from its own loop.
+    std::vector<gestures::TShownMenu> ChooseOnChart(gestures::TMenuAnswer choice) override {
+        if (!menus_) menus_ = std::make_unique<win32menu::TMenuAnswerer>();
+        win32menu::answer = choice;
+        const HWND chart = HandleOf(*Form1->Chart1);
+        const auto& peer = dynamic_cast<const win32::TWin32ChartPeer&>(*Form1->Chart1->Peer());
+        const chart::TRectF& plot = peer.Layout().PlotArea;
+        const double ratio = peer.Layout().PixelRatio;
+        const LPARAM at = MAKELPARAM(std::lround((plot.Left + plot.Right) / 2 * ratio), std::lround((plot.Top + plot.Bottom) / 2 * ratio));
+        SendMessageW(chart, WM_RBUTTONDOWN, MK_RBUTTON, at);
+        SendMessageW(chart, WM_RBUTTONUP, 0, at);
+        Pump();
+        Pump();
+        return std::exchange(win32menu::seenMenus, {});
+    }
+    std::vector<std::string> ClipboardLines(bool& everyLineEnded) override {
+        std::string text;
+        if (OpenClipboard(FormWindow())) {
+            if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+                    text = os::Utf8FromWide(wide);
+                    GlobalUnlock(data);
+                }
+            }
+            CloseClipboard();
+        }
+        return copied::SplitLines(text, "\r\n", everyLineEnded);
+    }
 
     // Through the clipboard: the whole text selected, then the edit's own paste.
     void Paste(forms::TEdit& edit, const std::string& utf8) override {
@@ -131,6 +171,7 @@ protected:
     static forms::TScreenArea Area(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
     UINT_PTR timer_ = 0;
+    std::unique_ptr<win32menu::TMenuAnswerer> menus_;
 };
 
 TEST_F(Form1Behaviour, TheFocusIsOnButton1AndShowsFromTheStart) { desktop::CheckStartUp(*this); }

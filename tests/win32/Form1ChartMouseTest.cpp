@@ -4,13 +4,17 @@
 // under the pointer. Needs a display (the test's CTest entry starts an X server for Wine).
 
 #include "ChartGestures.h"
+#include "Win32ChartMenu.h"
 #include "Win32Form1.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "chart/TChartLayout.h"
 #include "chart/TChartReadout.h"
@@ -226,12 +230,31 @@ protected:
     }
     void Press(bool left, chart::TPointF at) override {
         Send(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
-        EXPECT_EQ(GetCapture(), Window()) << "a press in the plot holds the mouse";
+        // Over the title or the legend (where the menu opens too) nothing is dragged.
+        const chart::TRectF& plot = dynamic_cast<const win32::TWin32ChartPeer&>(*Form1->Chart1->Peer()).Layout().PlotArea;
+        const bool inPlot = at.X >= plot.Left && at.X <= plot.Right && at.Y >= plot.Top && at.Y <= plot.Bottom;
+        EXPECT_EQ(GetCapture() == Window(), inPlot) << "a press in the plot holds the mouse, and only there";
     }
     void Move(bool left, chart::TPointF at) override { Send(WM_MOUSEMOVE, left ? MK_LBUTTON : MK_RBUTTON, at); }
     void Release(bool left, chart::TPointF at) override {
         Send(left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
         EXPECT_EQ(GetCapture(), nullptr);
+        if (left) return;
+        POINT screen = PointOf(at);
+        ClientToScreen(Window(), &screen);
+        rightReleases_.push_back(screen);
+    }
+    void AnswerMenusWith(gestures::TMenuAnswer answer) override { win32menu::answer = answer; }
+    std::vector<gestures::TShownMenu> TakeMenus() override {
+        Pump();
+        // Each menu opened at the pointer of a right button's release.
+        for (const POINT& at : win32menu::seenAt) {
+            EXPECT_TRUE(std::any_of(rightReleases_.begin(), rightReleases_.end(),
+                                    [&](const POINT& release) { return release.x == at.x && release.y == at.y; }))
+                << "a menu at " << at.x << "," << at.y << ", not at the pointer";
+        }
+        win32menu::seenAt.clear();
+        return std::exchange(win32menu::seenMenus, {});
     }
     void DoubleClick(chart::TPointF at) override { Send(WM_LBUTTONDBLCLK, MK_LBUTTON, at); }
     void Wheel(int eighths, chart::TPointF at) override {
@@ -243,6 +266,8 @@ protected:
     }
 
 private:
+    const win32menu::TMenuAnswerer answerer_;
+    std::vector<POINT> rightReleases_;
     HWND Window() const { return HandleOf(*Form1->Chart1); }
     static POINT PointOf(chart::TPointF at) { return {std::lround(at.X), std::lround(at.Y)}; }
     void Send(UINT message, WPARAM keys, chart::TPointF at) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window tests of the screen's resolution (the scaling, the caption shown whole, the frame
-# at another resolution and after its metrics change) at 96, 120
+# at another resolution and after its metrics change, the copied picture in the window's own
+# pixels) at 96, 120
 # and 144 pixels per inch: Wine takes the
 # resolution from HKCU\Control Panel\Desktop LogPixels as a program starts. The value is removed
 # again at the end (Wine's own default is 96).
@@ -14,7 +15,7 @@ trap '"$wine_run" reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true' EXI
 for ppi in 96 120 144; do
   "$wine_run" reg add "$key" /v LogPixels /t REG_DWORD /d "$ppi" /f >/dev/null
   status=0
-  PLOT_EXPECTED_PPI="$ppi" "$with_display" "$wine_run" "$tests" --gtest_filter=Form1Window.ScalesToTheScreensResolution:Form1ChartMouse.ScalesByTheScreensResolution:Form1Behaviour.TheCaptionBetweenTheFieldsShowsWhole:Form1Behaviour.TheWindowIsWholeOnTheScreen:Form1Window.TheClientAreaHoldsEveryControl:Form1Frame.* ||
+  PLOT_EXPECTED_PPI="$ppi" "$with_display" "$wine_run" "$tests" --gtest_filter=Form1Window.ScalesToTheScreensResolution:Form1ChartMouse.ScalesByTheScreensResolution:Form1ChartClipboard.CopyPictureIsTheChartAsAFreshPaintShowsIt:Form1Behaviour.TheCaptionBetweenTheFieldsShowsWhole:Form1Behaviour.TheWindowIsWholeOnTheScreen:Form1Window.TheClientAreaHoldsEveryControl:Form1Frame.* ||
     status=$?
   [ "$status" -eq 0 ] || exit "$status"
 done
