@@ -133,6 +133,8 @@ inline const std::vector<TBehaviourCase>& Cases() {
     static const std::string longWord = Repeated("\xD0\xB6", 5000); // ж
     static const std::string longLatinWord = Repeated("w", 5000);
     static const std::string tallText = Repeated("ab ", 1666);
+    // A text of two or three lines in the box: digits a letter makes no number.
+    static const std::string number200 = Repeated("1234567890", 19) + "123456789x";
     static const std::vector<TBehaviourCase> cases = {
         {"EnterPressesTheFocusedButton",
          {{TAction::Paste, "Edit1", "2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter}},
@@ -173,6 +175,8 @@ inline const std::vector<TBehaviourCase>& Cases() {
          TKey::Escape, {true, true}},
         {"ErrorBoxTallTextScrollsAnsweredWithSpace", CommandWithX(tallText.c_str()), 0, 0, {NotAFloat(tallText)}, {},
          TKey::Space, {true, true}},
+        {"ErrorBox200CharactersShowNoScrollBar", CommandWithX(number200.c_str()), 0, 0, {NotAFloat(number200)}, {},
+         TKey::Enter, {true, false}},
     };
     return cases;
 }
