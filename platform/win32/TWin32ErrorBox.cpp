@@ -229,7 +229,9 @@ public:
     // A message of the box's text area or button; true with result set when it is done.
     bool ChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         if (message == WM_GETDLGCODE && GetDlgCtrlID(child) == TextId) {
-            // A multiline edit wants every key: Tab, Enter and Escape go to the dialog instead.
+            // A multiline edit asks for every key, Tab, Enter and Escape too (Wine's gives those
+            // to the dialog all the same): here the dialog manager has them, to move the focus,
+            // press OK or close.
             result = DefSubclassProc(child, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
             return true;
         }

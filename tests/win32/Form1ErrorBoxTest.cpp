@@ -14,6 +14,8 @@
 #include "os/windows/WideText.h"
 #include "win32/TWin32ErrorBox.h"
 
+#include <oleacc.h>
+
 namespace {
 
 std::wstring Repeated(const wchar_t* piece, int times) {
@@ -156,12 +158,16 @@ void PostKey(WPARAM key) {
     PostMessageW(focused, WM_KEYUP, key, static_cast<LPARAM>(1 | (1u << 30) | (1u << 31)));
 }
 
+HWND TextAreaOf(HWND box) {
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (_wcsicmp(ClassOf(child).c_str(), L"Edit") == 0) return child;
+    }
+    return nullptr;
+}
+
 // A click in the box's text area, as the mouse gives it.
 void ClickText(HWND box) {
-    HWND text = nullptr;
-    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (_wcsicmp(ClassOf(child).c_str(), L"Edit") == 0) text = child;
-    }
+    const HWND text = TextAreaOf(box);
     ASSERT_NE(text, nullptr);
     PostMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     PostMessageW(text, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
@@ -352,4 +358,34 @@ TEST_F(Form1Window, TheWindowAnswersWhileTheBoxOfAHundredThousandDigitsOpens) {
     EXPECT_TRUE(boxesSeen.front().closedByKey);
 }
 
+// A screen reader reads the text area as a text named as it is told (from the hidden label before
+// it, as oleacc names an edit), through the system's own accessible object of the edit.
+TEST_F(Form1ErrorBoxSteps, TheTextAreaIsANamedText) {
+    const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+    ASSERT_NE(oleacc, nullptr);
+    const auto fromWindow = reinterpret_cast<decltype(&AccessibleObjectFromWindow)>(
+        reinterpret_cast<void*>(GetProcAddress(oleacc, "AccessibleObjectFromWindow")));
+    ASSERT_NE(fromWindow, nullptr);
+    std::wstring name;
+    LONG role = 0;
+    RunWithBox(std::wstring(3000, L'w'), {[&](HWND box) {
+        IAccessible* accessible = nullptr;
+        if (FAILED(fromWindow(TextAreaOf(box), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                              reinterpret_cast<void**>(&accessible))) || accessible == nullptr) {
+            return;
+        }
+        VARIANT self = {};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        if (accessible->get_accName(self, &text) == S_OK && text != nullptr) name = text; // the BSTR is left to the process
+        VARIANT kind = {};
+        if (accessible->get_accRole(self, &kind) == S_OK && kind.vt == VT_I4) role = kind.lVal;
+        accessible->Release();
+    }});
+    EXPECT_EQ(name, win32::TWin32ErrorBox::TextAreaName);
+    EXPECT_EQ(role, ROLE_SYSTEM_TEXT);
+}
+
 } // namespace
+
