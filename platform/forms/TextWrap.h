@@ -12,6 +12,7 @@ struct TWrappedLine {
     std::size_t Length = 0;
     bool Wrapped = false; // ends where the text was wrapped, not at a line break of its own
     int Width = 0;        // what the line's characters up to its last non-blank take
+    int Extent = 0;       // what all its characters take, the blanks at its end too
 };
 
 namespace detail {
@@ -46,7 +47,7 @@ std::vector<TWrappedLine> WrapText(std::basic_string_view<Char> text, const std:
     const auto emit = [&](std::size_t start, std::size_t end, bool wrapped) {
         std::size_t inked = end;
         while (inked > start && detail::IsBlank(text[inked - 1])) --inked;
-        lines.push_back({start, end - start, wrapped, static_cast<int>(span(start, inked))});
+        lines.push_back({start, end - start, wrapped, static_cast<int>(span(start, inked)), static_cast<int>(span(start, end))});
     };
     std::size_t paragraph = 0;
     while (true) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <commctrl.h>
@@ -70,12 +71,6 @@ std::vector<forms::TWrappedLine> Wrap(HDC dc, const std::wstring& text, int widt
     return forms::WrapText(std::wstring_view(text), Advances(dc, text), width, breakWords);
 }
 
-int WidestOf(const std::vector<forms::TWrappedLine>& lines) {
-    int widest = 0;
-    for (const forms::TWrappedLine& line : lines) widest = std::max(widest, line.Width);
-    return widest;
-}
-
 // The text as the text area holds it: its lines ended by "\r\n", and by the edit control's soft
 // line break "\r\r\n" where they were wrapped. The area then lays out each line alone, which is
 // linear in the text's length; left to wrap a long word itself, an edit measures the rest of its
@@ -119,38 +114,23 @@ int CALLBACK BreakBeforeWords(LPWSTR text, int current, int length, int code) {
 // A dialog template in memory: the header, then each item, every one on a DWORD boundary.
 class TDialogTemplate {
 public:
-    TDialogTemplate(DWORD style, WORD items) {
-        Double(style);
-        Double(0); // extended style
-        words_.push_back(items);
-        for (int i = 0; i < 4; ++i) words_.push_back(0); // x, y, cx, cy: laid out in pixels later
-        words_.push_back(0);                             // no menu
-        words_.push_back(0);                             // the dialog class
-        words_.push_back(0);                             // the caption, set later
-    }
+    // No menu, the dialog class, the caption set later; x, y, cx and cy are laid out in pixels later.
+    TDialogTemplate(DWORD style, WORD items) { Put({LOWORD(style), HIWORD(style), 0, 0, items, 0, 0, 0, 0, 0, 0, 0}); }
     // An item of one of the system's predefined classes (0x0080 button, 0x0081 edit, 0x0082
-    // static).
+    // static), with no creation data.
     void Item(DWORD style, WORD id, WORD classAtom, std::wstring_view title) {
-        while (words_.size() % 2 != 0) words_.push_back(0);
-        Double(style | WS_CHILD);
-        Double(0);
-        for (int i = 0; i < 4; ++i) words_.push_back(0);
-        words_.push_back(id);
-        words_.push_back(0xFFFF);
-        words_.push_back(classAtom);
+        if (words_.size() % 2 != 0) words_.push_back(0);
+        style |= WS_CHILD;
+        Put({LOWORD(style), HIWORD(style), 0, 0, 0, 0, 0, 0, id, 0xFFFF, classAtom});
         words_.insert(words_.end(), title.begin(), title.end());
-        words_.push_back(0);
-        words_.push_back(0); // no creation data
+        Put({0, 0});
     }
     const DLGTEMPLATE* Get() const {
         return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); // the vector's storage is aligned for DWORDs
     }
 
 private:
-    void Double(DWORD value) {
-        words_.push_back(LOWORD(value));
-        words_.push_back(HIWORD(value));
-    }
+    void Put(std::initializer_list<WORD> words) { words_.insert(words_.end(), words); }
     std::vector<WORD> words_;
 };
 
@@ -190,10 +170,16 @@ TBoxLayout LayOut(HFONT font, HWND owner, const std::wstring& text) {
     const int widest = std::max(layout.Line, area.Width * 2 / 3 - chromeWidth);
     const int tallest = std::max(layout.Line, area.Height * 2 / 3 - chromeHeight);
 
-    const std::vector<forms::TWrappedLine> lines = Wrap(dc.Get(), text, widest, true);
+    // The edit measures a line with the blanks at its end, which may hang past the edge: the
+    // wrapping keeps room for one, and a pixel either way where its measure and GDI's differ.
+    SIZE blank = {};
+    GetTextExtentPoint32W(dc.Get(), L" ", 1, &blank);
+    const std::vector<forms::TWrappedLine> lines = Wrap(dc.Get(), text, std::max<int>(1, widest - blank.cx - 2), true);
     const int height = static_cast<int>(std::min<std::size_t>(lines.size(), INT_MAX / layout.Line)) * layout.Line;
     layout.Scrolls = height > tallest;
-    layout.TextWidth = std::max(WidestOf(lines), 1);
+    int extent = 1;
+    for (const forms::TWrappedLine& line : lines) extent = std::max(extent, line.Extent + 2);
+    layout.TextWidth = std::min(extent, widest);
     layout.TextHeight = layout.Scrolls ? tallest / layout.Line * layout.Line : std::max(height, layout.Line);
     layout.Shown = AsTextArea(text, lines);
     return layout;
@@ -201,10 +187,17 @@ TBoxLayout LayOut(HFONT font, HWND owner, const std::wstring& text) {
 
 class TErrorDialog;
 
-// The dialogs that are up, by handle (a box's error may show another box).
-std::unordered_map<HWND, TErrorDialog*>& OpenDialogs() {
-    static std::unordered_map<HWND, TErrorDialog*> dialogs;
+// The dialogs that are up, by handle: a few at most (a box's error may show another box).
+std::vector<std::pair<HWND, TErrorDialog*>>& OpenDialogs() {
+    static std::vector<std::pair<HWND, TErrorDialog*>> dialogs;
     return dialogs;
+}
+
+TErrorDialog* OpenDialog(HWND dialog) {
+    for (const auto& [handle, box] : OpenDialogs()) {
+        if (handle == dialog) return box;
+    }
+    return nullptr;
 }
 
 LRESULT CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
@@ -252,15 +245,18 @@ private:
         forms::ExceptionBarrier([&] {
             if (message == WM_INITDIALOG) {
                 auto* box = reinterpret_cast<TErrorDialog*>(lParam);
-                OpenDialogs()[dialog] = box;
+                OpenDialogs().emplace_back(dialog, box);
                 box->dialog_ = dialog;
                 result = box->Initialise();
                 return;
             }
-            const auto found = OpenDialogs().find(dialog);
-            if (found != OpenDialogs().end()) result = found->second->Message(message, wParam, lParam);
+            if (TErrorDialog* box = OpenDialog(dialog)) result = box->Message(message, wParam, lParam);
         });
-        if (message == WM_NCDESTROY) OpenDialogs().erase(dialog);
+        if (message == WM_NCDESTROY) {
+            auto& dialogs = OpenDialogs();
+            dialogs.erase(std::remove_if(dialogs.begin(), dialogs.end(), [&](const auto& open) { return open.first == dialog; }),
+                          dialogs.end());
+        }
         return result;
     }
 
@@ -380,7 +376,9 @@ bool SystemBoxShowsWhole(HWND owner, const std::wstring& text) {
     const int narrowest = std::min(widest, std::max<int>(1, metrics.tmAveCharWidth) * 40);
     const std::vector<forms::TWrappedLine> lines = Wrap(dc.Get(), text, narrowest, false);
     const long long height = static_cast<long long>(lines.size()) * std::max<int>(1, metrics.tmHeight);
-    return WidestOf(lines) <= widest && height <= tallest;
+    return height <= tallest && std::all_of(lines.begin(), lines.end(), [&](const forms::TWrappedLine& line) {
+               return line.Width <= widest;
+           });
 }
 
 void TWin32ErrorBox::Show(HWND owner, const rtl::AnsiString& caption, const rtl::AnsiString& text) {

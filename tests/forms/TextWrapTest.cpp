@@ -97,6 +97,8 @@ TEST(WrappingProperties, LinesRebuildTheTextAndKeepInsideTheWidth) {
                 int sum = 0;
                 for (std::size_t k = 0; k < inked; ++k) sum += advances[lines[i].Start + k];
                 EXPECT_EQ(lines[i].Width, sum) << text;
+                for (std::size_t k = inked; k < piece.size(); ++k) sum += advances[lines[i].Start + k];
+                EXPECT_EQ(lines[i].Extent, sum) << text;
                 const bool onePiece = piece.substr(0, inked).find(' ') == std::string::npos;
                 if (!onePiece) {
                     EXPECT_LE(lines[i].Width, width) << "text \"" << text << "\" line " << i;

@@ -129,10 +129,10 @@ inline std::string NotAFloat(const std::string& x) { return "'" + x + "' is not 
 
 // The cases, each on a newly started Form1 with both series empty.
 inline const std::vector<TBehaviourCase>& Cases() {
-    // A pasted word of 5,000 letters, and 5,000 letters with spaces.
+    // A pasted word of 5,000 letters, and 10,000 letters with spaces.
     static const std::string longWord = Repeated("\xD0\xB6", 5000); // ж
     static const std::string longLatinWord = Repeated("w", 5000);
-    static const std::string tallText = Repeated("ab ", 1666);
+    static const std::string tallText = Repeated("ab ", 3333); // taller than a box on a 1280x1024 screen may be
     // A text of two or three lines in the box: digits a letter makes no number.
     static const std::string number200 = Repeated("1234567890", 19) + "123456789x";
     static const std::vector<TBehaviourCase> cases = {

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxCase{"LongWordInOurBoxAnsweredWithEnter", std::wstring(5000, L'ж'), true, VK_RETURN, false, true},
                     BoxCase{"LongWordWithTheFormAtTheBottomRight", std::wstring(5000, L'ж'), true, VK_RETURN, true, true},
                     BoxCase{"LongWordAnsweredWithEscape", std::wstring(5000, L'w'), true, VK_ESCAPE, false, true},
-                    BoxCase{"TallTextInOurBoxAnsweredWithSpace", Repeated(L"ab ", 1666), true, VK_SPACE, false, true},
+                    BoxCase{"TallTextInOurBoxAnsweredWithSpace", Repeated(L"ab ", 3333), true, VK_SPACE, false, true},
                     BoxCase{"TextOf200CharactersHasNoScrollBar", Digits(199) + L"x", true, VK_RETURN, false, false},
                     BoxCase{"TextOf400CharactersHasNoScrollBar", Digits(399) + L"x", true, VK_RETURN, false, false}),
     [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
