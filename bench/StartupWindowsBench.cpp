@@ -8,7 +8,7 @@
 // on a display (DISPLAY), which the children get through PLOT_WINE_DISPLAY. Start a persistent
 // wine server first (wineserver -p) so that no run pays for starting it.
 
-#include <benchmark/benchmark.h>
+#include "WineBenchMain.h"
 
 #include <algorithm>
 
@@ -18,8 +18,7 @@
 
 namespace {
 
-std::string wineRun;
-std::string child;
+TWineChild child;
 
 struct TStart {
     double Seconds = 0;
@@ -28,7 +27,7 @@ struct TStart {
 
 // One start of the child in a role; false when it failed.
 bool StartChild(const char* role, TStart& start) {
-    const std::string command = "'" + wineRun + "' '" + child + "' " + role;
+    const std::string command = "'" + child.WineRun + "' '" + child.Program + "' " + role;
     FILE* output = popen(command.c_str(), "r");
     if (output == nullptr) return false;
     long long microseconds = 0;
@@ -75,18 +74,4 @@ BENCHMARK(StartupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMilliseco
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <wine-run.sh> <startup_child.exe> [benchmark options]\n", argv[0]);
-        return 2;
-    }
-    wineRun = argv[1];
-    child = argv[2];
-    if (const char* display = std::getenv("DISPLAY")) setenv("PLOT_WINE_DISPLAY", display, 1);
-    argv[2] = argv[0];
-    int rest = argc - 2;
-    benchmark::Initialize(&rest, argv + 2);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWineBenchmarks(argc, argv, "startup_child.exe", child); }

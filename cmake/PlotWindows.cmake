@@ -25,6 +25,11 @@ endif()
 # stays on the x87 unit, in its 80-bit format.
 add_compile_options(-msse2 -mfpmath=sse)
 
+# Every function and datum in a section of its own, which linking drops when no program code
+# reaches it: plot.exe carries only the library code it calls, within its size.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections)
+
 # GoogleTest from source, compiled by the cross compiler; it names its targets GTest::gtest and
 # so on, as find_package does.
 set(PLOT_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree (Debian's googletest package)")

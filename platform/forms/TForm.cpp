@@ -8,6 +8,7 @@
 #include "TFormHost.h"
 #include "TComponentClassRegistry.h"
 #include "TIntRange.h"
+#include "TScreenPlacement.h"
 #include "rtl/Exception.h"
 
 namespace forms {
@@ -186,20 +187,6 @@ void TForm::ScaleBy(int m, int d) {
     ScaleChildren(*this, m, d);
     SetBounds(Left(), Top(), ScaledSize(Width(), m, d), ScaledSize(Height(), m, d));
 }
-
-namespace {
-
-// The start on one axis that puts [start, start + size) inside [low, low + room), moving it as
-// little as possible; its low end wins when it cannot fit.
-int KeptInside(int start, int size, int low, int room) {
-    const long long high = static_cast<long long>(low) + room;
-    long long kept = start;
-    if (kept + size > high) kept = high - size;
-    if (kept < low) kept = low;
-    return static_cast<int>(kept);
-}
-
-} // namespace
 
 void TForm::KeepInside(const TScreenArea& area) {
     if (area.Width <= 0 || area.Height <= 0) return;

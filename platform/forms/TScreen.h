@@ -21,6 +21,12 @@ public:
     // The part of the screen windows may cover (without the panels and task bars), in the units
     // of the forms' positions; a Width of 0 where it is not known.
     virtual TScreenArea WorkArea() const = 0;
+    // The work area of the monitor a window with this frame is on (the one it overlaps most, else
+    // the nearest); a screen that knows one monitor only gives WorkArea().
+    virtual TScreenArea WorkAreaAt(const TScreenArea& frame) const {
+        (void)frame;
+        return WorkArea();
+    }
 
 protected:
     ~TScreen() = default;

@@ -21,8 +21,9 @@ void ScaleToBackend(TForm& form) {
         form.ScaleForScreen(backend.Screen->PixelsPerInch(), *backend.Fonts);
     // Captions in the font as scaled: a static text shows its whole caption.
     if (backend.Fonts != nullptr) FitCaptions(form, *backend.Fonts, form.Font);
-    // The window whole on the screen at its new size.
-    if (backend.Screen != nullptr) form.KeepInside(backend.Screen->WorkArea());
+    // The window whole on its monitor's work area at its new size.
+    if (backend.Screen != nullptr)
+        form.KeepInside(backend.Screen->WorkAreaAt({form.Left(), form.Top(), form.Width(), form.Height()}));
 }
 
 void ScaleToResolution(TForm& form, int screenPpi, const TScreenArea& proposed) {

@@ -2,13 +2,28 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include <commctrl.h>
+
+#include "TWin32Screen.h"
+#include "Win32AnsiText.h"
 #include "Win32Gdi.h"
+#include "Win32Window.h"
+#include "application/ErrorBoxCopyText.h"
+#include "application/ExceptionBarrier.h"
+#include "forms/TScreenPlacement.h"
+#include "forms/TextWrap.h"
 
 namespace win32 {
 namespace {
 
-constexpr int TextId = 100;
+constexpr WORD IconId = 101;
+constexpr WORD LabelId = 102;
+constexpr WORD TextId = 103;
 
 // The message font of the desktop, which the system's box uses.
 HFONT CreateMessageFont() {
@@ -18,45 +33,65 @@ HFONT CreateMessageFont() {
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-RECT WorkArea() {
-    RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
-}
-
-// The text's size drawn in font at most width wide, wrapped at words; a word wider than width
-// widens it (wrapInsideWords false) or is broken (true), as an edit breaks it.
-SIZE Measure(HFONT font, const std::wstring& text, int width, bool wrapInsideWords) {
-    const HDC screen = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(screen, font);
-    RECT box = {0, 0, std::max(1, width), 0};
-    const UINT format = DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | (wrapInsideWords ? DT_EDITCONTROL : 0);
-    DrawTextW(screen, text.c_str(), static_cast<int>(std::min<std::size_t>(text.size(), INT_MAX)), &box, format);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return {box.right - box.left, box.bottom - box.top};
-}
-
-// The text with its line ends as an edit shows them.
-std::wstring WithCarriageReturns(const std::wstring& text) {
-    std::wstring out;
-    out.reserve(text.size() + text.size() / 8);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) out += L'\r';
-        out += text[i];
+// A screen device context with a font selected, for measuring.
+class TMeasuringContext {
+public:
+    explicit TMeasuringContext(HFONT font) : dc_(GetDC(nullptr)), previous_(SelectObject(dc_, font)) {}
+    ~TMeasuringContext() {
+        SelectObject(dc_, previous_);
+        ReleaseDC(nullptr, dc_);
     }
-    return out;
+    TMeasuringContext(const TMeasuringContext&) = delete;
+    TMeasuringContext& operator=(const TMeasuringContext&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// What each character of text takes drawn in the context's font. GDI measures a piece at a time,
+// so the cost stays linear in the text's length; a piece never ends inside a UTF-16 pair.
+std::vector<int> Advances(HDC dc, const std::wstring& text) {
+    constexpr std::size_t piece = 4096;
+    std::vector<int> advances(text.size(), 0);
+    std::vector<int> ends(piece, 0);
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t count = std::min(piece, text.size() - from);
+        if (from + count < text.size() && IS_LOW_SURROGATE(text[from + count]) && count > 1) --count;
+        SIZE size = {};
+        if (!GetTextExtentExPointW(dc, text.data() + from, static_cast<int>(count), 0, nullptr, ends.data(), &size)) break;
+        for (std::size_t i = 0; i < count; ++i) advances[from + i] = ends[i] - (i > 0 ? ends[i - 1] : 0);
+        from += count;
+    }
+    return advances;
+}
+
+std::vector<forms::TWrappedLine> Wrap(HDC dc, const std::wstring& text, int width, bool breakWords) {
+    return forms::WrapText(std::wstring_view(text), Advances(dc, text), width, breakWords);
+}
+
+// The text as the text area holds it: its lines ended by "\r\n", and by the edit control's soft
+// line break "\r\r\n" where they were wrapped. The area then lays out each line alone, which is
+// linear in the text's length; left to wrap a long word itself, an edit measures the rest of its
+// paragraph again for every line it makes of it.
+std::wstring AsTextArea(const std::wstring& text, const std::vector<forms::TWrappedLine>& lines) {
+    std::wstring shown;
+    shown.reserve(text.size() + 3 * lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        shown.append(text, lines[i].Start, lines[i].Length);
+        if (i + 1 < lines.size()) shown += lines[i].Wrapped ? L"\r\r\n" : L"\r\n";
+    }
+    return shown;
 }
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
-// Where the text area may wrap a line: before a word, and inside a word that begins the line (a
-// word too long for a line breaks where it fills it). Wine's edit, left to its own breaks, puts
-// the end of a long word and the words after it on one line wider than the area, cut off at its
-// edge: once the line's first word alone is too wide it forgets how wide what it measured was.
-// Asked for the break before a position inside the first word, this answers the position before
-// it, so the edit tries ever shorter pieces of the word until one fits (and Ctrl+Left there moves
-// by a character).
+// Where the text area may wrap a line that its own measure finds too wide after all: before a
+// word, and inside a word that begins the line. Wine's edit, left to its own breaks, puts the end
+// of a long word and the words after it on one line wider than the area: asked for the break
+// before a position inside the first word, this answers the position before it. The edit passes
+// the text from the line's start, so a call looks at one line at most.
 int CALLBACK BreakBeforeWords(LPWSTR text, int current, int length, int code) {
     if (text == nullptr || length <= 0) return 0;
     current = std::clamp(current, 0, length);
@@ -76,137 +111,283 @@ int CALLBACK BreakBeforeWords(LPWSTR text, int current, int length, int code) {
     }
 }
 
-} // namespace
+// A dialog template in memory: the header, then each item, every one on a DWORD boundary.
+class TDialogTemplate {
+public:
+    // No menu, the dialog class, the caption set later; x, y, cx and cy are laid out in pixels later.
+    TDialogTemplate(DWORD style, WORD items) { Put({LOWORD(style), HIWORD(style), 0, 0, items, 0, 0, 0, 0, 0, 0, 0}); }
+    // An item of one of the system's predefined classes (0x0080 button, 0x0081 edit, 0x0082
+    // static), with no creation data.
+    void Item(DWORD style, WORD id, WORD classAtom, std::wstring_view title) {
+        if (words_.size() % 2 != 0) words_.push_back(0);
+        style |= WS_CHILD;
+        Put({LOWORD(style), HIWORD(style), 0, 0, 0, 0, 0, 0, id, 0xFFFF, classAtom});
+        words_.insert(words_.end(), title.begin(), title.end());
+        Put({0, 0});
+    }
+    const DLGTEMPLATE* Get() const {
+        return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); // the vector's storage is aligned for DWORDs
+    }
 
-bool SystemBoxShowsWhole(const std::wstring& text) {
-    const TGdiObject<HFONT> font(CreateMessageFont());
-    if (font.Get() == nullptr) return true;
-    const HDC screen = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(screen, font.Get());
+private:
+    void Put(std::initializer_list<WORD> words) { words_.insert(words_.end(), words); }
+    std::vector<WORD> words_;
+};
+
+// What the box shows and how its text is laid out, measured before the dialog is made.
+struct TBoxLayout {
+    int Line = 1;        // a line's height in the message font
+    int Margin = 1;
+    int Icon = 32;
+    int ButtonWidth = 75;
+    int ButtonHeight = 23;
+    int TextWidth = 1;   // the text area's formatting width
+    int TextHeight = 1;  // and height
+    bool Scrolls = false;
+    std::wstring Shown;  // the text as the area holds it
+};
+
+TBoxLayout LayOut(HFONT font, HWND owner, const std::wstring& text) {
+    const TMeasuringContext dc(font);
     TEXTMETRICW metrics = {};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    const RECT area = WorkArea();
-    const int widest = (area.right - area.left) * 2 / 3;
-    const int tallest = (area.bottom - area.top) * 2 / 3;
-    // The system's box wraps its text at a width of its own choosing (Wine's at its template's,
-    // some 300 pixels; Windows' wider): measured at forty average characters, no wider than it
-    // may wrap, the text is at its tallest, and a word wider than that widens the measure.
-    const int narrowest = std::min(widest, std::max<int>(1, metrics.tmAveCharWidth) * 40);
-    const SIZE size = Measure(font.Get(), text, narrowest, false);
-    return size.cx <= widest && size.cy <= tallest;
-}
-
-void TWin32ErrorBox::Show(HWND owner, const std::wstring& caption, const std::wstring& text) {
-    const TGdiObject<HFONT> font(CreateMessageFont());
-    TWin32ErrorBox box;
-    RegisterClasses();
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME;
-    box.CreateOwn(exStyle, ErrorBoxClassName, style, owner);
-    const HWND window = box.Handle();
-    SetWindowTextW(window, caption.c_str());
-
-    // Measures in the message font: margins of one line's height, the icon, the text area, OK.
-    const HDC screen = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(screen, font.Get());
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(screen, &metrics);
+    GetTextMetricsW(dc.Get(), &metrics);
     SIZE okText = {};
-    GetTextExtentPoint32W(screen, L"OK", 2, &okText);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    const int line = std::max<int>(1, metrics.tmHeight);
-    const int margin = line;
-    const int icon = GetSystemMetrics(SM_CXICON);
+    GetTextExtentPoint32W(dc.Get(), L"OK", 2, &okText);
+    TBoxLayout layout;
+    layout.Line = std::max<int>(1, metrics.tmHeight);
+    layout.Margin = layout.Line;
+    layout.Icon = GetSystemMetrics(SM_CXICON);
+    layout.ButtonWidth = std::max<int>(okText.cx + 2 * layout.Line, layout.Line * 5);
+    layout.ButtonHeight = layout.Line * 7 / 4;
     const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
-    const int buttonWidth = std::max<int>(okText.cx + 2 * line, line * 5);
-    const int buttonHeight = line * 7 / 4;
 
     RECT frame = {0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const int frameWidth = frame.right - frame.left;
-    const int frameHeight = frame.bottom - frame.top;
-    const RECT area = WorkArea();
-    const int areaWidth = area.right - area.left;
-    const int areaHeight = area.bottom - area.top;
-    // The whole box within two thirds of the work area.
-    const int chromeWidth = frameWidth + 3 * margin + icon + scrollBar;
-    const int chromeHeight = frameHeight + 3 * margin + buttonHeight;
-    const int widest = std::max(line, areaWidth * 2 / 3 - chromeWidth);
-    const int tallest = std::max(line, areaHeight * 2 / 3 - chromeHeight);
-    const SIZE wrapped = Measure(font.Get(), text, widest, true);
-    const int textWidth = std::min(widest, std::max<int>(wrapped.cx, buttonWidth)) + scrollBar;
-    const int textHeight = std::clamp<int>(wrapped.cy, icon, tallest);
+    AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, FALSE, WS_EX_DLGMODALFRAME);
+    const forms::TScreenArea area = WorkAreaOf(owner);
+    // The whole box within two thirds of the work area, the scroll bar's room kept beside the text.
+    const int chromeWidth = frame.right - frame.left + 3 * layout.Margin + layout.Icon + scrollBar;
+    const int chromeHeight = frame.bottom - frame.top + 3 * layout.Margin + layout.ButtonHeight;
+    const int widest = std::max(layout.Line, area.Width * 2 / 3 - chromeWidth);
+    const int tallest = std::max(layout.Line, area.Height * 2 / 3 - chromeHeight);
 
-    const int clientWidth = 3 * margin + icon + textWidth;
-    const int clientHeight = 3 * margin + std::max(icon, textHeight) + buttonHeight;
-    const int width = clientWidth + frameWidth;
-    const int height = clientHeight + frameHeight;
-    RECT place = area;
-    if (owner != nullptr) GetWindowRect(owner, &place);
-    const int left = std::clamp<int>((place.left + place.right - width) / 2, area.left, std::max<int>(area.left, area.right - width));
-    const int top = std::clamp<int>((place.top + place.bottom - height) / 2, area.top, std::max<int>(area.top, area.bottom - height));
-    SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-
-    const HWND iconWindow = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_ICON, margin, margin, icon, icon, window,
-                                            nullptr, Instance(), nullptr);
-    SendMessageW(iconWindow, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_HAND))), 0);
-    // Without ES_AUTOHSCROLL a multiline edit wraps at words and breaks a word longer than a line.
-    const HWND textWindow = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
-                                            2 * margin + icon, margin, textWidth, textHeight, window,
-                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(TextId)), Instance(), nullptr);
-    SendMessageW(textWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
-    SendMessageW(textWindow, EM_SETLIMITTEXT, 0, 0);
-    SendMessageW(textWindow, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BreakBeforeWords));
-    SetWindowTextW(textWindow, WithCarriageReturns(text).c_str());
-    const HWND ok = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                                    (clientWidth - buttonWidth) / 2, clientHeight - margin - buttonHeight, buttonWidth,
-                                    buttonHeight, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), Instance(), nullptr);
-    SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
-
-    // Modal to its owner, as the system's box is.
-    const bool ownerWasEnabled = owner != nullptr && !EnableWindow(owner, FALSE);
-    ShowWindow(window, SW_SHOW);
-    SetForegroundWindow(window);
-    SetFocus(ok);
-    MSG message = {};
-    while (!box.answered_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0 || got == -1) {
-            // For the loop outside, which ends the program.
-            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-            break;
-        }
-        if (IsDialogMessageW(window, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    if (ownerWasEnabled) EnableWindow(owner, TRUE);
-    ShowWindow(window, SW_HIDE);
-    if (owner != nullptr) SetActiveWindow(owner);
+    // The edit measures a line with the blanks at its end, which may hang past the edge: the
+    // wrapping keeps room for one, and a pixel either way where its measure and GDI's differ.
+    SIZE blank = {};
+    GetTextExtentPoint32W(dc.Get(), L" ", 1, &blank);
+    const std::vector<forms::TWrappedLine> lines = Wrap(dc.Get(), text, std::max<int>(1, widest - blank.cx - 2), true);
+    const int height = static_cast<int>(std::min<std::size_t>(lines.size(), INT_MAX / layout.Line)) * layout.Line;
+    layout.Scrolls = height > tallest;
+    int extent = 1;
+    for (const forms::TWrappedLine& line : lines) extent = std::max(extent, line.Extent + 2);
+    layout.TextWidth = std::min(extent, widest);
+    layout.TextHeight = layout.Scrolls ? tallest / layout.Line * layout.Line : std::max(height, layout.Line);
+    layout.Shown = AsTextArea(text, lines);
+    return layout;
 }
 
-bool TWin32ErrorBox::HandleMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-    switch (message) {
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            answered_ = true;
+class TErrorDialog;
+
+// The dialogs that are up, by handle: a few at most (a box's error may show another box).
+std::vector<std::pair<HWND, TErrorDialog*>>& OpenDialogs() {
+    static std::vector<std::pair<HWND, TErrorDialog*>> dialogs;
+    return dialogs;
+}
+
+TErrorDialog* OpenDialog(HWND dialog) {
+    for (const auto& [handle, box] : OpenDialogs()) {
+        if (handle == dialog) return box;
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+
+class TErrorDialog {
+public:
+    TErrorDialog(HWND owner, const rtl::AnsiString& caption, const rtl::AnsiString& text,
+                 const rtl::AnsiString& textAreaName)
+        : owner_(owner), caption_(caption), text_(text), textAreaName_(WideFromAnsi(textAreaName)),
+          font_(CreateMessageFont()) {}
+
+    void Run() {
+        layout_ = LayOut(font_.Get(), owner_, WideFromAnsi(text_));
+        TDialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND, 4);
+        dialog.Item(WS_VISIBLE | SS_ICON, IconId, 0x0082, L"");
+        // Not shown: screen readers name the text area from the static text before it.
+        dialog.Item(SS_LEFT | SS_NOPREFIX, LabelId, 0x0082, textAreaName_);
+        dialog.Item(WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_MULTILINE | ES_READONLY | (layout_.Scrolls ? WS_VSCROLL : 0),
+                    TextId, 0x0081, L"");
+        dialog.Item(WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDOK, 0x0080, L"OK");
+        DialogBoxIndirectParamW(Instance(), dialog.Get(), owner_, &DialogProc, reinterpret_cast<LPARAM>(this));
+    }
+
+    // A message of the box's text area or button; true with result set when it is done.
+    bool ChildMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        if (message == WM_GETDLGCODE && GetDlgCtrlID(child) == TextId) {
+            // A multiline edit asks for every key, Tab, Enter and Escape too (Wine's gives those
+            // to the dialog all the same): here the dialog manager has them, to move the focus,
+            // press OK or close.
+            result = DefSubclassProc(child, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
+            return true;
+        }
+        if (message == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            DWORD from = 0, to = 0;
+            if (GetDlgCtrlID(child) == TextId) SendMessageW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+            if (from != to) return false; // the edit copies its selection
+            CopyBox();
             result = 0;
             return true;
         }
         return false;
-    case WM_CLOSE:
-        answered_ = true;
-        result = 0;
-        return true;
-    case WM_CTLCOLORSTATIC: // the read-only text on the box's face
-        result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-        return false;
-    default:
-        return false;
     }
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+        INT_PTR result = FALSE;
+        forms::ExceptionBarrier([&] {
+            if (message == WM_INITDIALOG) {
+                auto* box = reinterpret_cast<TErrorDialog*>(lParam);
+                OpenDialogs().emplace_back(dialog, box);
+                box->dialog_ = dialog;
+                result = box->Initialise();
+                return;
+            }
+            if (TErrorDialog* box = OpenDialog(dialog)) result = box->Message(message, wParam, lParam);
+        });
+        if (message == WM_NCDESTROY) {
+            auto& dialogs = OpenDialogs();
+            dialogs.erase(std::remove_if(dialogs.begin(), dialogs.end(), [&](const auto& open) { return open.first == dialog; }),
+                          dialogs.end());
+        }
+        return result;
+    }
+
+    INT_PTR Initialise() {
+        SetWindowTextW(dialog_, WideFromAnsi(caption_).c_str());
+        const HWND icon = GetDlgItem(dialog_, IconId);
+        const HWND text = GetDlgItem(dialog_, TextId);
+        const HWND ok = GetDlgItem(dialog_, IDOK);
+        SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_HAND))), 0);
+        for (const HWND child : {GetDlgItem(dialog_, LabelId), text, ok})
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+        SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+        SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
+        SendMessageW(text, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BreakBeforeWords));
+        SetWindowSubclass(text, &ChildProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        SetWindowSubclass(ok, &ChildProc, 0, reinterpret_cast<DWORD_PTR>(this));
+
+        // The text area's own room beside its formatting rectangle (its scroll bar, any margin).
+        const int probe = 1000;
+        SetWindowPos(text, nullptr, 0, 0, probe, probe, SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT format = {};
+        SendMessageW(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        const int extraWidth = std::max<int>(0, probe - (format.right - format.left));
+        const int extraHeight = std::max<int>(0, 2 * format.top);
+
+        const TBoxLayout& l = layout_;
+        const int textWidth = l.TextWidth + extraWidth;
+        const int textHeight = std::max(l.TextHeight + extraHeight, l.Scrolls ? 0 : l.Icon);
+        const int clientWidth = std::max(3 * l.Margin + l.Icon + textWidth, 2 * l.Margin + l.ButtonWidth);
+        const int clientHeight = 3 * l.Margin + std::max(l.Icon, textHeight) + l.ButtonHeight;
+        RECT window = {}, client = {};
+        GetWindowRect(dialog_, &window);
+        GetClientRect(dialog_, &client);
+        const int width = clientWidth + (window.right - window.left) - client.right;
+        const int height = clientHeight + (window.bottom - window.top) - client.bottom;
+        const forms::TScreenArea place = forms::CentredInside(WorkAreaOf(owner_), width, height);
+        SetWindowPos(dialog_, nullptr, place.Left, place.Top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(icon, nullptr, l.Margin, l.Margin, l.Icon, l.Icon, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(text, nullptr, 2 * l.Margin + l.Icon, l.Margin, textWidth, textHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowTextW(text, layout_.Shown.c_str()); // laid out once, at the area's own size
+        SetWindowPos(ok, nullptr, (clientWidth - l.ButtonWidth) / 2, clientHeight - l.Margin - l.ButtonHeight, l.ButtonWidth,
+                     l.ButtonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+
+        MessageBeep(MB_ICONERROR); // the system's box sounds its error as it opens
+        SetFocus(ok);
+        return FALSE; // the focus is set
+    }
+
+    INT_PTR Message(UINT message, WPARAM wParam, LPARAM) {
+        switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                EndDialog(dialog_, LOWORD(wParam));
+                return TRUE;
+            }
+            return FALSE;
+        case WM_CTLCOLORSTATIC: { // the read-only text on the box's face; the brush is the result
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        default: return FALSE;
+        }
+    }
+
+    // The box on the clipboard as the system's box puts itself there.
+    void CopyBox() const {
+        const std::wstring copy =
+            WideFromAnsi(forms::ErrorBoxCopyText(caption_, text_, rtl::AnsiString("OK"), "\r\n"));
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (copy.size() + 1) * sizeof(wchar_t));
+        if (memory == nullptr) return;
+        if (auto* units = static_cast<wchar_t*>(GlobalLock(memory))) {
+            std::copy(copy.begin(), copy.end(), units);
+            units[copy.size()] = L'\0';
+            GlobalUnlock(memory);
+        }
+        if (!OpenClipboard(dialog_)) {
+            GlobalFree(memory);
+            return;
+        }
+        EmptyClipboard();
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory); // else the clipboard owns it
+        CloseClipboard();
+    }
+
+    HWND owner_;
+    HWND dialog_ = nullptr;
+    rtl::AnsiString caption_;
+    rtl::AnsiString text_;
+    std::wstring textAreaName_;
+    TGdiObject<HFONT> font_;
+    TBoxLayout layout_;
+};
+
+LRESULT CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR box) {
+    LRESULT result = 0;
+    bool handled = false;
+    forms::ExceptionBarrier(
+        [&] { handled = reinterpret_cast<TErrorDialog*>(box)->ChildMessage(child, message, wParam, lParam, result); });
+    return handled ? result : DefSubclassProc(child, message, wParam, lParam);
+}
+
+} // namespace
+
+bool SystemBoxShowsWhole(HWND owner, const std::wstring& text) {
+    const TGdiObject<HFONT> font(CreateMessageFont());
+    if (font.Get() == nullptr) return true;
+    const TMeasuringContext dc(font.Get());
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc.Get(), &metrics);
+    const forms::TScreenArea area = WorkAreaOf(owner);
+    const int widest = area.Width * 2 / 3;
+    const int tallest = area.Height * 2 / 3;
+    // The system's box wraps its text at a width of its own choosing (Wine's at its template's,
+    // some 300 pixels; Windows' wider): measured at forty average characters, no wider than it
+    // may wrap, the text is at its tallest, and a word wider than that widens the measure.
+    const int narrowest = std::min(widest, std::max<int>(1, metrics.tmAveCharWidth) * 40);
+    const std::vector<forms::TWrappedLine> lines = Wrap(dc.Get(), text, narrowest, false);
+    const long long height = static_cast<long long>(lines.size()) * std::max<int>(1, metrics.tmHeight);
+    return height <= tallest && std::all_of(lines.begin(), lines.end(), [&](const forms::TWrappedLine& line) {
+               return line.Width <= widest;
+           });
+}
+
+void TWin32ErrorBox::Show(HWND owner, const rtl::AnsiString& caption, const rtl::AnsiString& text,
+                          const rtl::AnsiString& textAreaName) {
+    TErrorDialog box(owner, caption, text, textAreaName);
+    box.Run();
 }
 
 } // namespace win32

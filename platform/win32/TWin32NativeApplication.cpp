@@ -6,6 +6,7 @@
 #include "Win32Api.h"
 #include "application/ExceptionBarrier.h"
 #include "os/Process.h"
+#include "rtl/OwnTexts.h"
 #include "application/TApplication.h"
 
 namespace win32 {
@@ -71,12 +72,11 @@ void TWin32NativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const
     const std::wstring wideCaption = WideFromAnsi(caption);
     // The system's box lays the text out itself, and runs a long word or a tall text off the
     // screen: such a text goes in a box of our own.
-    if (SystemBoxShowsWhole(wideText)) {
-        MessageBoxW(GetActiveWindow(), wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR);
+    const HWND owner = GetActiveWindow();
+    if (SystemBoxShowsWhole(owner, wideText)) {
+        MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR);
     } else {
-        // The box of our own names its parts in the user's language: its text area is
-        // rtl::OwnText(rtl::TOwnText::ErrorTextAreaName, language_).
-        TWin32ErrorBox::Show(GetActiveWindow(), wideCaption, wideText);
+        TWin32ErrorBox::Show(owner, caption, text, rtl::OwnText(rtl::TOwnText::ErrorTextAreaName, language_));
     }
 }
 

@@ -23,6 +23,31 @@ forms::TScreenArea TWin32Screen::WorkArea() const {
     return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
+namespace {
+
+forms::TScreenArea WorkAreaOfMonitor(HMONITOR monitor) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (monitor == nullptr || !GetMonitorInfoW(monitor, &info)) return {};
+    const RECT& area = info.rcWork;
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+} // namespace
+
+forms::TScreenArea TWin32Screen::WorkAreaAt(const forms::TScreenArea& frame) const {
+    const RECT rect = {frame.Left, frame.Top, frame.Left + frame.Width, frame.Top + frame.Height};
+    const forms::TScreenArea area = WorkAreaOfMonitor(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
+    return area.Width > 0 ? area : WorkArea();
+}
+
+forms::TScreenArea WorkAreaOf(HWND window) {
+    const HMONITOR monitor = window != nullptr ? MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)
+                                               : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const forms::TScreenArea area = WorkAreaOfMonitor(monitor);
+    return area.Width > 0 ? area : TWin32Screen().WorkArea();
+}
+
 int TWin32FontMetrics::TextHeight(const forms::TFont& font) const {
     const TGdiObject<HFONT> handle(CreateFontOf(font));
     return handle.Get() != nullptr ? LineHeightOf(handle.Get()) : 0;

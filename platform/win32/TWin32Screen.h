@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Win32Api.h"
 #include "forms/TScreen.h"
 
 namespace win32 {
@@ -11,9 +12,15 @@ public:
     int PixelsPerInch() const override;
     // SPI_GETWORKAREA: the primary monitor's work area.
     forms::TScreenArea WorkArea() const override;
+    // MonitorFromRect (the nearest monitor where the frame lies on none) and its work area.
+    forms::TScreenArea WorkAreaAt(const forms::TScreenArea& frame) const override;
 };
 
 // Text heights of fonts as GDI draws them (tmHeight), and widths of texts in them.
+// The work area of the monitor window is on (MonitorFromWindow: the nearest one, the primary for
+// no window), as the system's message box reads it for its owner.
+forms::TScreenArea WorkAreaOf(HWND window);
+
 class TWin32FontMetrics final : public forms::TFontMetrics {
 public:
     int TextHeight(const forms::TFont& font) const override;

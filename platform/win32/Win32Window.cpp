@@ -50,7 +50,6 @@ void RegisterClasses() {
         // click fits the chart's view to its points again.
         RegisterOne(ChartClassName, CS_DBLCLKS, nullptr, false);
         RegisterOne(PanelClassName, 0, GetSysColorBrush(COLOR_BTNFACE), false);
-        RegisterOne(ErrorBoxClassName, 0, GetSysColorBrush(COLOR_BTNFACE), false);
         return true;
     }();
     (void)registered;

@@ -51,7 +51,6 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
 inline constexpr const wchar_t* FormClassName = L"PlotForm";
 inline constexpr const wchar_t* ChartClassName = L"PlotChart";
 inline constexpr const wchar_t* PanelClassName = L"PlotPanel";
-inline constexpr const wchar_t* ErrorBoxClassName = L"PlotErrorBox";
 void RegisterClasses();
 
 // The program's module (the executable).

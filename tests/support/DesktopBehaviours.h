@@ -139,10 +139,12 @@ inline std::string NotAFloat(const std::string& x) { return "'" + x + "' is not 
 
 // The cases, each on a newly started Form1 with both series empty.
 inline const std::vector<TBehaviourCase>& Cases() {
-    // A pasted word of 5,000 letters, and 5,000 letters with spaces.
+    // A pasted word of 5,000 letters, and 10,000 letters with spaces.
     static const std::string longWord = Repeated("\xD0\xB6", 5000); // ж
     static const std::string longLatinWord = Repeated("w", 5000);
-    static const std::string tallText = Repeated("ab ", 1666);
+    static const std::string tallText = Repeated("ab ", 3333); // taller than a box on a 1280x1024 screen may be
+    // A text of two or three lines in the box: digits a letter makes no number.
+    static const std::string number200 = Repeated("1234567890", 19) + "123456789x";
     static const std::vector<TBehaviourCase> cases = {
         {"EnterPressesTheFocusedButton",
          {{TAction::Paste, "Edit1", "2"}, {TAction::Paste, "Edit2", "3"}, {TAction::Focus, "Button1"}, {TAction::Press, "", "", TKey::Enter}},
@@ -193,6 +195,8 @@ inline const std::vector<TBehaviourCase>& Cases() {
          TKey::Escape, {true, true}},
         {"ErrorBoxTallTextScrollsAnsweredWithSpace", CommandWithX(tallText.c_str()), 0, 0, {NotAFloat(tallText)}, {},
          TKey::Space, {true, true}},
+        {"ErrorBox200CharactersShowNoScrollBar", CommandWithX(number200.c_str()), 0, 0, {NotAFloat(number200)}, {},
+         TKey::Enter, {true, false}},
         // Copying the points from the chart's menu reads them and changes nothing: the fields
         // keep their texts, the focus stays in the field that had it.
         {"CopyPointsFromTheChartsMenuKeepsTheFieldsAndTheFocus",

@@ -122,7 +122,8 @@ protected:
             box.WorkArea = Area(seen.workArea);
             box.LinesFit = seen.linesFit;
             box.TextReachable = seen.textReachable;
-            box.Scrolls = seen.scrolls;
+            // A scroll bar with no room to move counts: the box shows one only for a text it scrolls.
+            box.Scrolls = seen.scrolls || seen.scrollBar;
             box.OkInView = seen.okInView;
             for (const TWin32BoxSeen::TLine& line : seen.lines) box.Lines.push_back({os::Utf8FromWide(line.text), line.wrapped});
             box.ClosedByKey = seen.closedByKey;
@@ -153,9 +154,12 @@ protected:
         GetWindowRect(FormWindow(), &frame);
         return {frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top};
     }
+    // Of the form's monitor.
     forms::TScreenArea WorkArea() override {
-        RECT area = {};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(FormWindow(), MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& area = monitor.rcWork;
         return {area.left, area.top, area.right - area.left, area.bottom - area.top};
     }
 

@@ -11,7 +11,9 @@
 
 // What a box showed, read from its windows while it was up.
 struct TWin32BoxSeen {
-    std::wstring className; // "#32770" for the system's box
+    std::wstring className; // "#32770", the system's dialog class, for both boxes
+    bool textArea = false;  // the text in an edit (the program's own box), not a static text
+    bool scrollBar = false; // the text's area has a vertical scroll bar
     std::wstring caption;
     std::wstring text; // line ends as "\n"
     std::vector<std::wstring> buttons;
@@ -70,8 +72,17 @@ inline void ReadStaticText(HWND child, TWin32BoxSeen& into) {
 // rectangle, and its vertical scroll bar.
 inline void ReadEditText(HWND child, TWin32BoxSeen& into) {
     const std::wstring raw = FullText(child); // the edit's indices count its "\r\n"
-    into.text = raw;
-    into.text.erase(std::remove(into.text.begin(), into.text.end(), L'\r'), into.text.end());
+    into.textArea = true;
+    // The text without the edit's soft line breaks ("\r\r\n", where a line was wrapped), its own
+    // breaks as "\n".
+    into.text.clear();
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw.compare(i, 3, L"\r\r\n") == 0) {
+            i += 2;
+        } else if (raw[i] != L'\r') {
+            into.text += raw[i];
+        }
+    }
     RECT format = {};
     SendMessageW(child, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
     const int lines = static_cast<int>(SendMessageW(child, EM_GETLINECOUNT, 0, 0));
@@ -88,7 +99,9 @@ inline void ReadEditText(HWND child, TWin32BoxSeen& into) {
         const std::wstring shown = piece.substr(0, piece.find_last_not_of(L" \t") + 1);
         into.linesFit = into.linesFit && TextWidth(dc, shown) <= format.right - format.left;
         const LRESULT next = line + 1 < lines ? SendMessageW(child, EM_LINEINDEX, line + 1, 0) : -1;
-        const bool atBreak = next > 0 && static_cast<std::size_t>(next) <= raw.size() && raw[static_cast<std::size_t>(next) - 1] == L'\n';
+        const auto at = static_cast<std::size_t>(next);
+        const bool softBreak = next >= 3 && at <= raw.size() && raw.compare(at - 3, 3, L"\r\r\n") == 0;
+        const bool atBreak = next > 0 && at <= raw.size() && raw[at - 1] == L'\n' && !softBreak;
         into.lines.push_back({piece, next > 0 && !atBreak});
     }
     SelectObject(dc, previous);
@@ -96,7 +109,8 @@ inline void ReadEditText(HWND child, TWin32BoxSeen& into) {
     SCROLLINFO scroll = {};
     scroll.cbSize = sizeof scroll;
     scroll.fMask = SIF_ALL;
-    const bool hasScroll = (GetWindowLongPtrW(child, GWL_STYLE) & WS_VSCROLL) != 0 && GetScrollInfo(child, SB_VERT, &scroll);
+    into.scrollBar = (GetWindowLongPtrW(child, GWL_STYLE) & WS_VSCROLL) != 0;
+    const bool hasScroll = into.scrollBar && GetScrollInfo(child, SB_VERT, &scroll);
     into.scrolls = hasScroll && scroll.nMax - scroll.nMin + 1 > static_cast<int>(scroll.nPage);
     const int shown = metrics.tmHeight > 0 ? (format.bottom - format.top) / metrics.tmHeight : 0;
     into.textReachable = lines <= shown || (into.scrolls && scroll.nMax - scroll.nMin + 1 >= lines);
@@ -120,7 +134,7 @@ inline BOOL CALLBACK ReadBoxPart(HWND child, LPARAM box) {
         if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
             const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
             into.errorIcon = into.errorIcon || (icon != nullptr && icon == LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_HAND)));
-        } else if (!FullText(child).empty()) {
+        } else if (IsWindowVisible(child) && !FullText(child).empty()) {
             ReadStaticText(child, into);
         }
     }
@@ -133,7 +147,7 @@ inline constexpr const wchar_t* AnsweredMark = L"PlotTestAnswered";
 
 inline BOOL CALLBACK ReadAndAnswerABox(HWND window, LPARAM) {
     const std::wstring kind = ClassOf(window);
-    if ((kind != L"#32770" && kind != L"PlotErrorBox") || !IsWindowVisible(window)) return TRUE;
+    if (kind != L"#32770" || !IsWindowVisible(window)) return TRUE;
     if (GetPropW(window, AnsweredMark) != nullptr) {
         if (!boxesSeen.empty()) boxesSeen.back().closedByKey = false;
         PostMessageW(window, WM_COMMAND, IDOK, 0);
@@ -145,7 +159,10 @@ inline BOOL CALLBACK ReadAndAnswerABox(HWND window, LPARAM) {
     box.owner = GetWindow(window, GW_OWNER);
     box.ownerEnabled = box.owner == nullptr || IsWindowEnabled(box.owner);
     GetWindowRect(window, &box.frame);
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &box.workArea, 0);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    box.workArea = monitor.rcWork;
     EnumChildWindows(window, ReadBoxPart, reinterpret_cast<LPARAM>(&box));
     boxesSeen.push_back(box);
     SetPropW(window, AnsweredMark, reinterpret_cast<HANDLE>(1));
