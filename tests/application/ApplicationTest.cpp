@@ -29,14 +29,12 @@ const TResourceTable NoResources{std::span<const TResource>()};
 
 class Application_ : public testing::Test {
 protected:
-    void SetUp() override { saved_ = rtl::FormatSettings(); }
-    void TearDown() override { rtl::FormatSettings() = saved_; }
-
     TFakeNative native_;
     TFixedLocale locale_;
     TFakePeers peers_;
     TBackendScope backend_{TBackend{&peers_, nullptr, nullptr}};
-    rtl::TFormatSettings saved_;
+    // What a test reads again from its locale is undone after it.
+    const rtl::TFormatSettingsOverride settings_{rtl::FormatSettings()};
 };
 
 TEST_F(Application_, TitleComesFromTheExecutablesFileName) {
@@ -95,7 +93,7 @@ TEST_F(Application_, AFailingBoxNeverLetsTheErrorOut) {
 
 TEST_F(Application_, SettingsChangeReadsTheDecimalSeparatorAgain) {
     TApplication application(native_, locale_, NoResources);
-    rtl::FormatSettings().DecimalSeparator = '.';
+    const rtl::TFormatSettingsOverride point('.');
     locale_.symbol = ",";
     application.SettingsChanged();
     EXPECT_EQ(rtl::StrToFloat("1,5"), 1.5L);
