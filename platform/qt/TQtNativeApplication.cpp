@@ -1,10 +1,13 @@
 #include "TQtNativeApplication.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPointer>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -16,6 +19,7 @@
 #include "TQtErrorBox.h"
 #include "application/ExceptionBarrier.h"
 #include "application/TApplication.h"
+#include "rtl/Exception.h"
 
 namespace qt {
 namespace {
@@ -51,6 +55,19 @@ private:
             }
         }
     }
+};
+
+// While it lives, Qt's messages are dropped: its image readers say on Qt's log what they find
+// wrong in a damaged file, and the application says it once itself.
+class TQuietQtLog final {
+public:
+    TQuietQtLog() : previous_(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
+    ~TQuietQtLog() { qInstallMessageHandler(previous_); }
+    TQuietQtLog(const TQuietQtLog&) = delete;
+    TQuietQtLog& operator=(const TQuietQtLog&) = delete;
+
+private:
+    QtMessageHandler previous_;
 };
 
 } // namespace
@@ -110,15 +127,31 @@ std::string TQtNativeApplication::ExecutablePath() const {
 
 void TQtNativeApplication::SetTitle(const rtl::AnsiString& title) { QCoreApplication::setApplicationName(ToQString(title)); }
 
-void TQtNativeApplication::SetIcon(const forms::TIcon& icon) {
-    // Every size goes to the window system, which shows the one nearest to what it needs.
-    QIcon qicon;
-    for (const forms::TIconImage& image : icon.Images) {
-        const QImage view(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Width, image.Height,
-                          QImage::Format_ARGB32);
-        qicon.addPixmap(QPixmap::fromImage(view.copy()));
+void TQtNativeApplication::SetIcon(std::string_view file) {
+    // Qt's ico reader (the image plugin qtbase ships) decodes each image of the file, bitmaps and
+    // PNG alike; every one goes to the window system, which shows the one nearest to what it
+    // needs. An image it cannot decode is passed over.
+    QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
+    QIcon icon;
+    QString reason;
+    {
+        const TQuietQtLog quiet;
+        for (int index = 0; index < reader.imageCount(); ++index) {
+            if (!reader.jumpToImage(index)) break;
+            const QImage image = reader.read();
+            if (image.isNull()) {
+                reason = reader.errorString();
+                continue;
+            }
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+        if (reader.imageCount() <= 0) reason = reader.errorString();
     }
-    QApplication::setWindowIcon(qicon);
+    if (icon.isNull()) throw rtl::Exception("Invalid icon: " + ReadAsAnsi(reason));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace qt

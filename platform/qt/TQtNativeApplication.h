@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "application/TNativeApplication.h"
 #include "os/Process.h"
@@ -27,7 +28,7 @@ public:
     std::optional<int> StartupShowCommand() const override { return showCommand_; }
     std::string ExecutablePath() const override;
     void SetTitle(const rtl::AnsiString& title) override;
-    void SetIcon(const forms::TIcon& icon) override;
+    void SetIcon(std::string_view file) override;
 
     // The one the system gave the process (Linux gives none); tests give one here.
     void SetStartupShowCommand(std::optional<int> command) { showCommand_ = command; }

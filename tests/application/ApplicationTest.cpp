@@ -45,23 +45,25 @@ TEST_F(Application_, TitleComesFromTheExecutablesFileName) {
     EXPECT_EQ(Application, &application);
 }
 
-TEST_F(Application_, IconComesFromTheResourceMainIcon) {
+TEST_F(Application_, IconComesFromTheResourceMainIconAsItsBytesStand) {
     std::ifstream in(PLOT_ICON_PATH, std::ios::binary);
     const std::string icon{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(icon.empty());
     const TResource entries[] = {{"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
     TApplication application(native_, locale_, TResourceTable(entries));
-    EXPECT_EQ(native_.iconWidths, (std::vector<int>{16, 24, 32, 48, 256})) << "every size it holds";
+    EXPECT_EQ(native_.icons, std::vector<std::string>{icon}) << "the toolkit decodes the file itself";
 }
 
-TEST_F(Application_, AnIconThatCannotBeDecodedIsSaidOnceOnStandardErrorAndTheApplicationStarts) {
+TEST_F(Application_, AnIconTheToolkitCannotShowIsSaidOnceOnStandardErrorAndTheApplicationStarts) {
     native_.exePath = "/usr/bin/plot";
+    native_.iconRefusal = "Invalid icon: no images";
     const std::string icon("\0\0\1\0\0\0", 6); // an icon file with no image
     const TResource entries[] = {{"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
     testing::internal::CaptureStderr();
     TApplication application(native_, locale_, TResourceTable(entries));
     const std::string standardError = testing::internal::GetCapturedStderr();
     EXPECT_EQ(standardError, "plot: the icon MAINICON is not shown: Invalid icon: no images\n");
-    EXPECT_EQ(native_.iconsSet, 0) << "the windows go without an icon";
+    EXPECT_TRUE(native_.icons.empty()) << "the windows go without an icon";
     EXPECT_EQ(Application, &application);
 }
 
