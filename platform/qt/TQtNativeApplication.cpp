@@ -1,5 +1,9 @@
 #include "TQtNativeApplication.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -128,9 +132,11 @@ std::string TQtNativeApplication::ExecutablePath() const {
 void TQtNativeApplication::SetTitle(const rtl::AnsiString& title) { QCoreApplication::setApplicationName(ToQString(title)); }
 
 void TQtNativeApplication::SetIcon(std::string_view file) {
-    // Qt's ico reader (the image plugin qtbase ships) decodes each image of the file, bitmaps and
-    // PNG alike; every one goes to the window system, which shows the one nearest to what it
-    // needs. An image it cannot decode is passed over.
+    // Qt's ico reader (the image plugin qtbase ships) decodes the file's images, bitmaps and PNG
+    // alike; one of each size goes to the window system, which shows the one nearest to what it
+    // needs. Of several images of one size (the 32-pixel picture also in 16 colours, for displays
+    // of few colours) the one of most bits per pixel is decoded, or the next should it fail; the
+    // reader tells each image's size and format from its header alone.
     QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -139,16 +145,34 @@ void TQtNativeApplication::SetIcon(std::string_view file) {
     QString reason;
     {
         const TQuietQtLog quiet;
+        struct TEntry {
+            QSize Size;
+            int Depth;
+            int Index;
+        };
+        std::vector<TEntry> entries;
         for (int index = 0; index < reader.imageCount(); ++index) {
             if (!reader.jumpToImage(index)) break;
-            const QImage image = reader.read();
+            entries.push_back({reader.size(), QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel(), index});
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+            if (a.Size.width() != b.Size.width()) return a.Size.width() < b.Size.width();
+            if (a.Size.height() != b.Size.height()) return a.Size.height() < b.Size.height();
+            return a.Depth > b.Depth;
+        });
+        std::optional<QSize> decoded;
+        for (const TEntry& entry : entries) {
+            if (decoded == entry.Size) continue;
+            QImage image;
+            if (reader.jumpToImage(entry.Index)) image = reader.read();
             if (image.isNull()) {
                 reason = reader.errorString();
                 continue;
             }
-            icon.addPixmap(QPixmap::fromImage(image));
+            icon.addPixmap(QPixmap::fromImage(std::move(image)));
+            decoded = entry.Size;
         }
-        if (reader.imageCount() <= 0) reason = reader.errorString();
+        if (entries.empty()) reason = reader.errorString();
     }
     if (icon.isNull()) throw rtl::Exception("Invalid icon: " + ReadAsAnsi(reason));
     QApplication::setWindowIcon(icon);

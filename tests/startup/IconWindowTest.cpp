@@ -4,7 +4,9 @@
 // starts all the same.
 
 #include <QIcon>
+#include <QImage>
 #include <QWidget>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,14 +22,49 @@ std::string FileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(QtIcon, EveryImageQtDecodesReachesTheWindowSystem) {
+// The formulas of tools/icon/make_test_icons.py.
+QRgb Formula(int x, int y, int v, bool alpha) {
+    const int a = alpha ? ((x + 2 * y) * 9 + v) & 255 : 255;
+    return qRgba((x * 7 + v * 31) & 255, (y * 11 + v * 17) & 255, ((x ^ y) * 5 + v) & 255, a);
+}
+
+QRgb PaletteFormula(int index) {
+    return qRgba(index & 255, (255 - index) & 255, (index * 7) & 255, index < 128 ? (index * 2) & 255 : 255);
+}
+
+TEST(QtIcon, OneImageOfEachSizeReachesTheWindowSystemTheOneOfMostColours) {
     TQtProgram program;
-    // sizes.ico (tools/icon/make_test_icons.py): bitmaps of 4, 8, 24 and 32 bits and PNG entries
-    // at 16 to 48 pixels, and at 64 a 16-bit PNG.
+    // sizes.ico: at 16 a 4-bit bitmap and a PNG with a palette, at 32 an 8-bit and a 32-bit
+    // bitmap, at 48 an RGBA PNG and a 24-bit bitmap, at 20 and 24 one image each; at 40 and 64
+    // two PNG entries whose data do not match their headers, which Qt refuses.
     program.Native().SetIcon(FileBytes(PLOT_TEST_ICONS "/sizes.ico"));
-    const QList<QSize> shown = QApplication::windowIcon().availableSizes();
-    for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32), QSize(48, 48)})
-        EXPECT_TRUE(shown.contains(size)) << size.width();
+    const QIcon icon = QApplication::windowIcon();
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
+    const struct {
+        int side;
+        QRgb (*pixel)(int x, int y);
+    } kept[] = {
+        {16, [](int x, int y) { return PaletteFormula((x * 3 + y + 1) & 255); }},
+        {32, [](int x, int y) { return Formula(x, y, 4, true); }},
+        {48, [](int x, int y) { return Formula(x, y, 5, true); }},
+    };
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.side);
+        const QImage image = icon.pixmap(QSize(k.side, k.side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(image.size(), QSize(k.side, k.side));
+        int wrong = 0;
+        for (int y = 0; y < k.side; ++y) {
+            for (int x = 0; x < k.side; ++x) {
+                const QRgb seen = image.pixel(x, y), expected = qPremultiply(k.pixel(x, y));
+                const bool near = qAlpha(seen) == qAlpha(expected) && std::abs(qRed(seen) - qRed(expected)) <= 1 &&
+                                  std::abs(qGreen(seen) - qGreen(expected)) <= 1 && std::abs(qBlue(seen) - qBlue(expected)) <= 1;
+                if (!near && wrong++ < 3)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << seen << ", not " << expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(QtIcon, TheWindowsGetEverySizeOfTheEmbeddedIcon) {
