@@ -141,6 +141,8 @@ void TQtNativeApplication::SetIcon(std::string_view file) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");
+    // The bytes are an icon file: no other format is guessed from them (nor its plugin loaded).
+    reader.setAutoDetectImageFormat(false);
     QIcon icon;
     QString reason;
     {
