@@ -13,7 +13,8 @@ namespace qt {
 // The application object's native side on Qt. It owns the QApplication, made without the
 // process's real arguments so that no Qt option given on the command line changes the program;
 // loads Qt's own translations for the desktop's language; runs the event loop; shows the modal
-// error box (TQtErrorBox); and relays the desktop's announcement of changed settings (Qt's
+// error box (TQtErrorBox); gives the windows the application's icon, which Qt's ico reader
+// decodes; and relays the desktop's announcement of changed settings (Qt's
 // locale-change event to the application) to forms::Application through the exception barrier.
 // Create one per process, before any window. This header includes no Qt.
 class TQtNativeApplication final : public forms::TNativeApplication {
