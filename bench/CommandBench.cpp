@@ -15,6 +15,7 @@
 namespace {
 
 struct TCommandBench {
+    const rtl::TFormatSettingsOverride decimalPoint{'.'};
     TForm1 form;
     forms::TEdit edit1;
     forms::TEdit edit2;
@@ -22,7 +23,6 @@ struct TCommandBench {
     chart::TPointSeries series2;
 
     TCommandBench(const char* x, const char* y) {
-        rtl::FormatSettings().DecimalSeparator = '.';
         series1.XValues.Order = chart::loAscending;
         series2.XValues.Order = chart::loAscending;
         form.Edit1 = &edit1;

@@ -1,10 +1,15 @@
-// Start-up of the program against a bare Qt window with the same seven widgets built in code,
-// side by side in one run. Each iteration starts a fresh process (this program again, in one of
-// its child roles) and measures the time from before the process starts until its window has
-// been shown and painted once, and the process's peak resident memory. Both children run on the
-// display of the environment, or on Qt's offscreen platform where there is none.
+// Start-up of the program against a bare Qt window with the same seven widgets built in code, in
+// alternating runs: each iteration starts this program once as the program and once as the bare
+// window, each a fresh process, and measures the time from before the process starts until its
+// window has been shown and painted once, and the process's peak resident memory. The
+// benchmark's time is the program's; the counters give the medians of both and their ratios.
+// Both children run on the display of the environment, or on Qt's offscreen platform where there
+// is none.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -120,21 +125,54 @@ bool StartChild(const char* role, double& seconds, long& peakKilobytes) {
     return true;
 }
 
-void Startup(benchmark::State& state, const char* role) {
-    long peak = 0;
-    for (auto _ : state) {
-        double seconds = 0;
-        if (!StartChild(role, seconds, peak)) {
-            state.SkipWithError("the child process failed");
-            break;
-        }
-        state.SetIterationTime(seconds);
-    }
-    state.counters["peak_rss_kB"] = static_cast<double>(peak);
+struct TStart {
+    double Seconds = 0;
+    long PeakKilobytes = 0;
+};
+
+template <typename T>
+T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-BENCHMARK_CAPTURE(Startup, plot, "--child-plot")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(Startup, bare_qt_window, "--child-bare")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+void StartupAgainstBareWindow(benchmark::State& state) {
+    std::vector<double> plotSeconds, bareSeconds;
+    std::vector<long> plotPeaks, barePeaks;
+    // One pair untimed first: the first start of a process reads its files from the disk.
+    TStart warmPlot, warmBare;
+    if (!StartChild("--child-plot", warmPlot.Seconds, warmPlot.PeakKilobytes) ||
+        !StartChild("--child-bare", warmBare.Seconds, warmBare.PeakKilobytes)) {
+        state.SkipWithError("a child process failed");
+        return;
+    }
+    for (auto _ : state) {
+        TStart plot, bare;
+        if (!StartChild("--child-plot", plot.Seconds, plot.PeakKilobytes) ||
+            !StartChild("--child-bare", bare.Seconds, bare.PeakKilobytes)) {
+            state.SkipWithError("a child process failed");
+            return;
+        }
+        state.SetIterationTime(plot.Seconds);
+        plotSeconds.push_back(plot.Seconds);
+        bareSeconds.push_back(bare.Seconds);
+        plotPeaks.push_back(plot.PeakKilobytes);
+        barePeaks.push_back(bare.PeakKilobytes);
+    }
+    if (plotSeconds.empty()) return;
+    const double plotMedian = Median(plotSeconds), bareMedian = Median(bareSeconds);
+    const long plotPeak = Median(plotPeaks), barePeak = Median(barePeaks);
+    state.counters["plot_ms"] = plotMedian * 1e3;
+    state.counters["bare_ms"] = bareMedian * 1e3;
+    state.counters["time_ratio"] = plotMedian / bareMedian;
+    state.counters["plot_peak_kB"] = static_cast<double>(plotPeak);
+    state.counters["bare_peak_kB"] = static_cast<double>(barePeak);
+    state.counters["memory_ratio"] = static_cast<double>(plotPeak) / static_cast<double>(barePeak);
+}
+
+// Seven pairs: the figures are their medians.
+BENCHMARK(StartupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 

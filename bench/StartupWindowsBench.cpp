@@ -2,7 +2,8 @@
 // built in code, in alternating runs: each iteration starts the Windows child
 // (bench/windows/StartupChild.cpp) once as the program and once as the bare window. Each child
 // measures from its process's creation to the end of its first paint, and its peak working set
-// then. The benchmark's time is the program's; the counters give both and their ratios.
+// then. The benchmark's time is the program's; the counters give the medians of both and their
+// ratios.
 //
 // Usage: bench_startup_windows <wine-run.sh> <startup_child.exe> [benchmark options]
 // on a display (DISPLAY), which the children get through PLOT_WINE_DISPLAY. Start a persistent
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,8 +42,14 @@ bool StartChild(const char* role, TStart& start) {
     return true;
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void StartupAgainstBareWindow(benchmark::State& state) {
-    double plotSeconds = 0, bareSeconds = 0, plotPeak = 0, barePeak = 0;
+    std::vector<double> plotSeconds, bareSeconds, plotPeaks, barePeaks;
     // One pair untimed first: the first start of a process reads its files from the disk.
     TStart warmPlot, warmBare;
     if (!StartChild("--plot", warmPlot) || !StartChild("--bare", warmBare)) {
@@ -55,22 +63,25 @@ void StartupAgainstBareWindow(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(plot.Seconds);
-        plotSeconds += plot.Seconds;
-        bareSeconds += bare.Seconds;
-        plotPeak = std::max(plotPeak, plot.PeakBytes);
-        barePeak = std::max(barePeak, bare.PeakBytes);
+        plotSeconds.push_back(plot.Seconds);
+        bareSeconds.push_back(bare.Seconds);
+        plotPeaks.push_back(plot.PeakBytes);
+        barePeaks.push_back(bare.PeakBytes);
     }
-    const double runs = static_cast<double>(state.iterations());
-    if (runs == 0 || bareSeconds == 0 || barePeak == 0) return;
-    state.counters["plot_ms"] = plotSeconds / runs * 1e3;
-    state.counters["bare_ms"] = bareSeconds / runs * 1e3;
-    state.counters["time_ratio"] = plotSeconds / bareSeconds;
+    if (plotSeconds.empty()) return;
+    const double plotMedian = Median(plotSeconds), bareMedian = Median(bareSeconds);
+    const double plotPeak = Median(plotPeaks), barePeak = Median(barePeaks);
+    if (bareMedian == 0 || barePeak == 0) return;
+    state.counters["plot_ms"] = plotMedian * 1e3;
+    state.counters["bare_ms"] = bareMedian * 1e3;
+    state.counters["time_ratio"] = plotMedian / bareMedian;
     state.counters["plot_peak_kB"] = plotPeak / 1024;
     state.counters["bare_peak_kB"] = barePeak / 1024;
     state.counters["memory_ratio"] = plotPeak / barePeak;
 }
 
-BENCHMARK(StartupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// Seven pairs: the figures are their medians.
+BENCHMARK(StartupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "ApplicationTitle.h"
 #include "ExceptionBarrier.h"
 #include "ErrorText.h"
-#include "TIconImage.h"
 #include "reader/TResourceTable.h"
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
@@ -28,14 +27,12 @@ TApplication::TApplication(TNativeApplication& native, const os::TLocaleSource& 
     native_.SetLanguage(rtl::UserLanguage());
     SetTitle(TitleFromExeName(native_.ExecutablePath()));
     if (const TResource* icon = resources.Find("MAINICON")) {
-        TIcon decoded;
         try {
-            decoded = DecodeIcon(std::string_view(reinterpret_cast<const char*>(icon->Data), icon->Size));
+            native_.SetIcon(std::string_view(reinterpret_cast<const char*>(icon->Data), icon->Size));
         } catch (const rtl::Exception& error) {
             // The program starts all the same, its windows without an icon.
             rtl::WriteErrorLine(title_ + ": the icon MAINICON is not shown: " + error.Message());
         }
-        if (!decoded.Images.empty()) native_.SetIcon(decoded);
     }
     Application = this;
     SetEventExceptionHandler(&HandleWithApplication);

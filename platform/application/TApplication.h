@@ -21,8 +21,8 @@ namespace forms {
 class TApplication : public TComponent, public TFormHost {
 public:
     // Reads the user's language from locale and tells the native side; takes its default title
-    // from the executable's file name and its icon from the resource
-    // MAINICON of the program's resources (an icon that cannot be decoded is said once on
+    // from the executable's file name and hands the bytes of the resource MAINICON to the native
+    // side, whose toolkit decodes the icon (an icon it can show nothing of is said once on
     // standard error, and the windows go without one), and installs itself as the handler of
     // exceptions from event handlers.
     TApplication(TNativeApplication& native, const os::TLocaleSource& locale, const TResourceTable& resources);

@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "TIconImage.h"
 #include "rtl/AnsiString.h"
 #include "rtl/OwnTexts.h"
 
@@ -28,9 +28,14 @@ public:
     virtual std::optional<int> StartupShowCommand() const = 0;
     // The path of the running executable (UTF-8), for the application's default title.
     virtual std::string ExecutablePath() const = 0;
-    // The application's name and icon on the desktop (the icon's images, one for each size).
+    // The application's name on the desktop.
     virtual void SetTitle(const rtl::AnsiString& title) = 0;
-    virtual void SetIcon(const TIcon& icon) = 0;
+    // The application's icon on the desktop, from the bytes of the resource MAINICON as the
+    // program's resources hold it (an icon file on Linux, the icon group's directory on
+    // Windows): the toolkit decodes them itself and gives the windows every size they hold.
+    // Raises rtl::Exception with the reason when it can show nothing of them; the windows then
+    // go without an icon.
+    virtual void SetIcon(std::string_view icon) = 0;
     // The language of the program's own words in what the native side shows (the error box's
     // names for its parts).
     virtual void SetLanguage(rtl::TLanguage language) = 0;

@@ -3,16 +3,14 @@
 #include <QApplication>
 #include <QPointer>
 #include <QEvent>
-#include <QIcon>
-#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
 
 #include "QtColor.h"
 #include "QtDisplayCheck.h"
+#include "QtIcon.h"
 #include "QtText.h"
 #include "TQtErrorBox.h"
 #include "application/ExceptionBarrier.h"
@@ -122,15 +120,6 @@ std::string TQtNativeApplication::ExecutablePath() const {
 
 void TQtNativeApplication::SetTitle(const rtl::AnsiString& title) { QCoreApplication::setApplicationName(ToQString(title)); }
 
-void TQtNativeApplication::SetIcon(const forms::TIcon& icon) {
-    // Every size goes to the window system, which shows the one nearest to what it needs.
-    QIcon qicon;
-    for (const forms::TIconImage& image : icon.Images) {
-        const QImage view(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Width, image.Height,
-                          QImage::Format_ARGB32);
-        qicon.addPixmap(QPixmap::fromImage(view.copy()));
-    }
-    QApplication::setWindowIcon(qicon);
-}
+void TQtNativeApplication::SetIcon(std::string_view file) { QApplication::setWindowIcon(IconFromFile(file)); }
 
 } // namespace qt

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "application/TNativeApplication.h"
 #include "os/Process.h"
@@ -12,7 +13,8 @@ namespace qt {
 // The application object's native side on Qt. It owns the QApplication, made without the
 // process's real arguments so that no Qt option given on the command line changes the program;
 // loads Qt's own translations for the desktop's language; runs the event loop; shows the modal
-// error box (TQtErrorBox); and relays the desktop's announcement of changed settings (Qt's
+// error box (TQtErrorBox); gives the windows the application's icon, which Qt's ico reader
+// decodes; and relays the desktop's announcement of changed settings (Qt's
 // locale-change event to the application) to forms::Application through the exception barrier.
 // Create one per process, before any window. This header includes no Qt.
 class TQtNativeApplication final : public forms::TNativeApplication {
@@ -27,7 +29,7 @@ public:
     std::optional<int> StartupShowCommand() const override { return showCommand_; }
     std::string ExecutablePath() const override;
     void SetTitle(const rtl::AnsiString& title) override;
-    void SetIcon(const forms::TIcon& icon) override;
+    void SetIcon(std::string_view file) override;
     void SetLanguage(rtl::TLanguage language) override { language_ = language; }
 
     // The one the system gave the process (Linux gives none); tests give one here.

@@ -38,12 +38,28 @@ TFormatSettings FormatSettingsFrom(const os::TLocaleSource& source) {
     return settings;
 }
 
-TFormatSettings& FormatSettings() {
+namespace {
+
+TFormatSettings& SettingsInEffect() {
     static TFormatSettings settings = FormatSettingsFrom(os::TSystemLocaleSource());
     return settings;
 }
 
-void ReadFormatSettings(const os::TLocaleSource& source) { FormatSettings() = FormatSettingsFrom(source); }
+} // namespace
+
+const TFormatSettings& FormatSettings() { return SettingsInEffect(); }
+
+TFormatSettingsOverride::TFormatSettingsOverride(const TFormatSettings& settings) : saved_(SettingsInEffect()) {
+    SettingsInEffect() = settings;
+}
+
+TFormatSettingsOverride::TFormatSettingsOverride(char decimalSeparator) : saved_(SettingsInEffect()) {
+    SettingsInEffect().DecimalSeparator = decimalSeparator;
+}
+
+TFormatSettingsOverride::~TFormatSettingsOverride() { SettingsInEffect() = saved_; }
+
+void ReadFormatSettings(const os::TLocaleSource& source) { SettingsInEffect() = FormatSettingsFrom(source); }
 
 void ReadFormatSettings() { ReadFormatSettings(os::TSystemLocaleSource()); }
 

@@ -22,8 +22,23 @@ struct TFormatSettings {
 };
 
 // The settings in effect. Read once before the program's own code runs, and again by
-// ReadFormatSettings.
-TFormatSettings& FormatSettings();
+// ReadFormatSettings; nothing else changes them but a TFormatSettingsOverride.
+const TFormatSettings& FormatSettings();
+
+// Puts the given settings in effect for its own lifetime and then those that were in effect
+// before (for tests: a test that changes the settings cannot leave them changed for the next).
+class TFormatSettingsOverride {
+public:
+    explicit TFormatSettingsOverride(const TFormatSettings& settings);
+    // The settings in effect with another decimal separator.
+    explicit TFormatSettingsOverride(char decimalSeparator);
+    ~TFormatSettingsOverride();
+    TFormatSettingsOverride(const TFormatSettingsOverride&) = delete;
+    TFormatSettingsOverride& operator=(const TFormatSettingsOverride&) = delete;
+
+private:
+    TFormatSettings saved_;
+};
 
 // The settings a locale source gives: each separator is the first character of its symbol in
 // the code page. The decimal separator is "." when the symbol cannot be read or its first

@@ -4,10 +4,12 @@
 #include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
 #include "Win32Api.h"
+#include "Win32Window.h"
 #include "application/ExceptionBarrier.h"
 #include "os/Process.h"
 #include "rtl/OwnTexts.h"
 #include "application/TApplication.h"
+#include "rtl/Exception.h"
 
 namespace win32 {
 
@@ -30,7 +32,44 @@ void HandleMessage(MSG& message) {
     DispatchMessageW(&message);
 }
 
+// The image the system picks from an icon group for one size, decoded by the system from the
+// executable's icon resource; null when there is none or it cannot be decoded.
+HICON IconOfSize(std::string_view group, int width, int height) {
+    const int id = LookupIconIdFromDirectoryEx(reinterpret_cast<PBYTE>(const_cast<char*>(group.data())), TRUE, width,
+                                               height, LR_DEFAULTCOLOR);
+    if (id == 0) return nullptr;
+    HRSRC found = FindResourceW(Instance(), MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3) /* RT_ICON */);
+    if (found == nullptr) return nullptr;
+    HGLOBAL loaded = LoadResource(Instance(), found);
+    void* image = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (image == nullptr) return nullptr;
+    return CreateIconFromResourceEx(static_cast<PBYTE>(image), SizeofResource(Instance(), found), TRUE, 0x00030000,
+                                    width, height, LR_DEFAULTCOLOR);
+}
+
 } // namespace
+
+void TWin32NativeApplication::SetIcon(std::string_view group) {
+    // LookupIconIdFromDirectoryEx reads the directory without its length: it must be whole.
+    constexpr std::size_t HeaderSize = 6, EntrySize = 14;
+    const auto word = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(group[at]) | static_cast<unsigned char>(group[at + 1]) << 8);
+    };
+    if (group.size() < HeaderSize || word(0) != 0 || word(2) != 1 || word(4) == 0 ||
+        group.size() < HeaderSize + word(4) * EntrySize) {
+        SetFormIcons(nullptr, nullptr);
+        throw rtl::Exception("Invalid icon: not a whole icon group");
+    }
+    HICON big = IconOfSize(group, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    HICON little = IconOfSize(group, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+    if (big == nullptr || little == nullptr) {
+        if (big != nullptr) DestroyIcon(big);
+        if (little != nullptr) DestroyIcon(little);
+        SetFormIcons(nullptr, nullptr);
+        throw rtl::Exception("Invalid icon: Windows cannot load its images");
+    }
+    SetFormIcons(big, little);
+}
 
 void TWin32NativeApplication::RunLoop() {
     MSG message = {};

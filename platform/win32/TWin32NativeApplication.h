@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "application/TNativeApplication.h"
 
@@ -23,10 +24,12 @@ public:
     void ReleaseMouseCapture() override;
     std::optional<int> StartupShowCommand() const override;
     std::string ExecutablePath() const override;
-    // Windows names a program's windows by their own captions and takes their icon from the
-    // executable's resource MAINICON (see the form's window class): nothing to do for either.
+    // Windows names a program's windows by their own captions: nothing to do.
     void SetTitle(const rtl::AnsiString&) override {}
-    void SetIcon(const forms::TIcon&) override {}
+    // group: an icon group's directory as the executable's resources hold it. The system picks
+    // its image for the forms' big and small icons and decodes it from the executable's icon
+    // resources.
+    void SetIcon(std::string_view group) override;
     void SetLanguage(rtl::TLanguage language) override { language_ = language; }
     // The language of the names of the error boxes' parts (the system's box names its own).
     rtl::TLanguage Language() const { return language_; }

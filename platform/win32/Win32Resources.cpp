@@ -1,12 +1,12 @@
 // The Windows side of the program's resources: forms::EmbeddedResources() over the resources
-// that the linker put into the executable (resources/plot.rc). RCDATA resources are served as
-// they are stored; an icon group is served as the icon file it was compiled from, so the icon
-// decoder reads the same bytes on both platforms.
+// that the linker put into the executable (resources/plot.rc), each served as it is stored: an
+// RCDATA resource as its bytes, an icon group as its directory of images, from which the system
+// itself loads the icon (TWin32NativeApplication::SetIcon).
 
-#include <cstdint>
 #include <deque>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,11 +15,6 @@
 #include "reader/TResourceTable.h"
 
 namespace {
-
-struct TLoaded {
-    std::string Name;
-    std::string IconFile; // the rebuilt file of an icon group; empty for RCDATA
-};
 
 // The bytes of a resource of the executable, or an empty view when there is none.
 std::string_view ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
@@ -32,50 +27,8 @@ std::string_view ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
     return {static_cast<const char*>(data), SizeofResource(module, found)};
 }
 
-std::uint16_t Word(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
-void PutWord(std::string& out, std::uint32_t value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void PutDword(std::string& out, std::uint32_t value) {
-    PutWord(out, value & 0xFFFF);
-    PutWord(out, value >> 16);
-}
-
-// The icon file of an icon group: the group's directory with each image's file offset in place
-// of its resource id, then the images in order. Empty when the group is damaged or an image is
-// missing.
-std::string IconFileFromGroup(HMODULE module, std::string_view group) {
-    constexpr std::size_t HeaderSize = 6, GroupEntrySize = 14, FileEntrySize = 16;
-    if (group.size() < HeaderSize) return {};
-    const std::size_t count = Word(group, 4);
-    if (group.size() < HeaderSize + count * GroupEntrySize) return {};
-    std::vector<std::string_view> images;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint16_t id = Word(group, HeaderSize + i * GroupEntrySize + 12);
-        const std::string_view image = ResourceBytes(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3) /* RT_ICON */);
-        if (image.empty()) return {};
-        images.push_back(image);
-    }
-    std::string file(group.substr(0, HeaderSize));
-    std::uint32_t offset = static_cast<std::uint32_t>(HeaderSize + count * FileEntrySize);
-    for (std::size_t i = 0; i < count; ++i) {
-        // Width, height, colours, reserved, planes, bits per pixel: as the group has them.
-        file.append(group.substr(HeaderSize + i * GroupEntrySize, 8));
-        PutDword(file, static_cast<std::uint32_t>(images[i].size()));
-        PutDword(file, offset);
-        offset += static_cast<std::uint32_t>(images[i].size());
-    }
-    for (const std::string_view image : images) file.append(image);
-    return file;
-}
-
 struct TModuleResources {
-    std::deque<TLoaded> Loaded; // a deque keeps the names' addresses while it grows
+    std::deque<std::string> Names; // a deque keeps the names' addresses while it grows
     std::vector<forms::TResource> Entries;
 };
 
@@ -108,19 +61,13 @@ std::vector<std::wstring> NamesOf(HMODULE module, LPCWSTR type) {
 TModuleResources LoadModuleResources() {
     TModuleResources resources;
     HMODULE module = GetModuleHandleW(nullptr);
-    for (const std::wstring& name : NamesOf(module, MAKEINTRESOURCEW(10) /* RT_RCDATA */)) {
-        const std::string_view bytes = ResourceBytes(module, name.c_str(), MAKEINTRESOURCEW(10));
-        resources.Loaded.push_back({os::Utf8FromWide(name), {}});
-        resources.Entries.push_back({resources.Loaded.back().Name.c_str(),
-                                     reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
-    }
-    for (const std::wstring& name : NamesOf(module, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */)) {
-        std::string file = IconFileFromGroup(module, ResourceBytes(module, name.c_str(), MAKEINTRESOURCEW(14)));
-        if (file.empty()) continue;
-        resources.Loaded.push_back({os::Utf8FromWide(name), std::move(file)});
-        const TLoaded& loaded = resources.Loaded.back();
-        resources.Entries.push_back({loaded.Name.c_str(), reinterpret_cast<const unsigned char*>(loaded.IconFile.data()),
-                                     loaded.IconFile.size()});
+    for (const LPCWSTR type : {MAKEINTRESOURCEW(10) /* RT_RCDATA */, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */}) {
+        for (const std::wstring& name : NamesOf(module, type)) {
+            const std::string_view bytes = ResourceBytes(module, name.c_str(), type);
+            resources.Names.push_back(os::Utf8FromWide(name));
+            resources.Entries.push_back({resources.Names.back().c_str(),
+                                         reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});
+        }
     }
     return resources;
 }

@@ -1,5 +1,6 @@
 #include "Win32Window.h"
 
+#include <cwchar>
 #include <unordered_map>
 
 #include <commctrl.h>
@@ -14,7 +15,18 @@ namespace {
 // messages before it): it is handed over here, for the one thread that creates windows.
 thread_local TWin32Window* creating = nullptr;
 
-void RegisterOne(const wchar_t* name, UINT style, HBRUSH background, bool withIcon) {
+// The icons the forms' class shows, owned here from SetFormIcons on.
+struct TFormIcons {
+    HICON Big = nullptr;
+    HICON Small = nullptr;
+};
+
+TFormIcons& FormIcons() {
+    static TFormIcons icons;
+    return icons;
+}
+
+void RegisterOne(const wchar_t* name, UINT style, HBRUSH background) {
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = style;
@@ -23,14 +35,6 @@ void RegisterOne(const wchar_t* name, UINT style, HBRUSH background, bool withIc
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = name;
-    if (withIcon) {
-        // MAINICON of the executable's resources, at the sizes the system asks for.
-        windowClass.hIcon = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                          GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-        windowClass.hIconSm = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON,
-                                                            GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                                            LR_DEFAULTCOLOR));
-    }
     if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw rtl::Exception("Cannot register a window class");
 }
@@ -39,17 +43,24 @@ void RegisterOne(const wchar_t* name, UINT style, HBRUSH background, bool withIc
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
+void SetFormIcons(HICON big, HICON little) {
+    TFormIcons& icons = FormIcons();
+    if (icons.Big != nullptr) DestroyIcon(icons.Big);
+    if (icons.Small != nullptr) DestroyIcon(icons.Small);
+    icons = {big, little};
+}
+
 void RegisterClasses() {
     static const bool registered = [] {
         // Common controls 6 (the manifest asks for them) draw the buttons and edits; the bar
         // classes hold the tooltip the chart's readout shows in.
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&controls);
-        RegisterOne(FormClassName, 0, nullptr, true); // the form erases its own background
+        RegisterOne(FormClassName, 0, nullptr); // the form erases its own background
         // The chart paints every pixel: no background, and no repaint of all on resize. A double
         // click fits the chart's view to its points again.
-        RegisterOne(ChartClassName, CS_DBLCLKS, nullptr, false);
-        RegisterOne(PanelClassName, 0, GetSysColorBrush(COLOR_BTNFACE), false);
+        RegisterOne(ChartClassName, CS_DBLCLKS, nullptr);
+        RegisterOne(PanelClassName, 0, GetSysColorBrush(COLOR_BTNFACE));
         return true;
     }();
     (void)registered;
@@ -101,6 +112,11 @@ void TWin32Window::CreateOwn(DWORD exStyle, const wchar_t* className, DWORD styl
     creating = nullptr;
     if (handle == nullptr) throw rtl::Exception("Cannot create a window");
     Attach(handle);
+    if (std::wcscmp(className, FormClassName) == 0) {
+        // The class is the forms' own: its icons are the application's, or none.
+        SetClassLongPtrW(handle, GCLP_HICON, reinterpret_cast<LONG_PTR>(FormIcons().Big));
+        SetClassLongPtrW(handle, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(FormIcons().Small));
+    }
 }
 
 void TWin32Window::CreateControl(DWORD exStyle, const wchar_t* className, DWORD style, HWND parent) {

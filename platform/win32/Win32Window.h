@@ -52,6 +52,9 @@ inline constexpr const wchar_t* FormClassName = L"PlotForm";
 inline constexpr const wchar_t* ChartClassName = L"PlotChart";
 inline constexpr const wchar_t* PanelClassName = L"PlotPanel";
 void RegisterClasses();
+// The big and small icons of the forms' windows, each form's from its creation on; taken over
+// (destroyed when replaced). Null for none: the windows then go without an icon.
+void SetFormIcons(HICON big, HICON little);
 
 // The program's module (the executable).
 HINSTANCE Instance();

@@ -18,8 +18,6 @@ namespace {
 class Commands : public testing::Test {
 protected:
     void SetUp() override {
-        saved_ = rtl::FormatSettings();
-        rtl::FormatSettings().DecimalSeparator = '.';
         series1_.SeriesColor = clRed;
         series2_.SeriesColor = clGreen;
         form_.Edit1 = &edit1_;
@@ -27,8 +25,6 @@ protected:
         form_.Series1 = &series1_;
         form_.Series2 = &series2_;
     }
-    void TearDown() override { rtl::FormatSettings() = saved_; }
-
     void Type(const char* x, const char* y) {
         edit1_.SetText(x);
         edit2_.SetText(y);
@@ -37,7 +33,7 @@ protected:
     TForm1 form_;
     forms::TEdit edit1_, edit2_;
     TPointSeries series1_, series2_;
-    rtl::TFormatSettings saved_;
+    const rtl::TFormatSettingsOverride decimalPoint_{'.'};
 };
 
 TEST_F(Commands, PlotAddsThePointWithTheCommandsLabelAndColour) {
@@ -120,7 +116,7 @@ TEST_F(Commands, TinyValuesBecomeZeroKeepingTheSign) {
 }
 
 TEST_F(Commands, TheSeparatorInEffectDecides) {
-    rtl::FormatSettings().DecimalSeparator = ',';
+    const rtl::TFormatSettingsOverride comma(',');
     Type("1,5", "2");
     form_.Button1Click(nullptr);
     ASSERT_EQ(series1_.Count(), 1u);

@@ -32,21 +32,16 @@ const TResourceTable NoResources{std::span<const TResource>()};
 
 class Application_ : public testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = rtl::FormatSettings();
-        savedLanguage_ = rtl::UserLanguage();
-    }
-    void TearDown() override {
-        rtl::FormatSettings() = saved_;
-        rtl::UserLanguage() = savedLanguage_;
-    }
+    void SetUp() override { savedLanguage_ = rtl::UserLanguage(); }
+    void TearDown() override { rtl::UserLanguage() = savedLanguage_; }
 
     TFakeNative native_;
     TFixedLocale locale_;
     TFakePeers peers_;
     TBackendScope backend_{TBackend{&peers_, nullptr, nullptr}};
-    rtl::TFormatSettings saved_;
     rtl::TLanguage savedLanguage_ = rtl::TLanguage::English;
+    // What a test reads again from its locale is undone after it.
+    const rtl::TFormatSettingsOverride settings_{rtl::FormatSettings()};
 };
 
 TEST_F(Application_, ReadsTheUsersLanguageAtItsStartAndTellsTheNativeSide) {
@@ -81,23 +76,25 @@ TEST_F(Application_, TitleComesFromTheExecutablesFileName) {
     EXPECT_EQ(Application, &application);
 }
 
-TEST_F(Application_, IconComesFromTheResourceMainIcon) {
+TEST_F(Application_, IconComesFromTheResourceMainIconAsItsBytesStand) {
     std::ifstream in(PLOT_ICON_PATH, std::ios::binary);
     const std::string icon{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(icon.empty());
     const TResource entries[] = {{"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
     TApplication application(native_, locale_, TResourceTable(entries));
-    EXPECT_EQ(native_.iconWidths, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256})) << "every size it holds";
+    EXPECT_EQ(native_.icons, std::vector<std::string>{icon}) << "the toolkit decodes the file itself";
 }
 
-TEST_F(Application_, AnIconThatCannotBeDecodedIsSaidOnceOnStandardErrorAndTheApplicationStarts) {
+TEST_F(Application_, AnIconTheToolkitCannotShowIsSaidOnceOnStandardErrorAndTheApplicationStarts) {
     native_.exePath = "/usr/bin/plot";
+    native_.iconRefusal = "Invalid icon: no images";
     const std::string icon("\0\0\1\0\0\0", 6); // an icon file with no image
     const TResource entries[] = {{"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
     testing::internal::CaptureStderr();
     TApplication application(native_, locale_, TResourceTable(entries));
     const std::string standardError = testing::internal::GetCapturedStderr();
     EXPECT_EQ(standardError, "plot: the icon MAINICON is not shown: Invalid icon: no images\n");
-    EXPECT_EQ(native_.iconsSet, 0) << "the windows go without an icon";
+    EXPECT_TRUE(native_.icons.empty()) << "the windows go without an icon";
     EXPECT_EQ(Application, &application);
 }
 
@@ -129,7 +126,7 @@ TEST_F(Application_, AFailingBoxNeverLetsTheErrorOut) {
 
 TEST_F(Application_, SettingsChangeReadsTheDecimalSeparatorAgain) {
     TApplication application(native_, locale_, NoResources);
-    rtl::FormatSettings().DecimalSeparator = '.';
+    const rtl::TFormatSettingsOverride point('.');
     locale_.symbol = ",";
     application.SettingsChanged();
     EXPECT_EQ(rtl::StrToFloat("1,5"), 1.5L);

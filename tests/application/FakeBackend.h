@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "application/TNativeApplication.h"
 #include "forms/TPeer.h"
+#include "rtl/Exception.h"
 
 class TFakeControlPeer : public forms::TControlPeer {
 public:
@@ -75,9 +77,10 @@ public:
     std::string ExecutablePath() const override { return exePath; }
     void SetTitle(const rtl::AnsiString& title) override { titles.push_back(title.Bytes()); }
     void SetLanguage(rtl::TLanguage language) override { languages.push_back(language); }
-    void SetIcon(const forms::TIcon& icon) override {
-        ++iconsSet;
-        for (const forms::TIconImage& image : icon.Images) iconWidths.push_back(image.Width);
+    // Takes the icon's bytes as a toolkit would, or refuses them with iconRefusal as its reason.
+    void SetIcon(std::string_view file) override {
+        if (iconRefusal) throw rtl::Exception(rtl::AnsiString(*iconRefusal));
+        icons.emplace_back(file);
     }
 
     std::function<void()> onTurn;
@@ -90,6 +93,6 @@ public:
     std::vector<rtl::TLanguage> languages;
     std::optional<int> showCommand;
     std::string exePath = "/usr/local/bin/plot";
-    int iconsSet = 0;
-    std::vector<int> iconWidths;
+    std::optional<std::string> iconRefusal;
+    std::vector<std::string> icons;
 };

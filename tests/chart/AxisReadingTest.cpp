@@ -36,11 +36,6 @@ private:
 class AxisReading : public testing::Test {
 protected:
     AxisReading() { SetUpLikeForm1Chart(chart, series1, series2); }
-    void SetUp() override {
-        saved_ = rtl::FormatSettings();
-        rtl::FormatSettings() = {'.', '\0'};
-    }
-    void TearDown() override { rtl::FormatSettings() = saved_; }
 
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
@@ -59,7 +54,7 @@ protected:
     TPointSeries series2;
 
 private:
-    rtl::TFormatSettings saved_;
+    const rtl::TFormatSettingsOverride settings_{rtl::TFormatSettings{'.', '\0'}};
 };
 
 // What a label printed with "." and no grouping stands for.

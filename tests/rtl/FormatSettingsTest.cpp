@@ -80,12 +80,11 @@ TEST(FormatSettings, ThousandSeparatorIsTheFirstCharacterOfItsSymbolInTheCodePag
 }
 
 TEST(FormatSettings, ReadingAgainChangesWhatTheNextConversionAccepts) {
-    const TFormatSettings saved = FormatSettings();
+    const TFormatSettingsOverride restored(FormatSettings());
     ReadFormatSettings(TFixedLocale(","));
     EXPECT_EQ(StrToFloat("1,5"), 1.5L);
     ReadFormatSettings(TFixedLocale("."));
     EXPECT_EQ(StrToFloat("1.5"), 1.5L);
-    FormatSettings() = saved;
 }
 
 // The system source reads the POSIX environment's locale (LC_ALL, LC_NUMERIC, LANG) here. On

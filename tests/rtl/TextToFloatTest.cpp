@@ -198,13 +198,16 @@ TEST(StrToFloat, MessageHoldsTheTextExactlyAndIsNoFormat) {
 }
 
 TEST(StrToFloat, UsesTheSeparatorInEffect) {
-    const TFormatSettings saved = FormatSettings();
-    FormatSettings().DecimalSeparator = ',';
-    EXPECT_EQ(StrToFloat("1,5"), 1.5L);
-    EXPECT_THROW(StrToFloat("1.5"), EConvertError);
-    FormatSettings().DecimalSeparator = '.';
-    EXPECT_EQ(StrToFloat("1.5"), 1.5L);
-    FormatSettings() = saved;
+    {
+        const TFormatSettingsOverride comma(',');
+        EXPECT_EQ(StrToFloat("1,5"), 1.5L);
+        EXPECT_THROW(StrToFloat("1.5"), EConvertError);
+        {
+            const TFormatSettingsOverride point('.');
+            EXPECT_EQ(StrToFloat("1.5"), 1.5L);
+        }
+        EXPECT_EQ(FormatSettings().DecimalSeparator, ',') << "the outer override again";
+    }
 }
 
 // Distance in units of the last place between two finite doubles of the same sign.

@@ -127,7 +127,7 @@ TEST_F(ErrorBox, TheCopyKeysCopyTheWholeBox) {
 }
 
 TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
-    rtl::FormatSettings().DecimalSeparator = ',';
+    const rtl::TFormatSettingsOverride comma(',');
     // The test's locale (C, or what the environment names) decides the separator from here.
     QEvent settingsChanged(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &settingsChanged);
@@ -143,7 +143,7 @@ TEST_F(ErrorBox, TheSettingsChangeMessageRepaintsTheAxesInTheNewFormat) {
         for (const chart::TPlacedText& label : chart->Layout().LeftAxis.Labels) texts += label.Text.Bytes() + " ";
         return texts;
     };
-    rtl::FormatSettings().DecimalSeparator = ';';
+    const rtl::TFormatSettingsOverride semicolon(';');
     chart->repaint();
     ASSERT_NE(leftLabels().find(';'), std::string::npos) << leftLabels();
     QEvent settingsChanged(QEvent::LocaleChange);

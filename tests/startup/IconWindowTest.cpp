@@ -1,37 +1,116 @@
-// The application's icon on Qt: each size that the icon file holds reaches the window system,
-// which picks the one nearest to what it shows.
+// The application's icon on Qt, decoded by Qt's own ico reader: each image of the icon file
+// reaches the window system, which picks the one nearest to what it shows; an icon Qt decodes to
+// nothing leaves the windows without one, is said in one line on standard error, and the program
+// starts all the same.
 
 #include <QIcon>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "BrokenIcons.h"
 #include "QtProgram.h"
-#include "application/TIconImage.h"
+#include "application/ApplicationTitle.h"
 
 namespace {
 
-TEST(QtIcon, EverySizeOfTheIconReachesTheWindowSystemWithItsPixels) {
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The formulas of tools/icon/make_test_icons.py.
+QRgb Formula(int x, int y, int v, bool alpha) {
+    const int a = alpha ? ((x + 2 * y) * 9 + v) & 255 : 255;
+    return qRgba((x * 7 + v * 31) & 255, (y * 11 + v * 17) & 255, ((x ^ y) * 5 + v) & 255, a);
+}
+
+QRgb PaletteFormula(int index) {
+    return qRgba(index & 255, (255 - index) & 255, (index * 7) & 255, index < 128 ? (index * 2) & 255 : 255);
+}
+
+TEST(QtIcon, OneImageOfEachSizeReachesTheWindowSystemTheOneOfMostColours) {
     TQtProgram program;
-    std::ifstream in(PLOT_TEST_ICONS "/sizes.ico", std::ios::binary);
-    const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const forms::TIcon icon = forms::DecodeIcon(file);
-    program.Native().SetIcon(icon);
-    const QIcon shown = QApplication::windowIcon();
-    const QList<QSize> expected = {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
-    EXPECT_EQ(shown.availableSizes(), expected);
-    // The 32-pixel image with its alpha, as decoded.
-    const QImage image = shown.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(image.size(), QSize(32, 32));
-    // Qt keeps it premultiplied: the colour comes back within a step of rounding.
-    for (const QPoint at : {QPoint(5, 9), QPoint(31, 0), QPoint(20, 30)}) {
-        const QRgb shownPixel = image.pixel(at);
-        const QRgb decoded = icon.Images[3].Pixels[static_cast<std::size_t>(at.y() * 32 + at.x())];
-        EXPECT_EQ(qAlpha(shownPixel), qAlpha(decoded));
-        EXPECT_NEAR(qRed(shownPixel), qRed(decoded), 2);
-        EXPECT_NEAR(qGreen(shownPixel), qGreen(decoded), 2);
-        EXPECT_NEAR(qBlue(shownPixel), qBlue(decoded), 2);
+    // sizes.ico: at 16 a 4-bit bitmap and a PNG with a palette, at 32 an 8-bit and a 32-bit
+    // bitmap, at 48 an RGBA PNG and a 24-bit bitmap, at 20 and 24 one image each; at 40 and 64
+    // two PNG entries whose data do not match their headers, which Qt refuses.
+    program.Native().SetIcon(FileBytes(PLOT_TEST_ICONS "/sizes.ico"));
+    const QIcon icon = QApplication::windowIcon();
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32), QSize(48, 48)}));
+    const struct {
+        int side;
+        QRgb (*pixel)(int x, int y);
+    } kept[] = {
+        {16, [](int x, int y) { return PaletteFormula((x * 3 + y + 1) & 255); }},
+        {32, [](int x, int y) { return Formula(x, y, 4, true); }},
+        {48, [](int x, int y) { return Formula(x, y, 5, true); }},
+    };
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.side);
+        const QImage image = icon.pixmap(QSize(k.side, k.side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(image.size(), QSize(k.side, k.side));
+        int wrong = 0;
+        for (int y = 0; y < k.side; ++y) {
+            for (int x = 0; x < k.side; ++x) {
+                const QRgb seen = image.pixel(x, y), expected = qPremultiply(k.pixel(x, y));
+                const bool near = qAlpha(seen) == qAlpha(expected) && std::abs(qRed(seen) - qRed(expected)) <= 1 &&
+                                  std::abs(qGreen(seen) - qGreen(expected)) <= 1 && std::abs(qBlue(seen) - qBlue(expected)) <= 1;
+                if (!near && wrong++ < 3)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << seen << ", not " << expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
+
+TEST(QtIcon, TheWindowsGetEverySizeOfTheEmbeddedIcon) {
+    TQtProgram program;
+    const QIcon icon = WidgetOf<QWidget>(Form1)->windowIcon();
+    const QList<QSize> shown = icon.availableSizes();
+    for (const int side : {16, 24, 32, 48, 256}) EXPECT_TRUE(shown.contains(QSize(side, side))) << side;
+}
+
+class QtBrokenIcon : public testing::TestWithParam<TBrokenIcon> {};
+
+TEST_P(QtBrokenIcon, LeavesTheWindowsWithoutAnIconSaysSoOnceAndTheProgramStarts) {
+    const std::string& icon = GetParam().bytes;
+    const forms::TResource* form = forms::EmbeddedResources().Find("TFORM1");
+    ASSERT_NE(form, nullptr);
+    const forms::TResource entries[] = {
+        *form, {"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
+    qt::TQtNativeApplication native;
+    qt::TQtBackendScope backend;
+    os::TSystemLocaleSource locale;
+    testing::internal::CaptureStderr();
+    std::string standardError;
+    {
+        forms::TApplication application(native, locale, forms::TResourceTable(entries));
+        standardError = testing::internal::GetCapturedStderr();
+        application.CreateForm(Form1);
+        bool visible = false;
+        QTimer::singleShot(0, [&] {
+            QCoreApplication::processEvents();
+            visible = WidgetOf<QWidget>(Form1)->isVisible();
+            EXPECT_TRUE(WidgetOf<QWidget>(Form1)->windowIcon().isNull());
+            Form1->Close();
+        });
+        application.Run();
+        EXPECT_TRUE(visible);
+        Form1 = nullptr;
+    }
+    const std::string said = std::string(forms::TitleFromExeName(native.ExecutablePath()).Bytes()) +
+                             ": the icon MAINICON is not shown: Invalid icon: ";
+    EXPECT_EQ(standardError.rfind(said, 0), 0u) << standardError;
+    EXPECT_EQ(standardError.find('\n'), standardError.size() - 1) << "one line: " << standardError;
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QtBrokenIcon,
+                         testing::ValuesIn(BrokenIcons(FileBytes(PLOT_ICON_PATH))),
+                         [](const testing::TestParamInfo<TBrokenIcon>& info) { return std::to_string(info.index); });
 
 } // namespace

@@ -75,7 +75,6 @@ private:
 class TQtProgram {
 public:
     TQtProgram() : application_(native_, locale_, forms::EmbeddedResources()) {
-        rtl::FormatSettings().DecimalSeparator = '.';
         application_.CreateForm(Form1);
     }
     ~TQtProgram() { Form1 = nullptr; }
@@ -83,6 +82,7 @@ public:
     qt::TQtNativeApplication& Native() { return native_; }
 
 private:
+    const rtl::TFormatSettingsOverride decimalPoint_{'.'};
     qt::TQtNativeApplication native_;
     qt::TQtBackendScope backend_;
     os::TSystemLocaleSource locale_;

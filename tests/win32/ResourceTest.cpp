@@ -13,9 +13,8 @@
 #include <string_view>
 
 #include "IconEntries.h"
-#include "reader/EReadError.h"
-#include "application/TIconImage.h"
 #include "os/windows/WindowsApi.h"
+#include "reader/EReadError.h"
 #include "reader/TResourceTable.h"
 
 namespace {
@@ -46,11 +45,10 @@ struct ResourceFile {
 
 const ResourceFile Resources[] = {
     {"TFORM1", PLOT_RESOURCES_DIR "/G1.dfm"},
-    {"MAINICON", PLOT_RESOURCES_DIR "/plot.ico"},
-    {"mainicon", PLOT_RESOURCES_DIR "/plot.ico"}, // names compare without ASCII case
+    {"tform1", PLOT_RESOURCES_DIR "/G1.dfm"}, // names compare without ASCII case
 };
 
-TEST(Win32Resources, EachResourceHasExactlyTheBytesOfItsFile) {
+TEST(Win32Resources, EachDataResourceHasExactlyTheBytesOfItsFile) {
     for (const ResourceFile& r : Resources) {
         SCOPED_TRACE(r.name);
         const std::string expected = FileBytes(r.path);
@@ -59,16 +57,45 @@ TEST(Win32Resources, EachResourceHasExactlyTheBytesOfItsFile) {
     }
 }
 
-TEST(Win32Resources, TheIconDecodesToEverySizeWindowsShows) {
-    const forms::TIcon decoded = forms::DecodeIcon(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
-    std::vector<int> sides;
-    for (const forms::TIconImage& icon : decoded.Images) {
-        EXPECT_EQ(icon.Width, icon.Height);
-        EXPECT_EQ(icon.Pixels.size(), static_cast<std::size_t>(icon.Width) * static_cast<std::size_t>(icon.Height));
-        sides.push_back(icon.Width);
+// MAINICON is served as the system stores an icon group: the icon file's directory, each entry
+// naming the icon resource that holds its image in place of the image's place in the file.
+TEST(Win32Resources, TheIconGroupListsEveryImageOfTheIconFile) {
+    const std::string file = FileBytes(PLOT_RESOURCES_DIR "/plot.ico");
+    const std::string group(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
+    ASSERT_GE(file.size(), 6u);
+    ASSERT_EQ(group.substr(0, 6), file.substr(0, 6)) << "reserved, type 1, the count of images";
+    const std::size_t count = static_cast<unsigned char>(file[4]);
+    ASSERT_EQ(group.size(), 6 + 14 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // Width, height, colours, reserved, planes, bits per pixel and the image's size.
+        EXPECT_EQ(group.substr(6 + 14 * i, 12), file.substr(6 + 16 * i, 12)) << "entry " << i;
     }
-    std::sort(sides.begin(), sides.end());
-    EXPECT_EQ(sides, (std::vector<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+}
+
+// The images the system picks from the group at each size it may show, decoded by the system.
+TEST(Win32Resources, TheSystemDecodesAnImageOfTheIconAtEverySize) {
+    const std::string group(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
+    for (const int side : {16, 20, 24, 32, 40, 48, 64, 256}) {
+        SCOPED_TRACE(side);
+        const int id = LookupIconIdFromDirectoryEx(reinterpret_cast<PBYTE>(const_cast<char*>(group.data())), TRUE, side,
+                                                   side, LR_DEFAULTCOLOR);
+        ASSERT_NE(id, 0);
+        HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3) /* RT_ICON */);
+        ASSERT_NE(found, nullptr);
+        void* image = LockResource(LoadResource(nullptr, found));
+        ASSERT_NE(image, nullptr);
+        const HICON icon = CreateIconFromResourceEx(static_cast<PBYTE>(image), SizeofResource(nullptr, found), TRUE,
+                                                    0x00030000, side, side, LR_DEFAULTCOLOR);
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info = {};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP mask = {};
+        GetObjectW(info.hbmMask, sizeof mask, &mask);
+        EXPECT_EQ(mask.bmWidth, side);
+        if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
 }
 
 // The icon group as windres compiled it, read through the system's own resource functions:

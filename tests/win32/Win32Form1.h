@@ -50,7 +50,6 @@ inline HWND HandleOf(const forms::TControl& control) { return dynamic_cast<win32
 class Form1Window : public ::testing::Test {
 protected:
     Form1Window() : application_(native_, locale_, forms::EmbeddedResources()) {
-        rtl::FormatSettings().DecimalSeparator = '.';
         application_.CreateForm(Form1);
     }
     ~Form1Window() override { Form1 = nullptr; }
@@ -79,6 +78,7 @@ protected:
     }
     void Type(forms::TEdit& edit, const wchar_t* text) { SetWindowTextW(HandleOf(edit), text); }
 
+    const rtl::TFormatSettingsOverride decimalPoint_{'.'};
     win32::TWin32NativeApplication native_;
     const win32::TWin32BackendScope backend_;
     const os::TSystemLocaleSource locale_;

@@ -64,19 +64,16 @@ void Type(QWidget* widget, const QString& text) {
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        rtl::FormatSettings().DecimalSeparator = '.';
         form_.reset(CreateForm<TForm1>(nullptr));
         form_->Show();
         window_ = WidgetOf(form_.get());
         ASSERT_NE(window_, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     }
-    void TearDown() override { rtl::FormatSettings() = saved_; }
-
     QPushButton* Button(TButton* b) { return dynamic_cast<QPushButton*>(WidgetOf(b)); }
     QLineEdit* Edit(TEdit* e) { return dynamic_cast<QLineEdit*>(WidgetOf(e)); }
 
-    rtl::TFormatSettings saved_ = rtl::FormatSettings();
+    const rtl::TFormatSettingsOverride decimalPoint_{'.'};
     qt::TQtPeerFactory peers_;
     TDesignScreen screen_;
     qt::TQtFontMetrics fonts_;
@@ -275,7 +272,7 @@ TEST_F(Window, ACommandsResultIsToldAsANotificationAndTheFocusStays) {
     TShowCounter counter;
     notification->object()->installEventFilter(&counter);
 
-    rtl::FormatSettings().DecimalSeparator = ',';
+    const rtl::TFormatSettingsOverride comma(',');
     QTest::keyClicks(Edit(form_->Edit1), "2,5");
     QTest::keyClicks(Edit(form_->Edit2), "3");
     Edit(form_->Edit2)->setFocus();

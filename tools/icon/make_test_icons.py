@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the icon files that the icon decoder's tests read (tests/application/icons):
+"""Writes the icon files that the icon's window test reads and the icon fuzz target starts from
+(tests/startup/icons, and a copy in fuzz/corpus/icon):
 
-    python3 tools/icon/make_test_icons.py tests/application/icons
+    python3 tools/icon/make_test_icons.py tests/startup/icons
 
-Every picture follows a formula that the tests compute again (tests/application/IconTest.cpp),
-so each decoded pixel is checked against it. sizes.ico holds one entry of each kind the decoder
-reads, some of them at one size, and two it passes over; interlaced.ico holds only an entry it
-cannot decode.
+Every picture follows a formula, so a decoded pixel can be checked against it. sizes.ico holds an
+entry of each kind an icon file may hold: bitmaps of 4, 8, 24 and 32 bits (with and without
+alpha), PNG with a palette, RGB and RGBA, some of them at one size, and a 16-bit and an
+interlaced PNG; interlaced.ico holds only the interlaced entry.
 """
 import os
 import struct
