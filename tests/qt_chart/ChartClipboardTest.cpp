@@ -45,10 +45,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
         QGuiApplication::clipboard()->clear();
     }
-    ~ChartClipboard() override {
-        rtl::FormatSettings().DecimalSeparator = separator;
-        rtl::UserLanguage() = language;
-    }
+    ~ChartClipboard() override { rtl::UserLanguage() = language; }
 
     QPoint At(double fx, double fy) {
         widget->grab();
@@ -80,7 +77,6 @@ protected:
     TPointSeries series1;
     TPointSeries series2;
     std::unique_ptr<qt::TQtChartPeer> widget;
-    const char separator = rtl::FormatSettings().DecimalSeparator;
     const rtl::TLanguage language = rtl::UserLanguage();
 };
 
@@ -90,7 +86,7 @@ TEST_F(ChartClipboard, CopyPointsGivesTheTableOfLinesUnderEitherSeparator) {
     const TViewRange x = chart.View.X(), y = chart.View.Y();
     for (const copied::TCopiedCase& c : copied::Cases()) {
         SCOPED_TRACE(c.Separator);
-        rtl::FormatSettings().DecimalSeparator = c.Separator;
+        const rtl::TFormatSettingsOverride separator(c.Separator);
         rtl::UserLanguage() = c.Language;
         QGuiApplication::clipboard()->clear();
         // The menu in the user's language too.

@@ -52,7 +52,7 @@ TEST(RussianDesktop, TheFieldsContextMenuIsInRussianAndTheProgramsTextsAreAsDesc
 // command, the chart's description and the error icon's name; numbers as the user writes them.
 TEST(RussianDesktop, TheProgramsOwnWordsAreRussian) {
     TQtProgram program;
-    rtl::FormatSettings().DecimalSeparator = ',';
+    const rtl::TFormatSettingsOverride comma(',');
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf<QWidget>(Form1)));
     auto* chart = WidgetOf<qt::TQtChartPeer>(Form1->Chart1);

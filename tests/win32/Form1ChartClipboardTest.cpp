@@ -20,6 +20,7 @@
 #include "chart/TChartLayout.h"
 #include "chart/TPointSeries.h"
 #include "os/windows/WideText.h"
+#include "rtl/FormatSettings.h"
 #include "rtl/UserLanguage.h"
 #include "win32/TWin32ChartPeer.h"
 
@@ -97,7 +98,7 @@ TEST_F(Form1ChartClipboard, CopyPointsGivesTheTableOfLinesEndedByCrLf) {
     const chart::TViewRange x = Form1->Chart1->View.X(), y = Form1->Chart1->View.Y();
     for (const copied::TCopiedCase& c : copied::Cases()) {
         SCOPED_TRACE(c.Separator);
-        rtl::FormatSettings().DecimalSeparator = c.Separator;
+        const rtl::TFormatSettingsOverride separator(c.Separator);
         rtl::UserLanguage() = c.Language;
         const std::vector<gestures::TShownMenu> menus = Choose(gestures::TMenuAnswer::CopyPoints);
         ASSERT_EQ(menus.size(), 1u);
