@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "TNativeApplication.h"
+#include "forms/TBackend.h"
 #include "forms/TComponent.h"
 #include "forms/TForm.h"
 #include "forms/TFormHost.h"

@@ -9,7 +9,7 @@
 #include "Win32Dpi.h"
 #include "Win32AnsiText.h"
 #include "os/Process.h"
-#include "reader/CreateForm.h"
+#include "forms/FormScaling.h"
 #include "forms/MulDiv.h"
 #include "application/TApplication.h"
 #include "forms/TBackend.h"

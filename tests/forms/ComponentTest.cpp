@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reader/CreateForm.h"
+#include "forms/TBackend.h"
 
 using namespace forms;
 

@@ -15,6 +15,8 @@
 
 #include "Form1Design.h"
 #include "reader/CreateForm.h"
+#include "forms/TBackend.h"
+#include "forms/FormScaling.h"
 #include "forms/MulDiv.h"
 
 using namespace forms;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "reader/CreateForm.h"
+#include "forms/TBackend.h"
 #include "qt/TQtPeerFactory.h"
 
 using namespace forms;

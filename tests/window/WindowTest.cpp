@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "reader/CreateForm.h"
+#include "forms/TBackend.h"
 #include "application/ExceptionBarrier.h"
 #include "qt/QtFont.h"
 #include "qt/QtText.h"

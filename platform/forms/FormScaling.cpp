@@ -1,6 +1,7 @@
-#include "CreateForm.h"
+#include "FormScaling.h"
 
-#include "forms/TStaticText.h"
+#include "TBackend.h"
+#include "TStaticText.h"
 
 namespace forms {
 
