@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "win32/Win32Probe.h"
+#include "Win32Probe.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "os/windows/PlatformFpu.h"
 #include "os/windows/WideText.h"
 #include "os/windows/WindowsApi.h"
-#include "win32/Win32Probe.h"
+#include "Win32Probe.h"
 #include "os/Process.h"
 
 namespace {

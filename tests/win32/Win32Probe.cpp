@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Win32Api.h"
+#include "os/windows/WindowsApi.h"
 #include "os/windows/WideText.h"
 
 namespace win32 {
