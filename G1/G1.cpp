@@ -6,8 +6,8 @@
 TForm1* Form1 = nullptr;
 
 template <>
-const forms::TFormBindings& forms::BindingsOf<TForm1>() {
-    static const forms::TFormBindings tables = forms::TFormBindingsBuilder<TForm1>("TForm1")
+const reader::TFormBindings& reader::BindingsOf<TForm1>() {
+    static const reader::TFormBindings tables = reader::TFormBindingsBuilder<TForm1>("TForm1")
         .Field("Chart1", &TForm1::Chart1)
         .Field("Series1", &TForm1::Series1)
         .Field("Series2", &TForm1::Series2)

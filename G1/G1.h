@@ -10,7 +10,7 @@
 #include "rtl/TObject.h"
 
 // The main window: a chart with two point series, the X and Y fields and the three command
-// buttons. It is built from its description TFORM1 (forms::CreateForm<TForm1>(owner)), which
+// buttons. It is built from its description TFORM1 (reader::CreateForm<TForm1>(owner)), which
 // sets the component members and binds the buttons to the handlers.
 class TForm1 : public forms::TForm {
 public:
@@ -38,4 +38,4 @@ extern TForm1* Form1;
 
 // The field and method tables of TForm1, in declaration order.
 template <>
-const forms::TFormBindings& forms::BindingsOf<TForm1>();
+const reader::TFormBindings& reader::BindingsOf<TForm1>();

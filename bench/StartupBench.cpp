@@ -50,8 +50,8 @@ public:
             QTimer::singleShot(0, [this] {
                 std::printf("%lld\n", NowNanoseconds());
                 std::fflush(stdout);
-                if (program_ && forms::Application != nullptr && forms::Application->MainForm() != nullptr) {
-                    forms::Application->MainForm()->Close();
+                if (program_ && application::Application != nullptr && application::Application->MainForm() != nullptr) {
+                    application::Application->MainForm()->Close();
                 } else {
                     QApplication::quit();
                 }

@@ -1,7 +1,7 @@
 # plot_add_resources(<target> <NAME> <file> [<NAME> <file>]...)
 #
 # Makes the static library <target> that embeds each file's bytes as the resource NAME and
-# defines forms::EmbeddedResources() over them (see platform/reader/TResourceTable.h). Files are
+# defines reader::EmbeddedResources() over them (see platform/reader/TResourceTable.h). Files are
 # relative to the calling directory; editing one rebuilds the table. A program links exactly
 # one such library.
 set(PLOT_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake)

@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view description(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<TForm1> form;
     try {
-        form.reset(forms::CreateFormFrom<TForm1>(nullptr, description));
+        form.reset(reader::CreateFormFrom<TForm1>(nullptr, description));
     } catch (const rtl::Exception&) {
         return 0;
     }
-    for (const auto& field : forms::BindingsOf<TForm1>().Fields()) {
+    for (const auto& field : reader::BindingsOf<TForm1>().Fields()) {
         const forms::TComponent* component = field.Component(*form);
         if (component == nullptr || component != form->FindComponent(field.Name)) __builtin_trap();
     }

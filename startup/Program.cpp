@@ -19,7 +19,7 @@ namespace {
 // A failure while starting: on standard error ("title: text", or the text alone before there is
 // a title), and in the system's box once the native side is up; the program ends.
 int StartupFailed(startup::TNativeApplication* native, const rtl::AnsiString& title, std::exception_ptr error) noexcept {
-    const forms::TErrorReport report = forms::ReportFor(error);
+    const application::TErrorReport report = application::ReportFor(error);
     rtl::WriteErrorLine(title.IsEmpty() ? report.Text : title + ": " + report.Text);
     if (native != nullptr) {
         try {
@@ -34,7 +34,7 @@ int StartupFailed(startup::TNativeApplication* native, const rtl::AnsiString& ti
 // The title the application object takes, for a failure before it exists.
 rtl::AnsiString DefaultTitle(const startup::TNativeApplication& native) noexcept {
     try {
-        return forms::TitleFromExeName(native.ExecutablePath());
+        return application::TitleFromExeName(native.ExecutablePath());
     } catch (...) {
         return {};
     }
@@ -55,7 +55,7 @@ int RunOn(startup::TNativeApplication& native, const TStartupWatch& watch) {
     if (watch.NativeStarted) watch.NativeStarted();
     const startup::TBackendScope backend;
     const os::TSystemLocaleSource userLocale;
-    forms::TApplication application(native, userLocale, forms::EmbeddedResources());
+    application::TApplication application(native, userLocale, reader::EmbeddedResources());
     const TForm1Reset form1Reset;
     try {
         if (watch.PlatformStarted) watch.PlatformStarted();
@@ -90,7 +90,7 @@ int RunProgram(const TStartupWatch& watch) {
         // The title as the application object would take it, from the executable's name.
         rtl::AnsiString title;
         try {
-            title = forms::TitleFromExeName(os::ExecutablePath());
+            title = application::TitleFromExeName(os::ExecutablePath());
         } catch (...) {
         }
         return StartupFailed(nullptr, title, std::current_exception());

@@ -41,8 +41,8 @@ LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam) {
         std::printf("%lld %lu\n", MicrosecondsSinceCreation(), static_cast<unsigned long>(memory.PeakWorkingSetSize));
         std::fflush(stdout);
         if (program) {
-            if (forms::Application != nullptr && forms::Application->MainForm() != nullptr)
-                forms::Application->MainForm()->Close();
+            if (application::Application != nullptr && application::Application->MainForm() != nullptr)
+                application::Application->MainForm()->Close();
         } else {
             PostQuitMessage(0);
         }

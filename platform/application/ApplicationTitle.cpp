@@ -4,7 +4,7 @@
 
 #include "rtl/AnsiCase.h"
 
-namespace forms {
+namespace application {
 
 rtl::AnsiString TitleFromExeName(std::string_view path) {
 #ifdef _WIN32
@@ -20,4 +20,4 @@ rtl::AnsiString TitleFromExeName(std::string_view path) {
     return rtl::AnsiString(std::move(title));
 }
 
-} // namespace forms
+} // namespace application

@@ -4,7 +4,7 @@
 
 #include "rtl/AnsiString.h"
 
-namespace forms {
+namespace application {
 
 // The default title of an application, from the path of its executable: the file name without
 // its directory and without everything from its first "." on, every character after the first
@@ -12,4 +12,4 @@ namespace forms {
 // separates folders too). The path is UTF-8; characters that the code page cannot hold become "?".
 rtl::AnsiString TitleFromExeName(std::string_view path);
 
-} // namespace forms
+} // namespace application

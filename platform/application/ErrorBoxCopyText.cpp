@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace forms {
+namespace application {
 
 rtl::AnsiString ErrorBoxCopyText(const rtl::AnsiString& caption, const rtl::AnsiString& text,
                                  const rtl::AnsiString& button, std::string_view lineEnd) {
@@ -24,4 +24,4 @@ rtl::AnsiString ErrorBoxCopyText(const rtl::AnsiString& caption, const rtl::Ansi
     return rtl::AnsiString(std::move(copy));
 }
 
-} // namespace forms
+} // namespace application

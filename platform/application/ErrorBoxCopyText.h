@@ -4,7 +4,7 @@
 
 #include "rtl/AnsiString.h"
 
-namespace forms {
+namespace application {
 
 // What Ctrl+C in an error box puts on the clipboard, laid out as the Windows message box lays out
 // its own copy: a line of 27 dashes, the caption, dashes, the box's text as it stands, dashes,
@@ -13,4 +13,4 @@ namespace forms {
 rtl::AnsiString ErrorBoxCopyText(const rtl::AnsiString& caption, const rtl::AnsiString& text,
                                  const rtl::AnsiString& button, std::string_view lineEnd);
 
-} // namespace forms
+} // namespace application

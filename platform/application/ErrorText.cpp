@@ -2,7 +2,7 @@
 
 #include "rtl/Exception.h"
 
-namespace forms {
+namespace application {
 
 rtl::AnsiString ErrorText(const rtl::AnsiString& message) {
     if (!message.IsEmpty() && static_cast<unsigned char>(message[message.Length() - 1]) > '.') return message + ".";
@@ -28,4 +28,4 @@ TErrorReport ReportFor(std::exception_ptr error) noexcept {
     }
 }
 
-} // namespace forms
+} // namespace application

@@ -4,7 +4,7 @@
 
 #include "rtl/AnsiString.h"
 
-namespace forms {
+namespace application {
 
 // What the error display says for a message: the message, with "." appended when it is not empty
 // and its last character sorts after "." (as unsigned bytes).
@@ -19,4 +19,4 @@ struct TErrorReport {
 };
 TErrorReport ReportFor(std::exception_ptr error) noexcept;
 
-} // namespace forms
+} // namespace application

@@ -3,7 +3,7 @@
 #include "rtl/Exception.h"
 #include "rtl/StandardError.h"
 
-namespace forms {
+namespace application {
 namespace {
 
 void WriteToStandardError(std::exception_ptr error) noexcept {
@@ -35,4 +35,4 @@ void HandleEventException(std::exception_ptr error) noexcept {
     }
 }
 
-} // namespace forms
+} // namespace application

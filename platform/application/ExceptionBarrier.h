@@ -5,7 +5,7 @@
 
 #include "os/X87ControlWord.h"
 
-namespace forms {
+namespace application {
 
 // Receives every exception that escapes an event handler; the application object installs its
 // error display here.
@@ -44,4 +44,4 @@ void ExceptionBarrier(Call&& call) noexcept {
     }
 }
 
-} // namespace forms
+} // namespace application

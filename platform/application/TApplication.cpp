@@ -9,7 +9,7 @@
 #include "rtl/StandardError.h"
 #include "rtl/UserLanguage.h"
 
-namespace forms {
+namespace application {
 
 TApplication* Application = nullptr;
 
@@ -21,12 +21,12 @@ void HandleWithApplication(std::exception_ptr error) noexcept { Application->Han
 } // namespace
 
 TApplication::TApplication(TNativeApplication& native, const os::TLocaleSource& locale,
-                           const TResourceTable& resources)
+                           const reader::TResourceTable& resources)
     : native_(native), locale_(locale) {
     rtl::ReadUserLanguage(locale_);
     native_.SetLanguage(rtl::UserLanguage());
     SetTitle(TitleFromExeName(native_.ExecutablePath()));
-    if (const TResource* icon = resources.Find("MAINICON")) {
+    if (const reader::TResource* icon = resources.Find("MAINICON")) {
         try {
             native_.SetIcon(std::string_view(reinterpret_cast<const char*>(icon->Data), icon->Size));
         } catch (const rtl::Exception& error) {
@@ -53,8 +53,8 @@ void TApplication::SetTitle(const rtl::AnsiString& title) {
 void TApplication::Run() {
     if (mainForm_ == nullptr) return;
     if (const auto command = native_.StartupShowCommand()) {
-        if (*command == 3) mainForm_->SetWindowState(wsMaximized);
-        if (*command == 7) mainForm_->SetWindowState(wsMinimized);
+        if (*command == 3) mainForm_->SetWindowState(forms::wsMaximized);
+        if (*command == 7) mainForm_->SetWindowState(forms::wsMinimized);
     }
     mainForm_->Show();
     // RunLoop returns once Quit is asked; a nested loop (a modal box) may have returned early.
@@ -82,8 +82,8 @@ void TApplication::SettingsChanged() {
     if (UpdateFormatSettings) rtl::ReadFormatSettings(locale_);
 }
 
-void TApplication::FormClosed(TForm& form) {
+void TApplication::FormClosed(forms::TForm& form) {
     if (&form == mainForm_) Terminate();
 }
 
-} // namespace forms
+} // namespace application

@@ -11,7 +11,7 @@
 #include "reader/CreateForm.h"
 #include "rtl/AnsiString.h"
 
-namespace forms {
+namespace application {
 
 // The application object: one per process. It owns the forms created through CreateForm (the
 // first of them is the main window), runs the event loop until the main window closes, shows
@@ -19,19 +19,19 @@ namespace forms {
 // again when the desktop announces a change of settings. It reads the user's language at its
 // start (the program's own texts keep it for the program's life: a desktop's language changes
 // for the programs started after).
-class TApplication : public TComponent, public TFormHost {
+class TApplication : public forms::TComponent, public forms::TFormHost {
 public:
     // Reads the user's language from locale and tells the native side; takes its default title
     // from the executable's file name and hands the bytes of the resource MAINICON to the native
     // side, whose toolkit decodes the icon (an icon it can show nothing of is said once on
     // standard error, and the windows go without one), and installs itself as the handler of
     // exceptions from event handlers.
-    TApplication(TNativeApplication& native, const os::TLocaleSource& locale, const TResourceTable& resources);
+    TApplication(TNativeApplication& native, const os::TLocaleSource& locale, const reader::TResourceTable& resources);
     ~TApplication() override;
 
     const rtl::AnsiString& Title() const { return title_; }
     void SetTitle(const rtl::AnsiString& title);
-    TForm* MainForm() const { return mainForm_; }
+    forms::TForm* MainForm() const { return mainForm_; }
     bool Terminated() const { return terminated_; }
     // Whether the settings-change message reads the format settings again; on by default.
     bool UpdateFormatSettings = true;
@@ -48,13 +48,13 @@ public:
     template <typename T>
     void CreateForm(T*& reference) {
         reference = nullptr;
-        T* form = forms::CreateForm<T>(this);
+        T* form = reader::CreateForm<T>(this);
         reference = form;
         if (mainForm_ == nullptr) {
             mainForm_ = form;
             // The main window's native window exists from here on, hidden until Run.
             try {
-                if (Backend().Peers != nullptr) form->HandleNeeded();
+                if (forms::Backend().Peers != nullptr) form->HandleNeeded();
             } catch (...) {
                 mainForm_ = nullptr;
                 reference = nullptr;
@@ -77,17 +77,17 @@ public:
     void SettingsChanged();
 
     // The form has been closed; closing the main window ends the program.
-    void FormClosed(TForm& form) override;
+    void FormClosed(forms::TForm& form) override;
 
 private:
     TNativeApplication& native_;
     const os::TLocaleSource& locale_;
     rtl::AnsiString title_;
-    TForm* mainForm_ = nullptr;
+    forms::TForm* mainForm_ = nullptr;
     bool terminated_ = false;
 };
 
 // The process's application object, while one exists.
 extern TApplication* Application;
 
-} // namespace forms
+} // namespace application

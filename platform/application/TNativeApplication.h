@@ -7,7 +7,7 @@
 #include "rtl/AnsiString.h"
 #include "rtl/OwnTexts.h"
 
-namespace forms {
+namespace application {
 
 // The native side of the application object: the event loop, the modal error box and the few
 // process-wide services the application uses. The Qt backend implements it; tests substitute
@@ -44,4 +44,4 @@ protected:
     ~TNativeApplication() = default;
 };
 
-} // namespace forms
+} // namespace application

@@ -19,7 +19,7 @@ enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 // The native side of one control: a window of the backend that mirrors the control's state. The
 // control owns its peer and calls these whenever its state changes; the peer reports user input
-// back to the control through forms::ExceptionBarrier. A peer never outlives its control, and the peers
+// back to the control through application::ExceptionBarrier. A peer never outlives its control, and the peers
 // of a control's children are destroyed before its own.
 class TControlPeer {
 public:

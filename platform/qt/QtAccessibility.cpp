@@ -25,7 +25,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         QString result;
-        forms::ExceptionBarrier([&] {
+        application::ExceptionBarrier([&] {
             if (kind == QAccessible::Name && name_ != nullptr) {
                 result = name_(*widget());
             } else if (kind == QAccessible::Description && description_ != nullptr) {
@@ -44,7 +44,7 @@ private:
 
 QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
     QAccessibleInterface* accessible = nullptr;
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         if (auto* chart = qobject_cast<TQtChartPeer*>(object)) {
             accessible = new TQtChartAccessible(chart);
         } else if (auto* announcer = qobject_cast<TQtAnnouncer*>(object)) {

@@ -54,7 +54,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         // Qt ends the process when this returns: the program ends it with its own report.
         std::string title;
         try {
-            title = forms::TitleFromExeName(os::ExecutablePath()).ToUtf8();
+            title = application::TitleFromExeName(os::ExecutablePath()).ToUtf8();
         } catch (...) {
         }
         const std::string line = NoPlatformLine(text);

@@ -58,7 +58,7 @@ TQtChartPeer& TQtChartAccessible::Chart() const { return *static_cast<TQtChartPe
 
 QString TQtChartAccessible::text(QAccessible::Text kind) const {
     QString result;
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         if (kind == QAccessible::Name) {
             result = Chart().AccessibleName();
         } else if (kind == QAccessible::Description) {
@@ -77,7 +77,7 @@ void TQtChartAccessible::Forget() const {
 }
 
 void TQtChartAccessible::Refresh() const {
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         std::vector<chart::TReadingItem> items = Chart().ReadingItems(ReadPointsPerSeries);
         if (items == items_ && ids_.size() == items_.size()) return;
         Forget();

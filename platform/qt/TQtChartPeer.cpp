@@ -74,7 +74,7 @@ TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
     // Every pixel is painted by the chart.
     setAttribute(Qt::WA_OpaquePaintEvent);
     frameTimer_.setSingleShot(true);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] { forms::ExceptionBarrier([&] { screen_.FrameDue(); }); });
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { application::ExceptionBarrier([&] { screen_.FrameDue(); }); });
 }
 
 TQtChartPeer::~TQtChartPeer() = default;
@@ -124,7 +124,7 @@ void TQtChartPeer::PaintImage(double ratio) {
 }
 
 void TQtChartPeer::paintEvent(QPaintEvent*) {
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         // Read at every paint: the widget may have moved to a screen with another scale.
         const double ratio = devicePixelRatioF();
         screen_.SetGeometry(width(), height(), ratio);
@@ -155,7 +155,7 @@ bool TQtChartPeer::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::PaletteChange:
     case QEvent::ApplicationPaletteChange: // the desktop's colours: the system colours anew
-        forms::ExceptionBarrier([&] {
+        application::ExceptionBarrier([&] {
             ReadApplicationColors();
             screen_.SetUserSettings(chart::CurrentUserSettings());
             screen_.AppearanceChanged();
@@ -163,28 +163,28 @@ bool TQtChartPeer::event(QEvent* event) {
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
-        forms::ExceptionBarrier([&] {
+        application::ExceptionBarrier([&] {
             metrics_ = TQtTextMetrics();
             screen_.AppearanceChanged();
         });
         break;
     case QEvent::ScreenChangeInternal: // another pixel ratio
-        forms::ExceptionBarrier([&] { screen_.AppearanceChanged(); });
+        application::ExceptionBarrier([&] { screen_.AppearanceChanged(); });
         break;
     case QEvent::LocaleChange: // the number format may have changed
-        forms::ExceptionBarrier([&] {
+        application::ExceptionBarrier([&] {
             screen_.SetUserSettings(chart::CurrentUserSettings());
             screen_.AppearanceChanged();
         });
         break;
     case QEvent::WindowDeactivate: // the release may go to another window
-        forms::ExceptionBarrier([&] { screen_.CancelDrag(); });
+        application::ExceptionBarrier([&] { screen_.CancelDrag(); });
         break;
     case QEvent::Leave: // Qt takes the tooltip down as the pointer leaves
         screen_.ReadoutGone();
         break;
     case QEvent::ToolTip:
-        forms::ExceptionBarrier([&] { ShowReadout(static_cast<QHelpEvent&>(*event)); });
+        application::ExceptionBarrier([&] { ShowReadout(static_cast<QHelpEvent&>(*event)); });
         return true;
     default:
         break;
@@ -203,23 +203,23 @@ void TQtChartPeer::ShowReadout(QHelpEvent& event) {
 }
 
 void TQtChartPeer::mousePressEvent(QMouseEvent* event) {
-    forms::ExceptionBarrier([&] { screen_.Press(ButtonOf(event->button()), PointOf(event->position())); });
+    application::ExceptionBarrier([&] { screen_.Press(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseDoubleClickEvent(QMouseEvent* event) {
-    forms::ExceptionBarrier([&] { screen_.DoubleClick(ButtonOf(event->button()), PointOf(event->position())); });
+    application::ExceptionBarrier([&] { screen_.DoubleClick(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseMoveEvent(QMouseEvent* event) {
-    forms::ExceptionBarrier([&] { screen_.Move(PointOf(event->position())); });
+    application::ExceptionBarrier([&] { screen_.Move(PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseReleaseEvent(QMouseEvent* event) {
-    forms::ExceptionBarrier([&] { screen_.Release(ButtonOf(event->button()), PointOf(event->position())); });
+    application::ExceptionBarrier([&] { screen_.Release(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::wheelEvent(QWheelEvent* event) {
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         // 120 eighths of a degree are one notch; finer wheels and touchpads send parts of one.
         screen_.Wheel(event->angleDelta().y() / 120.0, PointOf(event->position()));
     });
@@ -256,7 +256,7 @@ void TQtChartPeer::ShowMenu(chart::TPointF position) {
         // error box would open over a menu still up).
         connect(action, &QAction::triggered, this,
                 [this, command] {
-                    forms::ExceptionBarrier([&] {
+                    application::ExceptionBarrier([&] {
                         screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
                         screen_.Choose(command);
                     });
@@ -298,7 +298,7 @@ void TQtChartPeer::ContentChanged() {
     // Once after the command, which may change several series one at a time (and a loop of
     // points one at a time): the new description, then what the command did.
     QTimer::singleShot(0, this, [this] {
-        forms::ExceptionBarrier([&] {
+        application::ExceptionBarrier([&] {
             announcementDue_ = false;
             if (QAccessible::isActive()) {
                 QAccessibleEvent changed(this, QAccessible::DescriptionChanged);

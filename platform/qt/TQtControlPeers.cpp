@@ -21,14 +21,14 @@ namespace qt {
 TQtButtonPeer::TQtButtonPeer(forms::TButton& button, QWidget* parent) : QPushButton(parent), button_(button) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { forms::ExceptionBarrier([this] { button_.Click(); }); });
+    connect(this, &QPushButton::clicked, this, [this] { application::ExceptionBarrier([this] { button_.Click(); }); });
 }
 
 void TQtButtonPeer::SetText(const rtl::AnsiString& text) { setText(ToQString(text)); }
 
 bool TQtButtonPeer::event(QEvent* event) {
     bool handled = false;
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
             handled = true; // a click that fails is done with, as one that succeeds
             button_.Click();
@@ -49,7 +49,7 @@ bool TQtButtonPeer::event(QEvent* event) {
 
 void TQtButtonPeer::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    forms::ExceptionBarrier([this] { button_.PeerFocused(); });
+    application::ExceptionBarrier([this] { button_.PeerFocused(); });
 }
 
 TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
@@ -62,14 +62,14 @@ TQtEditPeer::TQtEditPeer(forms::TEdit& edit, QWidget* parent) : QLineEdit(parent
     setAccessibleName(ToQString(forms::FieldName(edit)));
     setAccessibleDescription(ToQString(forms::FieldDescription(edit)));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        forms::ExceptionBarrier([&] { edit_.PeerTextChanged(ReadAsAnsi(text)); });
+        application::ExceptionBarrier([&] { edit_.PeerTextChanged(ReadAsAnsi(text)); });
     });
 }
 
 void TQtEditPeer::SetText(const rtl::AnsiString& text) { setText(ToQString(text)); }
 
 void TQtEditPeer::PasteFrom(QClipboard::Mode mode) {
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         const std::u16string pasted = QGuiApplication::clipboard()->text(mode).toStdU16String();
         const std::u16string_view line = forms::TEdit::PastedLine(pasted);
         // As Qt's paste: an empty text pastes nothing unless it replaces a selection. insert
@@ -116,7 +116,7 @@ void TQtEditPeer::mouseReleaseEvent(QMouseEvent* event) {
 
 void TQtEditPeer::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    forms::ExceptionBarrier([this] { edit_.PeerFocused(); });
+    application::ExceptionBarrier([this] { edit_.PeerFocused(); });
 }
 
 TQtStaticTextPeer::TQtStaticTextPeer(forms::TStaticText&, QWidget* parent) : QLabel(parent) {

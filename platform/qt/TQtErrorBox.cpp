@@ -86,7 +86,7 @@ QString TQtErrorBox::CopyText() const {
         if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
         button += caption[i];
     }
-    return ToQString(forms::ErrorBoxCopyText(ReadAsAnsi(windowTitle()), ReadAsAnsi(Text()), ReadAsAnsi(button), "\n"));
+    return ToQString(application::ErrorBoxCopyText(ReadAsAnsi(windowTitle()), ReadAsAnsi(Text()), ReadAsAnsi(button), "\n"));
 }
 
 QString TQtErrorBox::Text() const {
@@ -136,7 +136,7 @@ void TQtErrorBox::FitToScreen() {
 
 bool TQtErrorBox::CopyOnCopyKeys(QEvent* event) {
     if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
-    forms::ExceptionBarrier([this] { QGuiApplication::clipboard()->setText(CopyText()); });
+    application::ExceptionBarrier([this] { QGuiApplication::clipboard()->setText(CopyText()); });
     event->accept();
     return true;
 }

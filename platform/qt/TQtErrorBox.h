@@ -18,7 +18,7 @@ namespace qt {
 // view.
 //
 // Ctrl+C (the copy keys) puts the whole box on the clipboard as the system's box on Windows
-// copies itself (forms::ErrorBoxCopyText): its caption, its text and its button, whatever part
+// copies itself (application::ErrorBoxCopyText): its caption, its text and its button, whatever part
 // of the text is selected.
 class TQtErrorBox final : public QDialog {
     Q_OBJECT

@@ -83,13 +83,13 @@ void TQtFormPeer::Hide() { hide(); }
 
 void TQtFormPeer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         if (windowState() == Qt::WindowNoState) ApplyOuterGeometry(); // the frame may be known now
     });
 }
 
 bool TQtFormPeer::event(QEvent* event) {
-    forms::ExceptionBarrier([&] {
+    application::ExceptionBarrier([&] {
         switch (event->type()) {
         case QEvent::WindowActivate:
             form_.PeerActivated();
@@ -123,7 +123,7 @@ bool TQtFormPeer::event(QEvent* event) {
 
 void TQtFormPeer::closeEvent(QCloseEvent* event) {
     event->accept();
-    forms::ExceptionBarrier([&] { form_.PeerClosed(); });
+    application::ExceptionBarrier([&] { form_.PeerClosed(); });
 }
 
 void TQtFormPeer::changeEvent(QEvent* event) {
@@ -133,7 +133,7 @@ void TQtFormPeer::changeEvent(QEvent* event) {
     const forms::TWindowState state = (s & Qt::WindowMinimized) ? forms::wsMinimized
                                       : (s & Qt::WindowMaximized) ? forms::wsMaximized
                                                                    : forms::wsNormal;
-    forms::ExceptionBarrier([&] { form_.PeerWindowStateChanged(state); });
+    application::ExceptionBarrier([&] { form_.PeerWindowStateChanged(state); });
 }
 
 } // namespace qt

@@ -9,7 +9,7 @@ namespace qt {
 
 // A form's window: a top-level QWidget placed with its outer frame at the form's Left, Top and
 // of its outer Width, Height (as far as the window manager allows). Moves, resizes, state
-// changes, activation and closing by the user go back to the form through forms::ExceptionBarrier.
+// changes, activation and closing by the user go back to the form through application::ExceptionBarrier.
 // Assistive technology sees it as a frame named by its title.
 class TQtFormPeer final : public QWidget, public forms::TFormPeer {
     Q_OBJECT

@@ -25,9 +25,9 @@ class TSettingsChangeFilter final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-            forms::ExceptionBarrier([] { ReadApplicationColors(); });
+            application::ExceptionBarrier([] { ReadApplicationColors(); });
         }
-        if (watched == qApp && event->type() == QEvent::LocaleChange) forms::ExceptionBarrier([] { Relay(); });
+        if (watched == qApp && event->type() == QEvent::LocaleChange) application::ExceptionBarrier([] { Relay(); });
         return false;
     }
 
@@ -37,8 +37,8 @@ private:
     // widget hears of the change (a chart draws its image again) and is repainted itself, since
     // a native child is not repainted with its window.
     static void Relay() {
-        forms::ExceptionBarrier([] {
-            if (forms::Application != nullptr) forms::Application->SettingsChanged();
+        application::ExceptionBarrier([] {
+            if (application::Application != nullptr) application::Application->SettingsChanged();
         });
         for (QWidget* window : QApplication::topLevelWidgets()) {
             QList<QWidget*> widgets = window->findChildren<QWidget*>();

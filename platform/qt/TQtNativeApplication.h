@@ -15,9 +15,9 @@ namespace qt {
 // loads Qt's own translations for the desktop's language; runs the event loop; shows the modal
 // error box (TQtErrorBox); gives the windows the application's icon, which Qt's ico reader
 // decodes; and relays the desktop's announcement of changed settings (Qt's
-// locale-change event to the application) to forms::Application through the exception barrier.
+// locale-change event to the application) to application::Application through the exception barrier.
 // Create one per process, before any window. This header includes no Qt.
-class TQtNativeApplication final : public forms::TNativeApplication {
+class TQtNativeApplication final : public application::TNativeApplication {
 public:
     TQtNativeApplication();
     ~TQtNativeApplication();

@@ -1,6 +1,6 @@
 #include "EReadError.h"
 
-namespace forms {
+namespace reader {
 
 EReadError ReadError(const std::string& component, const std::string& property, int line, const std::string& message) {
     std::string where = component;
@@ -8,4 +8,4 @@ EReadError ReadError(const std::string& component, const std::string& property, 
     return EReadError(rtl::AnsiString("Error reading " + where + " (line " + std::to_string(line) + "): " + message));
 }
 
-} // namespace forms
+} // namespace reader

@@ -4,7 +4,7 @@
 
 #include "rtl/Exception.h"
 
-namespace forms {
+namespace reader {
 
 // A form description that cannot be read: its message names the component, the property (when
 // there is one) and the line, as in "Error reading Button1.OnClick (line 30): Method
@@ -24,4 +24,4 @@ public:
     using rtl::Exception::Exception;
 };
 
-} // namespace forms
+} // namespace reader

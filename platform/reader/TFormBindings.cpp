@@ -2,8 +2,8 @@
 
 #include "forms/Names.h"
 
-namespace forms {
+namespace reader {
 
-std::string TFormBindings::ResourceName() const { return UpperName(className_); }
+std::string TFormBindings::ResourceName() const { return forms::UpperName(className_); }
 
-} // namespace forms
+} // namespace reader

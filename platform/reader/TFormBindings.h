@@ -10,7 +10,7 @@
 #include "forms/TForm.h"
 #include "forms/TNotifyEvent.h"
 
-namespace forms {
+namespace reader {
 
 // The members of a form class that a description binds to: its field table (the members that
 // hold its components) and its method table (its event handlers), each in declaration order,
@@ -22,13 +22,13 @@ public:
         std::string Name;
         std::type_index Type;
         // Stores the component in the field; false when it is not of the field's type.
-        std::function<bool(TForm& form, TComponent* component)> Bind;
+        std::function<bool(forms::TForm& form, forms::TComponent* component)> Bind;
         // The component the field holds, or nullptr.
-        std::function<TComponent*(const TForm& form)> Component;
+        std::function<forms::TComponent*(const forms::TForm& form)> Component;
     };
     struct TMethod {
         std::string Name;
-        std::function<TNotifyEvent(TForm& form)> Bind;
+        std::function<forms::TNotifyEvent(forms::TForm& form)> Bind;
     };
 
     explicit TFormBindings(std::string className) : className_(std::move(className)) {}
@@ -56,17 +56,17 @@ public:
     template <typename C>
     TFormBindingsBuilder&& Field(std::string name, C* T::*member) && {
         fields_.push_back({std::move(name), std::type_index(typeid(C)),
-                           [member](TForm& form, TComponent* component) {
+                           [member](forms::TForm& form, forms::TComponent* component) {
                                C* typed = dynamic_cast<C*>(component);
                                if (typed == nullptr) return false;
                                static_cast<T&>(form).*member = typed;
                                return true;
                            },
-                           [member](const TForm& form) -> TComponent* { return static_cast<const T&>(form).*member; }});
+                           [member](const forms::TForm& form) -> forms::TComponent* { return static_cast<const T&>(form).*member; }});
         return std::move(*this);
     }
     TFormBindingsBuilder&& Method(std::string name, void (T::*method)(rtl::TObject* Sender)) && {
-        methods_.push_back({std::move(name), [method](TForm& form) { return TNotifyEvent(&static_cast<T&>(form), method); }});
+        methods_.push_back({std::move(name), [method](forms::TForm& form) { return forms::TNotifyEvent(&static_cast<T&>(form), method); }});
         return std::move(*this);
     }
 };
@@ -75,4 +75,4 @@ public:
 template <typename T>
 const TFormBindings& BindingsOf();
 
-} // namespace forms
+} // namespace reader

@@ -7,7 +7,7 @@
 #include "TFormBindings.h"
 #include "TFormParser.h"
 
-namespace forms {
+namespace reader {
 
 // Builds a form from its parsed description: names the form, sets its properties, creates each
 // nested component by class name (owned by the form, placed in the object it is nested in), sets
@@ -15,27 +15,27 @@ namespace forms {
 // to the form's handler of the given name. Every field of the form class must receive its
 // component. Raises EReadError naming the component, the property and the line; the components
 // created so far stay owned by the form, which the caller destroys.
-class TFormBuilder final : private TReadContext {
+class TFormBuilder final : private forms::TReadContext {
 public:
-    TFormBuilder(TForm& form, const TFormBindings& members, const TComponentClassRegistry& classes)
+    TFormBuilder(forms::TForm& form, const TFormBindings& members, const forms::TComponentClassRegistry& classes)
         : form_(form), members_(members), classes_(classes) {}
 
     void Build(const TObjectNode& root);
 
 private:
-    TNotifyEvent Method(std::string_view name) const override;
-    void SetProperties(TComponent& component, const TComponentClass& info, const TObjectNode& node);
-    void SetProperty(void* object, const TPropertyTable& table, const TPropertyNode& property);
-    void CreateChild(const TObjectNode& node, TComponent& container);
+    forms::TNotifyEvent Method(std::string_view name) const override;
+    void SetProperties(forms::TComponent& component, const forms::TComponentClass& info, const TObjectNode& node);
+    void SetProperty(void* object, const forms::TPropertyTable& table, const TPropertyNode& property);
+    void CreateChild(const TObjectNode& node, forms::TComponent& container);
     [[noreturn]] void Fail(const std::string& component, const std::string& property, int line,
                            const std::string& message) const;
 
-    TForm& form_;
+    forms::TForm& form_;
     const TFormBindings& members_;
-    const TComponentClassRegistry& classes_;
+    const forms::TComponentClassRegistry& classes_;
 };
 
 // Reads a whole description (text) into form: lexing, parsing, building.
-void ReadForm(TForm& form, const TFormBindings& members, std::string_view description);
+void ReadForm(forms::TForm& form, const TFormBindings& members, std::string_view description);
 
-} // namespace forms
+} // namespace reader

@@ -7,7 +7,7 @@
 #include "rtl/Exception.h"
 #include "rtl/Windows1251.h"
 
-namespace forms {
+namespace reader {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -33,9 +33,9 @@ TToken TFormLexer::Next() {
     token.Line = line_;
     if (pos_ >= text_.size()) return token;
     const char c = text_[pos_];
-    if (IsIdentifierStart(c)) {
+    if (forms::IsIdentifierStart(c)) {
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && IsIdentifierPart(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && forms::IsIdentifierPart(text_[pos_])) ++pos_;
         token.Kind = TToken::TKind::Identifier;
         token.Text = rtl::AnsiString(text_.substr(start, pos_ - start));
         return token;
@@ -137,4 +137,4 @@ TToken TFormLexer::String(TToken token) {
     return token;
 }
 
-} // namespace forms
+} // namespace reader

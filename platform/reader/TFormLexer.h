@@ -6,7 +6,7 @@
 
 #include "rtl/AnsiString.h"
 
-namespace forms {
+namespace reader {
 
 // One token of a form description.
 struct TToken {
@@ -45,4 +45,4 @@ private:
     int line_ = 1;
 };
 
-} // namespace forms
+} // namespace reader

@@ -3,7 +3,7 @@
 #include "EReadError.h"
 #include "forms/Names.h"
 
-namespace forms {
+namespace reader {
 
 void TFormParser::Advance() {
     try {
@@ -24,7 +24,7 @@ bool TFormParser::IsSymbol(char c) const {
 }
 
 bool TFormParser::IsKeyword(std::string_view word) const {
-    return token_.Kind == TToken::TKind::Identifier && SameName(token_.Text.View(), word);
+    return token_.Kind == TToken::TKind::Identifier && forms::SameName(token_.Text.View(), word);
 }
 
 void TFormParser::ExpectSymbol(char c, const char* what) {
@@ -92,7 +92,7 @@ TPropertyNode TFormParser::Property() {
     return property;
 }
 
-TValue TFormParser::Value() {
+forms::TValue TFormParser::Value() {
     if (IsSymbol('-') || IsSymbol('+')) return SignedNumber();
     switch (token_.Kind) {
     case TToken::TKind::Integer:
@@ -114,7 +114,7 @@ TValue TFormParser::Value() {
     Fail("A value expected");
 }
 
-TValue TFormParser::SignedNumber() {
+forms::TValue TFormParser::SignedNumber() {
     const bool negative = IsSymbol('-');
     Advance(); // the sign
     if (token_.Kind != TToken::TKind::Integer && token_.Kind != TToken::TKind::Float) {
@@ -123,22 +123,22 @@ TValue TFormParser::SignedNumber() {
     return Number(negative);
 }
 
-TValue TFormParser::Number(bool negative) {
-    TValue value;
+forms::TValue TFormParser::Number(bool negative) {
+    forms::TValue value;
     if (token_.Kind == TToken::TKind::Integer) {
-        value.Kind = TValue::TKind::Integer;
+        value.Kind = forms::TValue::TKind::Integer;
         value.Integer = negative ? -token_.Integer : token_.Integer;
     } else {
-        value.Kind = TValue::TKind::Float;
+        value.Kind = forms::TValue::TKind::Float;
         value.Float = negative ? -token_.Float : token_.Float;
     }
     Advance();
     return value;
 }
 
-TValue TFormParser::StringValue() {
-    TValue value;
-    value.Kind = TValue::TKind::String;
+forms::TValue TFormParser::StringValue() {
+    forms::TValue value;
+    value.Kind = forms::TValue::TKind::String;
     value.Text = token_.Text;
     Advance();
     while (IsSymbol('+')) { // a long string split over lines
@@ -150,24 +150,24 @@ TValue TFormParser::StringValue() {
     return value;
 }
 
-TValue TFormParser::IdentifierValue() {
+forms::TValue TFormParser::IdentifierValue() {
     if (IsKeyword("object") || IsKeyword("end")) Fail("A value expected");
-    TValue value;
-    value.Kind = TValue::TKind::Identifier;
+    forms::TValue value;
+    value.Kind = forms::TValue::TKind::Identifier;
     value.Text = token_.Text;
     Advance();
     return value;
 }
 
-TValue TFormParser::Opened(TValue::TKind kind) {
-    TValue value;
+forms::TValue TFormParser::Opened(forms::TValue::TKind kind) {
+    forms::TValue value;
     value.Kind = kind;
     Advance();
     return value;
 }
 
-TValue TFormParser::SetValue() {
-    TValue value = Opened(TValue::TKind::Set);
+forms::TValue TFormParser::SetValue() {
+    forms::TValue value = Opened(forms::TValue::TKind::Set);
     if (!IsSymbol(']')) {
         value.Names.push_back(ExpectIdentifier("a set element"));
         while (IsSymbol(',')) {
@@ -179,8 +179,8 @@ TValue TFormParser::SetValue() {
     return value;
 }
 
-TValue TFormParser::ListValue() {
-    TValue value = Opened(TValue::TKind::List);
+forms::TValue TFormParser::ListValue() {
+    forms::TValue value = Opened(forms::TValue::TKind::List);
     while (!IsSymbol(')')) {
         if (token_.Kind == TToken::TKind::End) Fail("Unexpected end of the description: ')' expected");
         if (IsSymbol('(')) Fail("Lists cannot be nested");
@@ -190,4 +190,4 @@ TValue TFormParser::ListValue() {
     return value;
 }
 
-} // namespace forms
+} // namespace reader

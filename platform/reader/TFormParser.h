@@ -8,13 +8,13 @@
 #include "TFormLexer.h"
 #include "forms/TValue.h"
 
-namespace forms {
+namespace reader {
 
 // One "Path = value" line of a description.
 struct TPropertyNode {
     std::string Path; // dotted: "Font.Height"
     int Line = 0;
-    TValue Value;
+    forms::TValue Value;
 };
 
 // One "object Name: TClass ... end" of a description, with its properties and nested objects
@@ -52,21 +52,21 @@ private:
     TObjectNode Object(int depth);
     TPropertyNode Property();
     // A value, by its first token; each kind of value is read by a step of its own.
-    TValue Value();
+    forms::TValue Value();
     // A sign and the number after it.
-    TValue SignedNumber();
+    forms::TValue SignedNumber();
     // The number at hand (an integer or a float token), negated when negative.
-    TValue Number(bool negative);
+    forms::TValue Number(bool negative);
     // A string, with the strings joined to it by "+".
-    TValue StringValue();
+    forms::TValue StringValue();
     // A name that is not a keyword of the description.
-    TValue IdentifierValue();
+    forms::TValue IdentifierValue();
     // An empty value of the kind whose opening bracket is at hand, read past the bracket.
-    TValue Opened(TValue::TKind kind);
+    forms::TValue Opened(forms::TValue::TKind kind);
     // "[" [Ident {"," Ident}] "]"
-    TValue SetValue();
+    forms::TValue SetValue();
     // "(" { value } ")", not nested.
-    TValue ListValue();
+    forms::TValue ListValue();
 
     TFormLexer lexer_;
     TToken token_;
@@ -75,4 +75,4 @@ private:
     int propertyLine_ = 0;
 };
 
-} // namespace forms
+} // namespace reader

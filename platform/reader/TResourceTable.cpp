@@ -5,11 +5,11 @@
 #include "EReadError.h"
 #include "forms/Names.h"
 
-namespace forms {
+namespace reader {
 
 const TResource* TResourceTable::Find(std::string_view name) const {
     for (const TResource& r : entries_) {
-        if (SameName(r.Name, name)) return &r;
+        if (forms::SameName(r.Name, name)) return &r;
     }
     return nullptr;
 }
@@ -20,4 +20,4 @@ std::string_view LoadResource(const TResourceTable& table, std::string_view name
     return {reinterpret_cast<const char*>(resource->Data), resource->Size};
 }
 
-} // namespace forms
+} // namespace reader

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-namespace forms {
+namespace reader {
 
 // One resource embedded in the program: a name and its bytes.
 struct TResource {
@@ -32,4 +32,4 @@ std::string_view LoadResource(const TResourceTable& table, std::string_view name
 // one the program does not link, rather than start with no description of its window.
 const TResourceTable& EmbeddedResources();
 
-} // namespace forms
+} // namespace reader

@@ -134,7 +134,7 @@ private:
     template <typename TRead>
     HRESULT Read(TRead&& read) const {
         HRESULT result = E_FAIL;
-        forms::ExceptionBarrier([&] {
+        application::ExceptionBarrier([&] {
             const TWin32AccessibleSource* source = SourceOf(window_);
             if (source == nullptr) {
                 result = CO_E_OBJNOTCONNECTED;

@@ -244,7 +244,7 @@ public:
 private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         INT_PTR result = FALSE;
-        forms::ExceptionBarrier([&] {
+        application::ExceptionBarrier([&] {
             if (message == WM_INITDIALOG) {
                 auto* box = reinterpret_cast<TErrorDialog*>(lParam);
                 OpenDialogs().emplace_back(dialog, box);
@@ -328,7 +328,7 @@ private:
     // The box on the clipboard as the system's box puts itself there.
     void CopyBox() const {
         const std::wstring copy =
-            WideFromAnsi(forms::ErrorBoxCopyText(caption_, text_, rtl::AnsiString("OK"), "\r\n"));
+            WideFromAnsi(application::ErrorBoxCopyText(caption_, text_, rtl::AnsiString("OK"), "\r\n"));
         const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (copy.size() + 1) * sizeof(wchar_t));
         if (memory == nullptr) return;
         if (auto* units = static_cast<wchar_t*>(GlobalLock(memory))) {
@@ -357,7 +357,7 @@ private:
 LRESULT CALLBACK ChildProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR box) {
     LRESULT result = 0;
     bool handled = false;
-    forms::ExceptionBarrier(
+    application::ExceptionBarrier(
         [&] { handled = reinterpret_cast<TErrorDialog*>(box)->ChildMessage(child, message, wParam, lParam, result); });
     return handled ? result : DefSubclassProc(child, message, wParam, lParam);
 }

@@ -373,7 +373,7 @@ void TWin32FormPeer::HandleSettingChange(WPARAM wParam, LPARAM lParam) {
     if (area != nullptr && _wcsicmp(area, L"intl") != 0) return;
     // New regional settings read in the user's (possibly new) default locale.
     SetThreadLocale(LOCALE_USER_DEFAULT);
-    if (forms::Application != nullptr) forms::Application->SettingsChanged();
+    if (application::Application != nullptr) application::Application->SettingsChanged();
     // The charts print their axes in the format settings: they paint again with the new ones.
     ForwardToCharts(WM_SETTINGCHANGE, wParam, lParam);
 }

@@ -77,8 +77,8 @@ void TWin32NativeApplication::RunLoop() {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0 || got == -1) {
             // WM_QUIT from outside (or a broken queue): the program ends as if its window closed.
-            forms::ExceptionBarrier([] {
-                if (forms::Application != nullptr) forms::Application->Terminate();
+            application::ExceptionBarrier([] {
+                if (application::Application != nullptr) application::Application->Terminate();
             });
             break;
         }

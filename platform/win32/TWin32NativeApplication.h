@@ -12,7 +12,7 @@ namespace win32 {
 // manager's keyboard navigation: Tab, Shift+Tab, and the buttons' access keys), the
 // system's message box for errors, and the start-up show state and file name of the process.
 // This header includes no <windows.h>.
-class TWin32NativeApplication final : public forms::TNativeApplication {
+class TWin32NativeApplication final : public application::TNativeApplication {
 public:
     TWin32NativeApplication() = default;
 

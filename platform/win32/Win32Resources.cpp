@@ -1,4 +1,4 @@
-// The Windows side of the program's resources: forms::EmbeddedResources() over the resources
+// The Windows side of the program's resources: reader::EmbeddedResources() over the resources
 // that the linker put into the executable (resources/plot.rc), each served as it is stored: an
 // RCDATA resource as its bytes, an icon group as its directory of images, from which the system
 // itself loads the icon (TWin32NativeApplication::SetIcon).
@@ -29,7 +29,7 @@ std::string_view ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
 
 struct TModuleResources {
     std::deque<std::string> Names; // a deque keeps the names' addresses while it grows
-    std::vector<forms::TResource> Entries;
+    std::vector<reader::TResource> Entries;
 };
 
 struct TNameCollection {
@@ -74,7 +74,7 @@ TModuleResources LoadModuleResources() {
 
 } // namespace
 
-const forms::TResourceTable& forms::EmbeddedResources() {
+const reader::TResourceTable& reader::EmbeddedResources() {
     static const TModuleResources resources = LoadModuleResources();
     static const TResourceTable table(resources.Entries);
     return table;

@@ -145,7 +145,7 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
     // A message whose handling failed is done with: the window's own procedure must not act on
     // it as well (a BM_CLICK whose OnClick failed would click the button a second time).
     bool handled = true;
-    forms::ExceptionBarrier([&] { handled = window->HandleMessage(message, wParam, lParam, result); });
+    application::ExceptionBarrier([&] { handled = window->HandleMessage(message, wParam, lParam, result); });
     // The object may have gone while its message was handled (a command closed the form).
     window = TWin32Window::FromHandle(handle);
     if (!handled) {

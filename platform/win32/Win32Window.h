@@ -5,7 +5,7 @@
 namespace win32 {
 
 // A window of ours. Every message of every such window passes WindowProc, which runs it inside
-// the exception barrier (forms::ExceptionBarrier), whether the window is of one of our classes or
+// the exception barrier (application::ExceptionBarrier), whether the window is of one of our classes or
 // a system control (button, edit, static) whose procedure WindowProc takes over and calls after
 // its own handling.
 class TWin32Window {
@@ -28,7 +28,7 @@ protected:
     void CreateControl(DWORD exStyle, const wchar_t* className, DWORD style, HWND parent);
 
     // Handles one message; true with result set when the message is done, false to let the
-    // window's own procedure (or DefWindowProcW) handle it. Runs inside forms::ExceptionBarrier.
+    // window's own procedure (or DefWindowProcW) handle it. Runs inside application::ExceptionBarrier.
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
     // The window's own procedure (a system control's) or DefWindowProcW.
     LRESULT DefaultProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) const;

@@ -16,6 +16,8 @@
 #include "rtl/UserLanguage.h"
 
 using namespace forms;
+using namespace application;
+using namespace reader;
 
 namespace {
 
@@ -184,7 +186,7 @@ public:
 } // namespace
 
 template <>
-const TFormBindings& forms::BindingsOf<TMissingForm>() {
+const TFormBindings& reader::BindingsOf<TMissingForm>() {
     static const TFormBindingsBuilder<TMissingForm> tables("TMissingForm");
     return tables;
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using forms::TitleFromExeName;
+using application::TitleFromExeName;
 
 TEST(ApplicationTitle, FileNameWithoutDirectoryAndExtensionsAndLowerCasedAfterTheFirst) {
     struct Case {

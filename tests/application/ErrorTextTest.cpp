@@ -8,7 +8,7 @@
 
 #include "rtl/Exception.h"
 
-using namespace forms;
+using namespace application;
 
 TEST(ErrorText, FullStopIsAppendedWhenTheLastCharacterSortsAfterIt) {
     struct Case {

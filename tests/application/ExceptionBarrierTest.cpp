@@ -66,7 +66,7 @@ TEST(ExceptionBarrier, ACallComputesUnderTheLayersX87WordWhateverTheCallersAndGi
         TArithmetic computed;
         long double converted = 0;
         bool overflowIsInfinite = false;
-        forms::ExceptionBarrier([&] {
+        application::ExceptionBarrier([&] {
             inside = os::X87ControlWord();
             computed = Compute();
             rtl::TextToFloat("0.1", converted, '.');
@@ -91,13 +91,13 @@ TEST(ExceptionBarrier, ACallComputesUnderTheLayersX87WordWhateverTheCallersAndGi
 // The handler of a call's exception runs under the same word: it may compute (format a number).
 TEST(ExceptionBarrier, TheHandlerOfAFailedCallComputesUnderTheLayersWordToo) {
     static std::uint16_t inHandler = 0;
-    forms::SetEventExceptionHandler([](std::exception_ptr) noexcept { inHandler = os::X87ControlWord(); });
+    application::SetEventExceptionHandler([](std::exception_ptr) noexcept { inHandler = os::X87ControlWord(); });
     const std::uint16_t own = os::X87ControlWord();
     os::SetX87ControlWord(0x027F);
-    forms::ExceptionBarrier([] { throw std::runtime_error("failed"); });
+    application::ExceptionBarrier([] { throw std::runtime_error("failed"); });
     const std::uint16_t after = os::X87ControlWord();
     os::SetX87ControlWord(own);
-    forms::SetEventExceptionHandler(nullptr);
+    application::SetEventExceptionHandler(nullptr);
     EXPECT_EQ(inHandler & PrecisionRoundingAndMasks, own & PrecisionRoundingAndMasks) << std::hex << inHandler;
     EXPECT_EQ(after & PrecisionRoundingAndMasks, 0x027F & PrecisionRoundingAndMasks);
 }

@@ -61,7 +61,7 @@ private:
     static std::unique_ptr<forms::TControlPeer> Peer() { return std::make_unique<TFakeControlPeer>(); }
 };
 
-class TFakeNative final : public forms::TNativeApplication {
+class TFakeNative final : public application::TNativeApplication {
 public:
     void RunLoop() override {
         ++loops;

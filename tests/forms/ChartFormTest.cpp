@@ -22,8 +22,8 @@ public:
 } // namespace
 
 template <>
-const forms::TFormBindings& forms::BindingsOf<TChartForm>() {
-    static const forms::TFormBindings members = forms::TFormBindingsBuilder<TChartForm>("TChartForm")
+const reader::TFormBindings& reader::BindingsOf<TChartForm>() {
+    static const reader::TFormBindings members = reader::TFormBindingsBuilder<TChartForm>("TChartForm")
                                                    .Field("Chart", &TChartForm::Chart)
                                                    .Field("Points", &TChartForm::Points);
     return members;
@@ -40,7 +40,7 @@ TEST(ChartForm, IsReadWithoutAnyOtherFormBuiltFirst) {
                               "    end\n"
                               "  end\n"
                               "end\n";
-    std::unique_ptr<TChartForm> form(forms::CreateFormFrom<TChartForm>(nullptr, description));
+    std::unique_ptr<TChartForm> form(reader::CreateFormFrom<TChartForm>(nullptr, description));
     EXPECT_EQ(form->Chart->Width(), 300);
     ASSERT_EQ(form->Chart->SeriesList().size(), 1u);
     EXPECT_EQ(form->Chart->SeriesList()[0], form->Points);

@@ -14,6 +14,7 @@
 #include "forms/TBackend.h"
 
 using namespace forms;
+using namespace reader;
 
 namespace {
 

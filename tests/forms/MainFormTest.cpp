@@ -20,6 +20,7 @@
 #include "rtl/Windows1251.h"
 
 using namespace forms;
+using namespace reader;
 
 namespace {
 

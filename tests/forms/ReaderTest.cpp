@@ -12,6 +12,7 @@
 #include "reader/EReadError.h"
 
 using namespace forms;
+using namespace reader;
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "forms/MulDiv.h"
 
 using namespace forms;
+using namespace reader;
 
 namespace {
 

@@ -67,10 +67,10 @@ protected:
         program_ = std::make_unique<TQtProgram>();
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Widget(Form1)));
-        forms::SetBarrierFault(&InjectedFault);
+        application::SetBarrierFault(&InjectedFault);
     }
     void TearDown() override {
-        forms::SetBarrierFault(nullptr);
+        application::SetBarrierFault(nullptr);
         faultsLeft = 0;
         program_.reset();
     }

@@ -53,7 +53,7 @@ TEST_F(ErrorBox, AnEmptyFieldIsReportedInAModalBoxAndNothingIsAdded) {
     const TSeenBox& box = answerer.seen[0];
     EXPECT_EQ(box.text, QStringLiteral("'' is not a valid floating point value."));
     EXPECT_EQ(box.title, QString::fromUtf8(program_->Application().Title().ToUtf8()));
-    EXPECT_EQ(program_->Application().Title(), forms::TitleFromExeName(program_->Native().ExecutablePath()));
+    EXPECT_EQ(program_->Application().Title(), application::TitleFromExeName(program_->Native().ExecutablePath()));
     EXPECT_TRUE(box.errorIcon);
     EXPECT_EQ(box.buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
@@ -87,7 +87,7 @@ TEST_F(ErrorBox, OverflowAndStandardErrorsAreShownToo) {
     TBoxAnswerer answerer;
     Type(Form1->Edit1, "1e309");
     Click(Form1->Button1);
-    forms::ExceptionBarrier([] { throw std::length_error("vector too long"); });
+    application::ExceptionBarrier([] { throw std::length_error("vector too long"); });
     ASSERT_EQ(answerer.seen.size(), 2u);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(answerer.seen[1].text, QStringLiteral("vector too long."));
@@ -118,7 +118,7 @@ TEST_F(ErrorBox, TheCopyKeysCopyTheWholeBox) {
     ASSERT_EQ(copied.size(), 2);
     const rtl::AnsiString title = program_->Application().Title();
     const std::string expected =
-        forms::ErrorBoxCopyText(title, *rtl::Windows1251::Encode("'1\xD0\x96\t2' is not a valid floating point value."),
+        application::ErrorBoxCopyText(title, *rtl::Windows1251::Encode("'1\xD0\x96\t2' is not a valid floating point value."),
                                 rtl::AnsiString("OK"), "\n")
             .ToUtf8();
     EXPECT_EQ(copied[0].toStdString(), expected);
@@ -198,7 +198,7 @@ TEST_P(LongMessage, TheBoxStaysOnTheScreenWithTheWholeTextReachable) {
         const QWidget* ok = box.Buttons()->button(QDialogButtonBox::Ok);
         EXPECT_TRUE(box.rect().contains(QRect(ok->mapTo(&box, QPoint(0, 0)), ok->size()))) << "OK stays in view";
     };
-    forms::ExceptionBarrier([&] { throw rtl::Exception(rtl::AnsiString(message)); });
+    application::ExceptionBarrier([&] { throw rtl::Exception(rtl::AnsiString(message)); });
     ASSERT_TRUE(inspected);
     ASSERT_EQ(answerer.seen.size(), 1u);
     EXPECT_EQ(answerer.seen[0].text, QString::fromUtf8(rtl::AnsiString(message + ".").ToUtf8())) << "all of it, as plain text";

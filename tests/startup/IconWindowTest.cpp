@@ -78,9 +78,9 @@ class QtBrokenIcon : public testing::TestWithParam<TBrokenIcon> {};
 
 TEST_P(QtBrokenIcon, LeavesTheWindowsWithoutAnIconSaysSoOnceAndTheProgramStarts) {
     const std::string& icon = GetParam().bytes;
-    const forms::TResource* form = forms::EmbeddedResources().Find("TFORM1");
+    const reader::TResource* form = reader::EmbeddedResources().Find("TFORM1");
     ASSERT_NE(form, nullptr);
-    const forms::TResource entries[] = {
+    const reader::TResource entries[] = {
         *form, {"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
     qt::TQtNativeApplication native;
     qt::TQtBackendScope backend;
@@ -88,7 +88,7 @@ TEST_P(QtBrokenIcon, LeavesTheWindowsWithoutAnIconSaysSoOnceAndTheProgramStarts)
     testing::internal::CaptureStderr();
     std::string standardError;
     {
-        forms::TApplication application(native, locale, forms::TResourceTable(entries));
+        application::TApplication application(native, locale, reader::TResourceTable(entries));
         standardError = testing::internal::GetCapturedStderr();
         application.CreateForm(Form1);
         bool visible = false;
@@ -102,7 +102,7 @@ TEST_P(QtBrokenIcon, LeavesTheWindowsWithoutAnIconSaysSoOnceAndTheProgramStarts)
         EXPECT_TRUE(visible);
         Form1 = nullptr;
     }
-    const std::string said = std::string(forms::TitleFromExeName(native.ExecutablePath()).Bytes()) +
+    const std::string said = std::string(application::TitleFromExeName(native.ExecutablePath()).Bytes()) +
                              ": the icon MAINICON is not shown: Invalid icon: ";
     EXPECT_EQ(standardError.rfind(said, 0), 0u) << standardError;
     EXPECT_EQ(standardError.find('\n'), standardError.size() - 1) << "one line: " << standardError;

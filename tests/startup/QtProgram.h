@@ -74,11 +74,11 @@ private:
 
 class TQtProgram {
 public:
-    TQtProgram() : application_(native_, locale_, forms::EmbeddedResources()) {
+    TQtProgram() : application_(native_, locale_, reader::EmbeddedResources()) {
         application_.CreateForm(Form1);
     }
     ~TQtProgram() { Form1 = nullptr; }
-    forms::TApplication& Application() { return application_; }
+    application::TApplication& Application() { return application_; }
     qt::TQtNativeApplication& Native() { return native_; }
 
 private:
@@ -86,7 +86,7 @@ private:
     qt::TQtNativeApplication native_;
     qt::TQtBackendScope backend_;
     os::TSystemLocaleSource locale_;
-    forms::TApplication application_;
+    application::TApplication application_;
 };
 
 template <typename T>

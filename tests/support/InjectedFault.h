@@ -1,6 +1,6 @@
 #pragma once
 
-// A fault for forms::SetBarrierFault that throws as many times as asked, then no more: the
+// A fault for application::SetBarrierFault that throws as many times as asked, then no more: the
 // barrier tests of both backends make one call of the native side fail with it.
 
 #include "rtl/Exception.h"

@@ -27,13 +27,13 @@ class Barrier : public Form1Window, public testing::WithParamInterface<CallKind>
 protected:
     void SetUp() override {
         ShowForm();
-        forms::SetBarrierFault(&InjectedFault);
+        application::SetBarrierFault(&InjectedFault);
         timer_ = SetTimer(nullptr, 0, 50, LookForBox);
         seenBoxes.clear();
     }
     void TearDown() override {
         KillTimer(nullptr, timer_);
-        forms::SetBarrierFault(nullptr);
+        application::SetBarrierFault(nullptr);
         faultsLeft = 0;
     }
     UINT_PTR timer_ = 0;
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::uint16_t wordInside = 0;
 
 TEST_P(Barrier, ACallEnteredWithAnotherX87WordComputesUnderTheProgramsWord) {
-    forms::SetBarrierFault([] { wordInside = os::X87ControlWord(); });
+    application::SetBarrierFault([] { wordInside = os::X87ControlWord(); });
     const std::uint16_t own = os::X87ControlWord();
     for (const std::uint16_t caller : {std::uint16_t{0x027F}, std::uint16_t{0x0C7F}}) {
         SCOPED_TRACE(caller);

@@ -226,13 +226,13 @@ TEST_F(Form1Window, AnAccessibilityQueryPassesTheBarrier) {
     ASSERT_NE(field.Get(), nullptr);
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
     seenBoxes.clear();
-    forms::SetBarrierFault(&InjectedFault);
+    application::SetBarrierFault(&InjectedFault);
     faultsLeft = 1;
     BSTR name = nullptr;
     EXPECT_EQ(field->get_accName(Self(), &name), E_FAIL);
     EXPECT_EQ(name, nullptr);
     Pump();
-    forms::SetBarrierFault(nullptr);
+    application::SetBarrierFault(nullptr);
     KillTimer(nullptr, timer);
     EXPECT_EQ(faultsLeft, 0) << "the query did not reach the barrier";
     ASSERT_EQ(seenBoxes.size(), 1u);

@@ -287,7 +287,7 @@ void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 class Form1ErrorBoxCopy : public Form1ErrorBoxSteps, public testing::WithParamInterface<CopyCase> {};
 
 // Ctrl+C puts the box on the clipboard as the system's box copies itself: its caption, text and
-// button between dashed lines (forms::ErrorBoxCopyText, which the Linux box uses too).
+// button between dashed lines (application::ErrorBoxCopyText, which the Linux box uses too).
 TEST_P(Form1ErrorBoxCopy, CtrlCCopiesTheBoxAsTheSystemsBoxDoes) {
     const CopyCase& c = GetParam();
     EmptyTheClipboard();
@@ -306,7 +306,7 @@ TEST_P(Form1ErrorBoxCopy, CtrlCCopiesTheBoxAsTheSystemsBoxDoes) {
         },
     });
     const std::wstring expected = os::WideFromUtf8(
-        forms::ErrorBoxCopyText(application_.Title(), rtl::AnsiString::FromUtf8Lossy(os::Utf8FromWide(NotAFloat(c.x))),
+        application::ErrorBoxCopyText(application_.Title(), rtl::AnsiString::FromUtf8Lossy(os::Utf8FromWide(NotAFloat(c.x))),
                                 rtl::AnsiString("OK"), "\r\n")
             .ToUtf8());
     if (copied.empty() && c.x.size() < 100) {

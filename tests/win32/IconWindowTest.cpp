@@ -13,7 +13,7 @@
 namespace {
 
 std::string MainIconGroup() {
-    const forms::TResource* icon = forms::EmbeddedResources().Find("MAINICON");
+    const reader::TResource* icon = reader::EmbeddedResources().Find("MAINICON");
     return icon != nullptr ? std::string(reinterpret_cast<const char*>(icon->Data), icon->Size) : std::string();
 }
 
@@ -21,9 +21,9 @@ class Win32BrokenIcon : public testing::TestWithParam<TBrokenIcon> {};
 
 TEST_P(Win32BrokenIcon, LeavesTheFormWithoutAnIconSaysSoOnceAndTheProgramStarts) {
     const std::string& icon = GetParam().bytes;
-    const forms::TResource* form = forms::EmbeddedResources().Find("TFORM1");
+    const reader::TResource* form = reader::EmbeddedResources().Find("TFORM1");
     ASSERT_NE(form, nullptr);
-    const forms::TResource entries[] = {
+    const reader::TResource entries[] = {
         *form, {"MAINICON", reinterpret_cast<const unsigned char*>(icon.data()), icon.size()}};
     win32::TWin32NativeApplication native;
     const win32::TWin32BackendScope backend;
@@ -31,7 +31,7 @@ TEST_P(Win32BrokenIcon, LeavesTheFormWithoutAnIconSaysSoOnceAndTheProgramStarts)
     testing::internal::CaptureStderr();
     std::string standardError;
     {
-        forms::TApplication application(native, locale, forms::TResourceTable(entries));
+        application::TApplication application(native, locale, reader::TResourceTable(entries));
         standardError = testing::internal::GetCapturedStderr();
         application.CreateForm(Form1);
         Form1->Show();
@@ -42,7 +42,7 @@ TEST_P(Win32BrokenIcon, LeavesTheFormWithoutAnIconSaysSoOnceAndTheProgramStarts)
         EXPECT_EQ(GetClassLongPtrW(window, GCLP_HICONSM), 0);
         Form1 = nullptr;
     }
-    const std::string said = std::string(forms::TitleFromExeName(native.ExecutablePath()).Bytes()) +
+    const std::string said = std::string(application::TitleFromExeName(native.ExecutablePath()).Bytes()) +
                              ": the icon MAINICON is not shown: Invalid icon: ";
     EXPECT_EQ(standardError.rfind(said, 0), 0u) << standardError;
     EXPECT_EQ(standardError.find('\n'), standardError.size() - 1) << "one line: " << standardError;

@@ -7,7 +7,7 @@
 #include "os/Process.h"
 
 int main() {
-    const rtl::AnsiString title = forms::TitleFromExeName(os::ExecutablePath());
+    const rtl::AnsiString title = application::TitleFromExeName(os::ExecutablePath());
     std::fwrite(title.View().data(), 1, title.View().size(), stdout);
     return os::StartupShowCommand().value_or(255);
 }

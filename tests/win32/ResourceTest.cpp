@@ -53,7 +53,7 @@ TEST(Win32Resources, EachDataResourceHasExactlyTheBytesOfItsFile) {
         SCOPED_TRACE(r.name);
         const std::string expected = FileBytes(r.path);
         ASSERT_FALSE(expected.empty()) << "cannot read " << r.path;
-        EXPECT_EQ(std::string(forms::LoadResource(forms::EmbeddedResources(), r.name)), expected);
+        EXPECT_EQ(std::string(reader::LoadResource(reader::EmbeddedResources(), r.name)), expected);
     }
 }
 
@@ -61,7 +61,7 @@ TEST(Win32Resources, EachDataResourceHasExactlyTheBytesOfItsFile) {
 // naming the icon resource that holds its image in place of the image's place in the file.
 TEST(Win32Resources, TheIconGroupListsEveryImageOfTheIconFile) {
     const std::string file = FileBytes(PLOT_RESOURCES_DIR "/plot.ico");
-    const std::string group(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
+    const std::string group(reader::LoadResource(reader::EmbeddedResources(), "MAINICON"));
     ASSERT_GE(file.size(), 6u);
     ASSERT_EQ(group.substr(0, 6), file.substr(0, 6)) << "reserved, type 1, the count of images";
     const std::size_t count = static_cast<unsigned char>(file[4]);
@@ -74,7 +74,7 @@ TEST(Win32Resources, TheIconGroupListsEveryImageOfTheIconFile) {
 
 // The images the system picks from the group at each size it may show, decoded by the system.
 TEST(Win32Resources, TheSystemDecodesAnImageOfTheIconAtEverySize) {
-    const std::string group(forms::LoadResource(forms::EmbeddedResources(), "MAINICON"));
+    const std::string group(reader::LoadResource(reader::EmbeddedResources(), "MAINICON"));
     for (const int side : {16, 20, 24, 32, 40, 48, 64, 256}) {
         SCOPED_TRACE(side);
         const int id = LookupIconIdFromDirectoryEx(reinterpret_cast<PBYTE>(const_cast<char*>(group.data())), TRUE, side,
@@ -140,8 +140,8 @@ TEST(Win32Resources, TheIconGroupsEntriesAreWhatTheirImagesSayAndWindowsFindsEac
 }
 
 TEST(Win32Resources, AResourceTheProgramDoesNotHaveRaises) {
-    EXPECT_EQ(forms::EmbeddedResources().Find("TFORM2"), nullptr);
-    EXPECT_THROW(forms::LoadResource(forms::EmbeddedResources(), "TFORM2"), forms::EResNotFound);
+    EXPECT_EQ(reader::EmbeddedResources().Find("TFORM2"), nullptr);
+    EXPECT_THROW(reader::LoadResource(reader::EmbeddedResources(), "TFORM2"), reader::EResNotFound);
 }
 
 } // namespace

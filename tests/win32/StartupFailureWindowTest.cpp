@@ -33,7 +33,7 @@ TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithTheSystemBoxAndAnEm
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, LookForBox);
     testing::internal::CaptureStderr();
     const int code = RunProgram([&] {
-        title = win32::WideFromAnsi(forms::Application->Title());
+        title = win32::WideFromAnsi(application::Application->Title());
         // In place of the Windows backend's, until the program ends and restores what was before.
         forms::TBackend backend;
         if (GetParam().refusingWindowSystem) {

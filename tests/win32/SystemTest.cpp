@@ -56,7 +56,7 @@ TEST(Win32Process, ExecutablePathIsTheFullPathOfThisProgram) {
     ASSERT_GT(path.size(), 3u);
     EXPECT_EQ(path.substr(1, 2), ":\\") << path;
     EXPECT_TRUE(path.ends_with("\\win32_tests.exe")) << path;
-    EXPECT_EQ(forms::TitleFromExeName(path), rtl::AnsiString("win32_tests"));
+    EXPECT_EQ(application::TitleFromExeName(path), rtl::AnsiString("win32_tests"));
 }
 
 TEST(Win32Process, TitleFromAWindowsPath) {
@@ -66,7 +66,7 @@ TEST(Win32Process, TitleFromAWindowsPath) {
         {"\\\\server\\share\\Plot.exe", "Plot"},
         {"C:/mixed\\slashes/PLOT.EXE", "Plot"},
     };
-    for (const auto& [path, title] : cases) EXPECT_EQ(forms::TitleFromExeName(path), rtl::AnsiString(title)) << path;
+    for (const auto& [path, title] : cases) EXPECT_EQ(application::TitleFromExeName(path), rtl::AnsiString(title)) << path;
 }
 
 // The probe program (ProbeMain.cpp) prints the title from its own file name and exits with the

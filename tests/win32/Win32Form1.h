@@ -49,7 +49,7 @@ inline HWND HandleOf(const forms::TControl& control) { return dynamic_cast<win32
 // waiting messages to the loop's own handling.
 class Form1Window : public ::testing::Test {
 protected:
-    Form1Window() : application_(native_, locale_, forms::EmbeddedResources()) {
+    Form1Window() : application_(native_, locale_, reader::EmbeddedResources()) {
         application_.CreateForm(Form1);
     }
     ~Form1Window() override { Form1 = nullptr; }
@@ -82,7 +82,7 @@ protected:
     win32::TWin32NativeApplication native_;
     const win32::TWin32BackendScope backend_;
     const os::TSystemLocaleSource locale_;
-    forms::TApplication application_;
+    application::TApplication application_;
 };
 
 // What an error box showed, read while it was up, before it was answered with OK.

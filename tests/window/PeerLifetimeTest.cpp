@@ -21,6 +21,7 @@
 #include "qt/TQtPeerFactory.h"
 
 using namespace forms;
+using namespace reader;
 
 namespace {
 

@@ -38,6 +38,8 @@
 #include "rtl/FormatSettings.h"
 
 using namespace forms;
+using namespace reader;
+using namespace application;
 
 namespace {
 
