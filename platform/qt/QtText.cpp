@@ -6,8 +6,6 @@ namespace qt {
 
 QString ToQString(const rtl::AnsiString& text) { return QString::fromStdString(rtl::Windows1251::Decode(text.View())); }
 
-std::optional<rtl::AnsiString> FromQString(const QString& text) { return rtl::Windows1251::Encode(text.toStdString()); }
-
 rtl::AnsiString ReadAsAnsi(const QString& text) { return rtl::AnsiString::FromUtf8Lossy(text.toStdString()); }
 
 } // namespace qt

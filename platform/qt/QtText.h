@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "rtl/AnsiString.h"
 
@@ -11,9 +10,6 @@ namespace qt {
 // rtl::Windows1251, which the Windows backend uses for its wide-character calls too. Every byte
 // has its character; the code page's unassigned byte shows as U+FFFD.
 QString ToQString(const rtl::AnsiString& text);
-// The Windows-1251 bytes of a Unicode text, or nothing when it holds a character the code page
-// cannot (the caller decides what the user sees then; nothing is replaced silently here).
-std::optional<rtl::AnsiString> FromQString(const QString& text);
 // A text the user entered, read as 8-bit text through the code page's strict table: each
 // character the code page lacks becomes "?" (never a best-fit look-alike, as on the Windows
 // backend), so a command sees a text that fails loudly rather than an older one.

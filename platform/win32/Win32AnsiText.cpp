@@ -1,5 +1,7 @@
 #include "Win32AnsiText.h"
 
+#include <optional>
+
 #include "rtl/Windows1251.h"
 
 namespace win32 {
@@ -16,20 +18,6 @@ std::wstring WideFromAnsi(std::string_view bytes) {
     // Every character of the code page lies in the Basic Multilingual Plane: one unit each.
     for (const char byte : bytes) wide.push_back(static_cast<wchar_t>(rtl::Windows1251::ToUnicode(static_cast<unsigned char>(byte))));
     return wide;
-}
-
-std::optional<rtl::AnsiString> AnsiFromWide(std::wstring_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = static_cast<char16_t>(text[i]);
-        // A pair stands for a character beyond the plane, which the code page has none of.
-        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return std::nullopt;
-        const auto byte = rtl::Windows1251::FromUnicode(unit);
-        if (!byte) return std::nullopt;
-        bytes.push_back(static_cast<char>(*byte));
-    }
-    return rtl::AnsiString(std::move(bytes));
 }
 
 rtl::AnsiString ReadAsAnsi(std::wstring_view text) {

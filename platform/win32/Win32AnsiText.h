@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +14,6 @@ namespace win32 {
 // non-Cyrillic system.
 std::wstring WideFromAnsi(std::string_view bytes);
 inline std::wstring WideFromAnsi(const rtl::AnsiString& text) { return WideFromAnsi(text.View()); }
-
-// The Windows-1251 bytes of a UTF-16 text, or nothing when it holds a character the code page
-// cannot (an unpaired surrogate included).
-std::optional<rtl::AnsiString> AnsiFromWide(std::wstring_view text);
 
 // A text the user entered, read through the code page's strict table: "?" for each character
 // the code page lacks (one for a surrogate pair, one for an unpaired surrogate), never the

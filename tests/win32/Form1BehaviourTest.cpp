@@ -187,7 +187,7 @@ TEST_F(Form1Behaviour, TheCaptionBetweenTheFieldsShowsWhole) {
     // Tahoma, a few pixels wider: never in the font mapper's stand-in (Wine's is DejaVu Sans, a
     // fifth wider).
     const auto font = reinterpret_cast<HFONT>(SendMessageW(HandleOf(*Form1->StaticText1), WM_GETFONT, 0, 0));
-    SCOPED_TRACE(win32::AnsiFromWide(SelectedFace(font)).value_or("?").View());
+    SCOPED_TRACE(win32::ReadAsAnsi(SelectedFace(font)).View());
     desktop::CheckCaptionWhole(*this, MulDiv(200, m, 16), MulDiv(149, m, 16), MulDiv(20, m, 16));
 }
 

@@ -630,7 +630,7 @@ TEST_F(Form1ChartSettings, OnlyTheRegionalSettingsAnnouncementReadsThemAgain) {
     ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
     for (const wchar_t* other : {L"TraySettings", L"Environment", L"ImmersiveColorSet"}) {
         SendMessageW(FormWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(other));
-        EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, '.') << win32::AnsiFromWide(other)->View();
+        EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, '.') << win32::ReadAsAnsi(other).View();
     }
     SendMessageW(FormWindow(), WM_SETTINGCHANGE, 0, 0);
     EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, ',') << "an announcement naming nothing";

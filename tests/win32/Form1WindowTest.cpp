@@ -75,7 +75,7 @@ TEST_F(Form1Window, EveryControlIsItsNativeWindowAtItsPlaceWithItsText) {
     // The TrueType successor of "MS Sans Serif", else Tahoma: a face the system has, never one the
     // font mapper stands another in for.
     const std::wstring face = description.lfFaceName;
-    EXPECT_TRUE(face == L"Microsoft Sans Serif" || face == L"Tahoma") << "made in " << win32::AnsiFromWide(face)->View();
+    EXPECT_TRUE(face == L"Microsoft Sans Serif" || face == L"Tahoma") << "made in " << win32::ReadAsAnsi(face).View();
     EXPECT_EQ(SelectedFace(font), face) << "the system has no such face";
     if (face == L"Tahoma") {
         const HFONT successor = CreateFontW(description.lfHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -367,7 +367,7 @@ TEST_F(Form1Window, ABadNumberShowsTheSystemErrorBoxWithTheTextAsItIs) {
     };
     Type(*Form1->Edit2, L"3");
     for (const auto& c : cases) {
-        SCOPED_TRACE(win32::AnsiFromWide(c.x)->View());
+        SCOPED_TRACE(win32::ReadAsAnsi(c.x).View());
         seenBoxes.clear();
         Type(*Form1->Edit1, c.x);
         SetFocus(HandleOf(*Form1->Edit1));
@@ -470,7 +470,7 @@ TEST_F(Form1RegionalSettings, ANewDecimalSymbolAppliesToTheNextCommand) {
     Type(*Form1->Edit2, L"3");
     std::size_t points = 0;
     for (const auto& step : steps) {
-        SCOPED_TRACE(win32::AnsiFromWide(std::wstring(step.symbol) + L" " + step.x)->View());
+        SCOPED_TRACE(win32::ReadAsAnsi(std::wstring(step.symbol) + L" " + step.x).View());
         ASSERT_TRUE(SetDecimal(step.symbol));
         seenBoxes.clear();
         Type(*Form1->Edit1, step.x);
@@ -528,7 +528,7 @@ TEST_F(Form1Window, EveryCaptionHasItsGlyphsInTheFontSelected) {
         const HWND window = HandleOf(*control);
         std::wstring text = WindowText(window);
         std::erase(text, L'&');
-        SCOPED_TRACE(win32::AnsiFromWide(text)->View());
+        SCOPED_TRACE(win32::ReadAsAnsi(text).View());
         ASSERT_FALSE(text.empty());
         const HDC dc = GetDC(window);
         const HGDIOBJ saved = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
@@ -540,7 +540,7 @@ TEST_F(Form1Window, EveryCaptionHasItsGlyphsInTheFontSelected) {
                   GDI_ERROR);
         for (std::size_t i = 0; i < text.size(); ++i) {
             EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for U+" << std::hex << static_cast<unsigned>(text[i])
-                                         << " in " << win32::AnsiFromWide(face)->View();
+                                         << " in " << win32::ReadAsAnsi(face).View();
         }
         SelectObject(dc, saved);
         ReleaseDC(window, dc);

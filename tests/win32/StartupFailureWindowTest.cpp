@@ -48,7 +48,7 @@ TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithTheSystemBoxAndAnEm
     const std::wstring reported = std::wstring(GetParam().message) + L".";
     EXPECT_NE(code, 0);
     EXPECT_EQ(Form1, nullptr) << "Form1 must not name the window the application destroyed";
-    EXPECT_NE(standardError.find(win32::AnsiFromWide(title + L": " + reported)->View()), std::string::npos)
+    EXPECT_NE(standardError.find(win32::ReadAsAnsi(title + L": " + reported).View()), std::string::npos)
         << standardError;
     ASSERT_EQ(seenBoxes.size(), 1u) << "exactly one box, answered before the program ended";
     const TSeenBox& box = seenBoxes.front();

@@ -36,6 +36,7 @@
 #include "qt/TQtPeerFactory.h"
 #include "qt/TQtScreen.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/Windows1251.h"
 
 using namespace forms;
 using namespace reader;
@@ -436,6 +437,9 @@ TEST(QtFont, AHeightAtTheEndsOfIntIsDrawnAtTheLargestSizeTheReaderAccepts) {
     }
 }
 
+// The way back from a Qt text to the code page, strict: nothing when a character has no byte.
+std::optional<rtl::AnsiString> FromQString(const QString& text) { return rtl::Windows1251::Encode(text.toStdString()); }
+
 struct Crossing {
     const char* bytes; // Windows-1251
     const char* utf8;
@@ -452,12 +456,12 @@ TEST(QtText, EveryByteCrossesToItsCharacterAndBackAndTheUnassignedByteIsRefused)
         if (!utf8) {
             EXPECT_EQ(b, 0x98) << "the one byte the code page leaves unassigned";
             EXPECT_EQ(qt::ToQString(byte), QString(QChar(0xFFFD))) << "shown as the replacement character";
-            EXPECT_FALSE(qt::FromQString(QString(QChar(0xFFFD))).has_value()) << "which has no byte to go back to";
+            EXPECT_FALSE(FromQString(QString(QChar(0xFFFD))).has_value()) << "which has no byte to go back to";
             continue;
         }
         const QString reference = QString::fromStdString(*utf8);
         EXPECT_EQ(qt::ToQString(byte), reference);
-        const std::optional<rtl::AnsiString> back = qt::FromQString(reference);
+        const std::optional<rtl::AnsiString> back = FromQString(reference);
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(back->Bytes(), byte.Bytes());
         allBytes += byte.Bytes();
@@ -465,13 +469,13 @@ TEST(QtText, EveryByteCrossesToItsCharacterAndBackAndTheUnassignedByteIsRefused)
     }
     // Whole texts cross as their characters do, one after the other.
     EXPECT_EQ(qt::ToQString(rtl::AnsiString(allBytes)), allCharacters);
-    EXPECT_EQ(qt::FromQString(allCharacters).value().Bytes(), allBytes);
+    EXPECT_EQ(FromQString(allCharacters).value().Bytes(), allBytes);
     const Crossing table[] = {{"\xC3\xF0\xE0\xF4\xE8\xEA&1", "График&1"}, {"\x88\xB9", "€№"}, {"", ""}, {"Form1", "Form1"}};
     for (const Crossing& c : table) {
         EXPECT_EQ(qt::ToQString(c.bytes), QString::fromUtf8(c.utf8));
-        EXPECT_EQ(qt::FromQString(QString::fromUtf8(c.utf8)).value(), c.bytes);
+        EXPECT_EQ(FromQString(QString::fromUtf8(c.utf8)).value(), c.bytes);
     }
-    EXPECT_FALSE(qt::FromQString(QString::fromUtf8("a中")).has_value()) << "refused, not replaced";
+    EXPECT_FALSE(FromQString(QString::fromUtf8("a中")).has_value()) << "refused, not replaced";
 }
 
 TEST_F(Window, ScreenReadersHearEveryControlByNameAndTheWindowAsAFrame) {
