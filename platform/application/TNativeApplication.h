@@ -10,8 +10,8 @@
 namespace application {
 
 // The native side of the application object: the event loop, the modal error box and the few
-// process-wide services the application uses. The Qt backend implements it; tests substitute
-// their own.
+// process-wide services the application uses. Each backend implements it (TQtNativeApplication,
+// TWin32NativeApplication); tests substitute their own.
 class TNativeApplication {
 public:
     // Handles one message at a time, waiting while there is none, until Quit.

@@ -88,11 +88,12 @@ int TahomaHeightFor(int height) {
 // The face a font of that name is made in, and its height. "MS Sans Serif" is a bitmap font on
 // Windows, one copy per code page and none linked: on a Windows whose language for non-Unicode
 // programs is not Cyrillic it has no Cyrillic, and it is never smoothed. Its TrueType successor,
-// "Microsoft Sans Serif", has its metrics and Cyrillic (Windows makes the same substitution for
-// dialog fonts); where it is missing (Wine has no copy), Tahoma, which every Windows and Wine
-// have, with Cyrillic. Neither is left to the font mapper, whose stand-in for a missing face
-// may be any sans serif (Wine's is DejaVu Sans, a fifth wider, which pushes the caption between
-// the fields under the Y field). Every other face is as given.
+// "Microsoft Sans Serif", has its metrics and Cyrillic. Windows maps the dialogs' logical face
+// "MS Shell Dlg" to it (the FontSubstitutes key), not the name "MS Sans Serif", so the
+// substitution for that name is made here; where it is missing (Wine has no copy), Tahoma, which every Windows
+// and Wine have, with Cyrillic. Neither is left to the font mapper, whose stand-in for a missing
+// face may be any sans serif (Wine's is DejaVu Sans, a fifth wider, which pushes the caption
+// between the fields under the Y field). Every other face is as given.
 struct TFace {
     std::wstring Name;
     int Height;
