@@ -53,8 +53,6 @@ public:
     // What the chart shows as a screen reader reads it, at most pointsPerSeries points of each
     // series, laid out at the widget's size.
     std::vector<chart::TReadingItem> ReadingItems(std::size_t pointsPerSeries) const;
-    // What was said last of a change to the points.
-    const TQtAnnouncer& Announcer() const { return announcer_; }
     // The chart's menu while it is open (nullptr otherwise).
     QMenu* Menu() const { return menu_; }
 

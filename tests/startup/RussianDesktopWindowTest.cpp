@@ -14,6 +14,7 @@
 #include "QtProgram.h"
 #include "application/ExceptionBarrier.h"
 #include "chart/TChartLayout.h"
+#include "qt/TQtAnnouncer.h"
 #include "qt/TQtChartPeer.h"
 
 namespace {
@@ -57,12 +58,14 @@ TEST(RussianDesktop, TheProgramsOwnWordsAreRussian) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf<QWidget>(Form1)));
     auto* chart = WidgetOf<qt::TQtChartPeer>(Form1->Chart1);
     ASSERT_NE(chart, nullptr);
+    const auto* announcer = chart->findChild<qt::TQtAnnouncer*>();
+    ASSERT_NE(announcer, nullptr);
 
     Form1->Edit1->SetText("1000000");
     Form1->Edit2->SetText("0,0001");
     QTest::mouseClick(WidgetOf<QPushButton>(Form1->Button1), Qt::LeftButton);
     QCoreApplication::processEvents(); // the notification comes once the command is over
-    EXPECT_EQ(chart->Announcer().Text(), QString::fromUtf8("Series1: точка 1000000; 0,0001"));
+    EXPECT_EQ(announcer->Text(), QString::fromUtf8("Series1: точка 1000000; 0,0001"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8("Пример графика"));
@@ -80,7 +83,7 @@ TEST(RussianDesktop, TheProgramsOwnWordsAreRussian) {
 
     QTest::mouseClick(WidgetOf<QPushButton>(Form1->Button3), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(chart->Announcer().Text(), QString::fromUtf8("График пуст"));
+    EXPECT_EQ(announcer->Text(), QString::fromUtf8("График пуст"));
 
     TBoxAnswerer answerer;
     QString iconName;
