@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <vector>
 
-#include "chart/TChartReading.h"
+#include "chart/screen/TChartReading.h"
 
 namespace qt {
 

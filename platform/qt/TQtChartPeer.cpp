@@ -21,7 +21,7 @@
 #include "QtColor.h"
 #include "QtText.h"
 #include "TQtCanvas.h"
-#include "chart/TSeriesText.h"
+#include "chart/layout/TSeriesText.h"
 #include "application/ExceptionBarrier.h"
 #include "rtl/FormatSettings.h"
 

@@ -10,9 +10,9 @@
 
 #include "TQtAnnouncer.h"
 #include "TQtTextMetrics.h"
-#include "chart/TChart.h"
-#include "chart/TChartReading.h"
-#include "chart/TChartScreen.h"
+#include "chart/model/TChart.h"
+#include "chart/screen/TChartReading.h"
+#include "chart/screen/TChartScreen.h"
 #include "forms/TPeer.h"
 
 class QHelpEvent;

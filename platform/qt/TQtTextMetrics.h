@@ -6,12 +6,12 @@
 #include <string>
 #include <unordered_map>
 
-#include "chart/TChartCanvas.h"
-#include "chart/TChartStyle.h"
+#include "chart/model/TChartCanvas.h"
+#include "chart/model/TChartStyle.h"
 
 namespace qt {
 
-// The chart's fonts (chart/TChartStyle.h, in the application's font family, sized in pixels)
+// The chart's fonts (chart/model/TChartStyle.h, in the application's font family, sized in pixels)
 // and their measures, without a painter: the chart's screen lays
 // out with it between paints, and the canvas paints in the same fonts. Widths measured are kept:
 // a layout measures the same labels again and again, and shaping a text costs far more than

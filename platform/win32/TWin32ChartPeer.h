@@ -9,9 +9,9 @@
 #include "TWin32Announcer.h"
 #include "TWin32ControlPeers.h"
 #include "Win32Gdi.h"
-#include "chart/TChart.h"
-#include "chart/TChartScreen.h"
-#include "chart/TTrackedReadout.h"
+#include "chart/model/TChart.h"
+#include "chart/screen/TChartScreen.h"
+#include "chart/screen/TTrackedReadout.h"
 
 #include <commctrl.h> // after <windows.h>, which Win32Api.h includes
 

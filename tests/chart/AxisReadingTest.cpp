@@ -1,7 +1,7 @@
 // The axes as a reader uses them: values read off the ticks where the squares sit, numbers in
 // the user's format, and the scale caption clear of everything else.
 
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "FixedTextMetrics.h"
 #include "Form1ChartSettings.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 #include "rtl/FormatSettings.h"
 
 using namespace chart;

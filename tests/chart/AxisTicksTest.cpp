@@ -1,4 +1,4 @@
-#include "chart/TAxisTicks.h"
+#include "chart/layout/TAxisTicks.h"
 
 #include <gtest/gtest.h>
 

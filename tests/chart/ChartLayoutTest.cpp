@@ -1,4 +1,4 @@
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/TPointSeries.h"
-#include "chart/TSeriesText.h"
+#include "chart/model/TPointSeries.h"
+#include "chart/layout/TSeriesText.h"
 
 using namespace chart;
 

@@ -1,6 +1,6 @@
 // What a screen reader reads of the chart, in the order a sighted user reads it.
 
-#include "chart/TChartReading.h"
+#include "chart/screen/TChartReading.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 
 using namespace chart;
 

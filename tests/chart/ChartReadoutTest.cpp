@@ -1,4 +1,4 @@
-#include "chart/TChartReadout.h"
+#include "chart/screen/TChartReadout.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
-#include "chart/TChartLayout.h"
-#include "chart/TPointSeries.h"
-#include "chart/TValueText.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/model/TPointSeries.h"
+#include "chart/layout/TValueText.h"
 #include "rtl/TextToFloat.h"
 
 using namespace chart;

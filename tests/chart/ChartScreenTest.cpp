@@ -1,4 +1,4 @@
-#include "chart/TChartScreen.h"
+#include "chart/screen/TChartScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "chart/TPointSeries.h"
-#include "chart/TPointsText.h"
-#include "chart/TTrackedReadout.h"
+#include "chart/model/TPointSeries.h"
+#include "chart/screen/TPointsText.h"
+#include "chart/screen/TTrackedReadout.h"
 #include "rtl/Exception.h"
 
 using namespace chart;

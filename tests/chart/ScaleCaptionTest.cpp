@@ -1,4 +1,4 @@
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "FixedTextMetrics.h"
 #include "Form1ChartSettings.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 #include "rtl/FormatSettings.h"
 
 using namespace chart;

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/TChart.h"
-#include "chart/TChartLayout.h"
-#include "chart/TChartSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/model/TChartSeries.h"
 
 namespace gestures {
 

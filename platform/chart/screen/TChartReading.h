@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "TChart.h"
-#include "TChartLayout.h"
+#include "chart/model/TChart.h"
+#include "chart/layout/TChartLayout.h"
 #include "rtl/AnsiString.h"
 
 namespace chart {

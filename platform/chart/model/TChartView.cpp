@@ -4,28 +4,26 @@
 #include <cfloat>
 #include <cmath>
 
-#include "TChartLayout.h"
-
 namespace chart {
 namespace {
 
-bool InPlot(const TChartLayout& layout, TPointF position) {
-    const TRectF& plot = layout.PlotArea;
+bool InPlot(const TViewFrame& frame, TPointF position) {
+    const TRectF& plot = frame.PlotArea;
     return plot.Width() > 0 && plot.Height() > 0 && position.X >= plot.Left && position.X <= plot.Right &&
            position.Y >= plot.Top && position.Y <= plot.Bottom;
 }
 
-TPointF ClampToPlot(const TChartLayout& layout, TPointF position) {
-    const TRectF& plot = layout.PlotArea;
+TPointF ClampToPlot(const TViewFrame& frame, TPointF position) {
+    const TRectF& plot = frame.PlotArea;
     return {std::clamp(position.X, plot.Left, plot.Right), std::clamp(position.Y, plot.Top, plot.Bottom)};
 }
 
 // The values at the plot's edges as the layout shows them.
-TViewRange ShownX(const TChartLayout& layout) {
-    return {layout.BottomAxis.Value(layout.PlotArea.Left), layout.BottomAxis.Value(layout.PlotArea.Right)};
+TViewRange ShownX(const TViewFrame& frame) {
+    return {frame.BottomAxis.Value(frame.PlotArea.Left), frame.BottomAxis.Value(frame.PlotArea.Right)};
 }
-TViewRange ShownY(const TChartLayout& layout) {
-    return {layout.LeftAxis.Value(layout.PlotArea.Bottom), layout.LeftAxis.Value(layout.PlotArea.Top)};
+TViewRange ShownY(const TViewFrame& frame) {
+    return {frame.LeftAxis.Value(frame.PlotArea.Bottom), frame.LeftAxis.Value(frame.PlotArea.Top)};
 }
 
 // A range of the given span that puts value at fraction (0 at Low, 1 at High) of it.
@@ -67,8 +65,8 @@ bool TChartView::ShowPoint(double x, double y) {
     return true;
 }
 
-bool TChartView::Press(TPointerButton button, TPointF position, const TChartLayout& layout) {
-    if (button == TPointerButton::Other || !InPlot(layout, position)) return false;
+bool TChartView::Press(TPointerButton button, TPointF position, const TViewFrame& frame) {
+    if (button == TPointerButton::Other || !InPlot(frame, position)) return false;
     // A press during a drag: the drag's release went elsewhere (the pointer was grabbed away).
     Cancel();
     start_ = current_ = position;
@@ -79,24 +77,24 @@ bool TChartView::Press(TPointerButton button, TPointF position, const TChartLayo
     drag_ = TDrag::Pan;
     panMoving_ = false;
     // Inactive until the pan moves: a still click leaves the view as it is.
-    anchor_ = {false, layout.BottomAxis.Value(position.X), layout.LeftAxis.Value(position.Y), position,
-               ShownX(layout).Span(), ShownY(layout).Span()};
+    anchor_ = {false, frame.BottomAxis.Value(position.X), frame.LeftAxis.Value(position.Y), position,
+               ShownX(frame).Span(), ShownY(frame).Span()};
     return false;
 }
 
-bool TChartView::DoubleClick(TPointerButton button, TPointF position, const TChartLayout& layout) {
+bool TChartView::DoubleClick(TPointerButton button, TPointF position, const TViewFrame& frame) {
     // Of the other buttons the second press is a press like the first.
-    if (button != TPointerButton::Left) return Press(button, position, layout);
-    if (!InPlot(layout, position)) return false;
+    if (button != TPointerButton::Left) return Press(button, position, frame);
+    if (!InPlot(frame, position)) return false;
     const bool zooming = Cancel();
     const bool wasAutomatic = automatic_;
     Reset();
     return zooming || !wasAutomatic;
 }
 
-bool TChartView::Move(TPointF position, const TChartLayout& layout) {
+bool TChartView::Move(TPointF position, const TViewFrame& frame) {
     if (drag_ == TDrag::Zoom) {
-        const TPointF clamped = ClampToPlot(layout, position);
+        const TPointF clamped = ClampToPlot(frame, position);
         const bool changed = clamped.X != current_.X || clamped.Y != current_.Y;
         current_ = clamped;
         return changed;
@@ -111,16 +109,16 @@ bool TChartView::Move(TPointF position, const TChartLayout& layout) {
     current_ = position;
     anchor_.At = position;
     anchor_.Active = true;
-    return Follow(layout);
+    return Follow(frame);
 }
 
-bool TChartView::Follow(const TChartLayout& layout) {
-    const TRectF& plot = layout.PlotArea;
+bool TChartView::Follow(const TViewFrame& frame) {
+    const TRectF& plot = frame.PlotArea;
     if (!anchor_.Active || !(plot.Width() > 0 && plot.Height() > 0)) return false;
     // The lengths the ranges are limited for: the chart's, which no plot exceeds, so that a plot
     // widened by the next layout still keeps neighbouring doubles close enough.
-    const double width = std::max(layout.Width, plot.Width());
-    const double height = std::max(layout.Height, plot.Height());
+    const double width = std::max(frame.Width, plot.Width());
+    const double height = std::max(frame.Height, plot.Height());
     const long double fractionX = (anchor_.At.X - plot.Left) / plot.Width();
     const long double fractionY = (plot.Bottom - anchor_.At.Y) / plot.Height();
     const TViewRange x =
@@ -141,16 +139,16 @@ bool TChartView::Follow(const TChartLayout& layout) {
     return changed;
 }
 
-bool TChartView::Release(TPointerButton button, TPointF position, const TChartLayout& layout) {
+bool TChartView::Release(TPointerButton button, TPointF position, const TViewFrame& frame) {
     if (drag_ == TDrag::Pan && button == TPointerButton::Right) {
-        const bool changed = Move(position, layout);
+        const bool changed = Move(position, frame);
         drag_ = TDrag::None;
         panMoving_ = false;
         return changed;
     }
     if (drag_ != TDrag::Zoom || button != TPointerButton::Left) return false;
     drag_ = TDrag::None;
-    const TPointF end = ClampToPlot(layout, position);
+    const TPointF end = ClampToPlot(frame, position);
     const double dx = end.X - start_.X;
     const double dy = end.Y - start_.Y;
     if (dx <= -DragThreshold) {
@@ -158,20 +156,20 @@ bool TChartView::Release(TPointerButton button, TPointF position, const TChartLa
         return true;
     }
     if (dx < DragThreshold || std::fabs(dy) < DragThreshold) return true; // the rectangle goes
-    const TAxisLayout& bottom = layout.BottomAxis;
-    const TAxisLayout& left = layout.LeftAxis;
+    const TAxisMapping& bottom = frame.BottomAxis;
+    const TAxisMapping& left = frame.LeftAxis;
     SetRanges({bottom.Value(start_.X), bottom.Value(end.X)},
               {left.Value(std::max(start_.Y, end.Y)), left.Value(std::min(start_.Y, end.Y))},
-              std::max(layout.Width, layout.PlotArea.Width()), std::max(layout.Height, layout.PlotArea.Height()));
+              std::max(frame.Width, frame.PlotArea.Width()), std::max(frame.Height, frame.PlotArea.Height()));
     return true;
 }
 
-bool TChartView::Wheel(double notches, TPointF position, const TChartLayout& layout) {
-    if (drag_ != TDrag::None || !std::isfinite(notches) || notches == 0 || !InPlot(layout, position)) return false;
+bool TChartView::Wheel(double notches, TPointF position, const TViewFrame& frame) {
+    if (drag_ != TDrag::None || !std::isfinite(notches) || notches == 0 || !InPlot(frame, position)) return false;
     const long double factor = std::pow(static_cast<long double>(ZoomPerNotch), std::clamp(notches, -1000.0, 1000.0));
-    anchor_ = {true, layout.BottomAxis.Value(position.X), layout.LeftAxis.Value(position.Y), position,
-               ShownX(layout).Span() / factor, ShownY(layout).Span() / factor};
-    return Follow(layout);
+    anchor_ = {true, frame.BottomAxis.Value(position.X), frame.LeftAxis.Value(position.Y), position,
+               ShownX(frame).Span() / factor, ShownY(frame).Span() / factor};
+    return Follow(frame);
 }
 
 bool TChartView::Cancel() {

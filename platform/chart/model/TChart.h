@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ChartClasses.h"
-#include "TChartColors.h"
+#include "chart/store/TChartColors.h"
 #include "TChartPeerFactory.h"
 #include "TChartSeries.h"
 #include "TChartView.h"

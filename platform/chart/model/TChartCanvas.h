@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "TChartColors.h"
+#include "chart/store/TChartColors.h"
 #include "rtl/AnsiString.h"
 
 namespace chart {

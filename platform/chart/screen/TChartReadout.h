@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "TChart.h"
-#include "TChartCanvas.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TChartCanvas.h"
 #include "rtl/AnsiString.h"
 #include "rtl/OwnTexts.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "TChartLayoutStages.h"
-#include "TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 
 namespace chart {
 namespace {

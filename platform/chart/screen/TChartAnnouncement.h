@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "TChart.h"
+#include "chart/model/TChart.h"
 #include "rtl/AnsiString.h"
 #include "rtl/OwnTexts.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "TChartColors.h"
-#include "TChartStyle.h"
+#include "chart/store/TChartColors.h"
+#include "chart/model/TChartStyle.h"
 
 namespace chart {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "TAxisTicks.h"
-#include "TChartCanvas.h"
+#include "chart/model/TChartCanvas.h"
 
 namespace chart {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TChartCanvas.h"
+#include "chart/model/TChartCanvas.h"
 #include "TChartLayout.h"
 
 namespace chart {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TChartColors.h"
+#include "chart/store/TChartColors.h"
 #include "TChartLayoutStages.h"
 #include "TSeriesText.h"
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "DeviceGeometry.h"
 #include "TChartLayout.h"
 #include "TCoverageMap.h"
 
@@ -18,18 +19,9 @@ inline constexpr double LabelGap = 2; // between a tick and its label
 inline constexpr double DepthSize = 10; // the 3-D depth
 inline constexpr double LegendInset = 4;
 
-// A logical value rounded to the nearest device pixel.
-double Snap(double value, double ratio);
-// A logical value in whole device pixels.
-std::int32_t ToDevice(double value, double ratio);
 // A box of the given size centred on centre horizontally, moved inside [0, chartWidth] as far
 // as it fits.
 TRectF CentredBox(double centre, double width, double top, double height, double chartWidth);
-
-// The side in device pixels of a square whose half side is half logical units.
-int SquareSide(int half, double ratio);
-// The first device pixel of a square of the given side centred at centreDevice.
-std::int32_t SquareStart(double centreDevice, int side);
 
 // The largest double, the bound of every range an axis shows.
 inline constexpr long double LargestDouble = DBL_MAX;

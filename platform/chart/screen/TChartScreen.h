@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "TChart.h"
+#include "chart/model/TChart.h"
 #include "TChartAnnouncement.h"
-#include "TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 #include "TChartMenu.h"
 #include "TChartReadout.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "TChart.h"
-#include "TChartSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TChartSeries.h"
 #include "rtl/AnsiString.h"
 #include "rtl/OwnTexts.h"
 

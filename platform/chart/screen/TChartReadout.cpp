@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "TChartLayout.h"
-#include "TChartLayoutStages.h"
-#include "TSeriesText.h"
-#include "TValueText.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/layout/DeviceGeometry.h"
+#include "chart/layout/TSeriesText.h"
+#include "chart/layout/TValueText.h"
 
 namespace chart {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TSeriesText.h"
-#include "TValueText.h"
+#include "chart/layout/TSeriesText.h"
+#include "chart/layout/TValueText.h"
 
 namespace chart {
 namespace {

@@ -7,7 +7,25 @@
 
 namespace chart {
 
-struct TChartLayout;
+// The value at a logical position along an axis as laid out: Low at LowPosition, Scale logical
+// units per unit of value.
+struct TAxisMapping {
+    long double Low = 0;
+    double LowPosition = 0;
+    long double Scale = 1;
+    long double Value(double position) const { return Low + (position - LowPosition) / Scale; }
+};
+
+// What the view's gestures read of the chart as laid out on screen: its size, the plot's box and
+// the values along the bottom and left axes. The layout gives one (TChartLayout converts to
+// it), so that the view, a part of the chart, does not build on the layout.
+struct TViewFrame {
+    double Width = 0;
+    double Height = 0;
+    TRectF PlotArea;
+    TAxisMapping BottomAxis;
+    TAxisMapping LeftAxis;
+};
 
 enum class TPointerButton { Left, Right, Other };
 
@@ -58,21 +76,21 @@ public:
     unsigned long Revision() const { return revision_; }
 
     // Each returns true when what is on screen changes (the ranges or the zoom rectangle).
-    bool Press(TPointerButton button, TPointF position, const TChartLayout& layout);
-    bool Move(TPointF position, const TChartLayout& layout);
-    bool Release(TPointerButton button, TPointF position, const TChartLayout& layout);
+    bool Press(TPointerButton button, TPointF position, const TViewFrame& frame);
+    bool Move(TPointF position, const TViewFrame& frame);
+    bool Release(TPointerButton button, TPointF position, const TViewFrame& frame);
     // A double click's second press (the system sends it in place of Press).
-    bool DoubleClick(TPointerButton button, TPointF position, const TChartLayout& layout);
+    bool DoubleClick(TPointerButton button, TPointF position, const TViewFrame& frame);
     // notches: the wheel's angle in notches, positive away from the user (zooms in), fractions
     // from high-resolution wheels and touchpads.
-    bool Wheel(double notches, TPointF position, const TChartLayout& layout);
+    bool Wheel(double notches, TPointF position, const TViewFrame& frame);
     // Ends a drag where it is, without zooming (the pointer was grabbed away); true when a zoom
     // rectangle goes. A press during a drag cancels it first.
     bool Cancel();
     // Puts the value held under the pointer by the last pan or wheel turn back under it in the
     // plot as laid out now: the plot's edges move when the left axis's labels change width.
     // Returns true when the ranges changed (lay out again and call again; it settles at once).
-    bool Follow(const TChartLayout& layout);
+    bool Follow(const TViewFrame& frame);
 
     // The rectangle being dragged with the left button, and what its release would do.
     std::optional<TDragRectangle> DragRectangle() const;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "TChartCanvas.h"
+#include "chart/model/TChartCanvas.h"
 
 namespace chart {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "TChart.h"
+#include "chart/model/TChart.h"
 #include "rtl/AnsiString.h"
 #include "rtl/OwnTexts.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "TChartPainter.h"
+#include "chart/layout/TChartPainter.h"
 #include "TPointsText.h"
 #include "rtl/Exception.h"
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "TChartColors.h"
+#include "chart/store/TChartColors.h"
 #include "TSeriesCoordinate.h"
-#include "TInternTable.h"
-#include "TPointStore.h"
+#include "chart/store/TInternTable.h"
+#include "chart/store/TPointStore.h"
 #include "rtl/AnsiString.h"
 #include "forms/TComponent.h"
 

@@ -5,10 +5,10 @@
 #include <new>
 #include <vector>
 
-#include "TChartColors.h"
+#include "chart/store/TChartColors.h"
 #include "TChartLayoutStages.h"
 #include "TCoverageMap.h"
-#include "TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 
 namespace chart {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "TPointStore.h"
+#include "chart/store/TPointStore.h"
 #include "rtl/AnsiString.h"
 
 namespace chart {

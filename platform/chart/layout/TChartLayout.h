@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TAxisTicks.h"
-#include "TChart.h"
-#include "TChartCanvas.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TChartCanvas.h"
 #include "TScaleCaption.h"
 #include "TCoverageMap.h"
 #include "TUserSettings.h"
@@ -51,7 +51,8 @@ public:
         return Position(value);
     }
     // The value at a logical position: the inverse of Position, up to rounding.
-    long double Value(double position) const { return Low + (position - LowPosition) / scale_; }
+    long double Value(double position) const { return Mapping().Value(position); }
+    TAxisMapping Mapping() const { return {Low, LowPosition, scale_}; }
     void SetMapping(long double low, long double high, double lowPosition, double highPosition);
 
 private:
@@ -130,6 +131,8 @@ struct TChartLayout {
 
     // The device square that a point of the series at the given position in the chart gets.
     TDeviceRect PointSquare(std::size_t series, double x, double y) const;
+    // What the view's gestures read of this layout (TChartView takes a layout through it).
+    operator TViewFrame() const { return {Width, Height, PlotArea, BottomAxis.Mapping(), LeftAxis.Mapping()}; }
 };
 
 // The length of the axes' ticks, logical units.
