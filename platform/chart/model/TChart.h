@@ -102,23 +102,12 @@ protected:
     }
 
 private:
+    // Hears the chart's series and tells the chart's listener.
     struct TSeriesRelay final : TSeriesChangeListener {
         explicit TSeriesRelay(TChart& chart) : chart_(chart) {}
-        // Clearing every series ends a view set by hand: there is nothing left in it to look at.
-        void SeriesChanged(TChartSeries&) override {
-            const std::vector<TChartSeries*>& all = chart_.SeriesList();
-            if (std::all_of(all.begin(), all.end(), [](const TChartSeries* s) { return s->Count() == 0; })) {
-                chart_.View.Reset();
-            }
-            if (chart_.listener_ != nullptr) chart_.listener_->PointsChanged(chart_);
-        }
-        // A point the user adds is never out of sight.
-        void PointAdded(TChartSeries& series, double x, double y) override {
-            chart_.View.ShowPoint(x, y);
-            if (chart_.listener_ != nullptr) chart_.listener_->PointAdded(chart_, series, x, y);
-        }
-        // A series destroyed before its chart leaves the chart's list.
-        void SeriesDestroyed(TChartSeries& series) override { chart_.RemoveSeries(&series); }
+        void SeriesChanged(TChartSeries& series) override;
+        void PointAdded(TChartSeries& series, double x, double y) override;
+        void SeriesDestroyed(TChartSeries& series) override;
         TChart& chart_;
     };
 
