@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "chart/layout/TChartLayout.h"
-#include "chart/screen/TChartReadout.h"
+#include "chart/screen/TPointReadout.h"
 #include "chart/model/TPointSeries.h"
 
 namespace {

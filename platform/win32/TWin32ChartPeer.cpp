@@ -14,7 +14,7 @@
 #include "TWin32Screen.h"
 #include "Win32AnsiText.h"
 #include "chart/layout/TChartPainter.h"
-#include "chart/screen/TChartReadout.h"
+#include "chart/screen/TPointReadout.h"
 #include "chart/layout/TSeriesText.h"
 #include "rtl/FormatSettings.h"
 

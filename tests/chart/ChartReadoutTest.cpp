@@ -1,4 +1,4 @@
-#include "chart/screen/TChartReadout.h"
+#include "chart/screen/TPointReadout.h"
 
 #include <gtest/gtest.h>
 

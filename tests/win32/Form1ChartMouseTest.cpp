@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "chart/layout/TChartLayout.h"
-#include "chart/screen/TChartReadout.h"
+#include "chart/screen/TPointReadout.h"
 #include "chart/model/TPointSeries.h"
 #include "win32/TGdiCanvas.h"
 #include "win32/TWin32ChartPeer.h"

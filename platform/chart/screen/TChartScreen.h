@@ -10,7 +10,7 @@
 #include "TChartAnnouncement.h"
 #include "chart/layout/TChartLayout.h"
 #include "TChartMenu.h"
-#include "TChartReadout.h"
+#include "TPointReadout.h"
 
 namespace chart {
 

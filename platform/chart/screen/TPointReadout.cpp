@@ -1,4 +1,4 @@
-#include "TChartReadout.h"
+#include "TPointReadout.h"
 
 #include <algorithm>
 #include <cmath>

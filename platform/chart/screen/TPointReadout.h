@@ -1,5 +1,8 @@
 #pragma once
 
+// The point readout: the tip that shows the point under the pointer (what a screen reader is
+// given to read is ScreenReaderItems.h).
+
 #include <cstddef>
 #include <optional>
 
