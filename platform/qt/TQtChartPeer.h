@@ -11,7 +11,7 @@
 #include "TQtAnnouncer.h"
 #include "TQtTextMetrics.h"
 #include "chart/model/TChart.h"
-#include "chart/screen/TChartReading.h"
+#include "chart/screen/ScreenReaderItems.h"
 #include "chart/screen/TChartScreen.h"
 #include "forms/TPeer.h"
 
@@ -52,7 +52,7 @@ public:
     QString AccessibleDescription() const;
     // What the chart shows as a screen reader reads it, at most pointsPerSeries points of each
     // series, laid out at the widget's size.
-    std::vector<chart::TReadingItem> ReadingItems(std::size_t pointsPerSeries) const;
+    std::vector<chart::TScreenReaderItem> ReadingItems(std::size_t pointsPerSeries) const;
     // What was said last of a change to the points.
     const TQtAnnouncer& Announcer() const { return announcer_; }
     // The chart's menu while it is open (nullptr otherwise).

@@ -1,4 +1,4 @@
-#include "TChartReading.h"
+#include "ScreenReaderItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +19,10 @@ bool Overlaps(const TDeviceRect& a, const TDeviceRect& b) {
 
 } // namespace
 
-std::vector<TReadingItem> ReadChart(const TChart& chart, const TChartLayout& layout, std::size_t pointsPerSeries) {
-    using TKind = TReadingItem::TKind;
-    std::vector<TReadingItem> items;
+std::vector<TScreenReaderItem> ScreenReaderItems(const TChart& chart, const TChartLayout& layout,
+                                                 std::size_t pointsPerSeries) {
+    using TKind = TScreenReaderItem::TKind;
+    std::vector<TScreenReaderItem> items;
     for (const TPlacedText& line : layout.TitleLines) items.push_back({TKind::Title, line.Text, line.Box});
     if (layout.ShowLegend) {
         for (const TLegendEntry& entry : layout.Legend) items.push_back({TKind::LegendEntry, entry.Text.Text, entry.Text.Box});
