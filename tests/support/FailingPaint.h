@@ -13,7 +13,7 @@
 
 #include "G1.h"
 #include "chart/layout/TChartLayout.h"
-#include "chart/screen/TChartScreen.h"
+#include "chart/screen/TChartSurface.h"
 #include "rtl/Exception.h"
 
 namespace failingpaint {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "TChartScreen.h"
+#include "TChartSurface.h"
 
 namespace chart {
 
@@ -13,7 +13,7 @@ public:
     // Show text (plain, one item a line) near the pointer at position (logical units of the
     // chart's window), at once; a readout already up takes the new text and place.
     virtual void ShowReadout(const rtl::AnsiString& text, TPointF position) = 0;
-    // Take down the readout if it shows (the same request as TChartScreenHost::HideReadout).
+    // Take down the readout if it shows (the same request as TChartSurfaceHost::HideReadout).
     virtual void HideReadout() = 0;
     // Call TTrackedReadout::TimerDue once, after the given milliseconds, in place of a timer
     // started before. False when no timer could be had.
@@ -24,7 +24,7 @@ protected:
     ~TTrackedReadoutHost() = default;
 };
 
-// When the readout of a chart screen shows, for a backend whose tooltip keeps no time of its
+// When the readout of a chart surface shows, for a backend whose tooltip keeps no time of its
 // own: decided from the screen's own hit test, so that every version of the window system
 // shows the same. The readout shows once the pointer has rested over a square for the hover
 // time; moving straight from the square it describes onto another square shows that square's
@@ -33,12 +33,12 @@ protected:
 // it down (the points or the view changed). The screen and the host must outlive it.
 class TTrackedReadout {
 public:
-    TTrackedReadout(TChartScreen& screen, TTrackedReadoutHost& host) : screen_(screen), host_(host) {}
+    TTrackedReadout(TChartSurface& screen, TTrackedReadoutHost& host) : screen_(screen), host_(host) {}
 
-    // The pointer moved to position: the screen hears of the move (TChartScreen::Move), and the
+    // The pointer moved to position: the screen hears of the move (TChartSurface::Move), and the
     // readout follows. hoverMilliseconds is how long the pointer rests before a readout shows.
     void Move(TPointF position, int hoverMilliseconds);
-    // A button went down at position: the screen hears of it (TChartScreen::Press), and no
+    // A button went down at position: the screen hears of it (TChartSurface::Press), and no
     // readout shows until the pointer rests again after a move.
     void Press(TPointerButton button, TPointF position);
     // The pointer left the chart's window.
@@ -49,7 +49,7 @@ public:
 private:
     void StopTimer();
 
-    TChartScreen& screen_;
+    TChartSurface& screen_;
     TTrackedReadoutHost& host_;
     std::optional<TPointF> pointer_; // where the pointer rests, while it is over the window
     bool timing_ = false;

@@ -1,4 +1,4 @@
-#include "TChartScreen.h"
+#include "TChartSurface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,26 +17,26 @@ TPaintFault paintFault = nullptr;
 
 void SetPaintFault(TPaintFault fault) noexcept { paintFault = fault; }
 
-TChartScreen::TChartScreen(TChart& chart, const TTextMetrics& metrics, TChartScreenHost& host, TClock clock)
+TChartSurface::TChartSurface(TChart& chart, const TTextMetrics& metrics, TChartSurfaceHost& host, TClock clock)
     : chart_(chart), metrics_(metrics), host_(host), clock_(std::move(clock)) {
     chart_.SetChangeListener(this);
 }
 
-TChartScreen::~TChartScreen() { chart_.SetChangeListener(nullptr); }
+TChartSurface::~TChartSurface() { chart_.SetChangeListener(nullptr); }
 
-void TChartScreen::Stale() {
+void TChartSurface::Stale() {
     layoutCurrent_ = false;
     imageCurrent_ = false;
     paintFailed_ = false;
 }
 
-void TChartScreen::HideReadout() {
+void TChartSurface::HideReadout() {
     if (!readout_) return;
     readout_.reset();
     host_.HideReadout();
 }
 
-void TChartScreen::SetGeometry(double width, double height, double pixelRatio) {
+void TChartSurface::SetGeometry(double width, double height, double pixelRatio) {
     if (width == width_ && height == height_ && pixelRatio == pixelRatio_) return;
     width_ = width;
     height_ = height;
@@ -44,28 +44,28 @@ void TChartScreen::SetGeometry(double width, double height, double pixelRatio) {
     Stale();
 }
 
-void TChartScreen::SetUserSettings(const TUserSettings& settings) {
+void TChartSurface::SetUserSettings(const TUserSettings& settings) {
     if (settings == settings_) return;
     settings_ = settings;
     Stale();
 }
 
-void TChartScreen::AppearanceChanged() {
+void TChartSurface::AppearanceChanged() {
     Stale();
     host_.Invalidate();
 }
 
-void TChartScreen::PointAdded(TChart& chart, TChartSeries& series, double x, double y) {
+void TChartSurface::PointAdded(TChart& chart, TChartSeries& series, double x, double y) {
     announcement_.PointAdded(series, x, y);
     ChartChanged(chart);
 }
 
-void TChartScreen::PointsChanged(TChart& chart) {
+void TChartSurface::PointsChanged(TChart& chart) {
     announcement_.Changed();
     ChartChanged(chart);
 }
 
-void TChartScreen::ChartChanged(TChart&) {
+void TChartSurface::ChartChanged(TChart&) {
     Stale();
     // The point it describes may be gone, or have moved under the pointer.
     HideReadout();
@@ -73,7 +73,7 @@ void TChartScreen::ChartChanged(TChart&) {
     host_.Invalidate();
 }
 
-const TChartLayout& TChartScreen::Layout() {
+const TChartLayout& TChartSurface::Layout() {
     if (!layoutCurrent_ || layoutRevision_ != chart_.View.Revision()) {
         layoutRevision_ = chart_.View.Revision();
         LayoutChart(chart_, width_, height_, pixelRatio_, metrics_, settings_, layout_);
@@ -83,7 +83,7 @@ const TChartLayout& TChartScreen::Layout() {
     return layout_;
 }
 
-void TChartScreen::Paint(TChartCanvas& canvas) {
+void TChartSurface::Paint(TChartCanvas& canvas) {
     if (paintFailed_) {
         PaintPanel(width_, height_, settings_.Colors, canvas);
         return;
@@ -102,9 +102,9 @@ void TChartScreen::Paint(TChartCanvas& canvas) {
     }
 }
 
-void TChartScreen::Shown() { lastShown_ = clock_(); }
+void TChartSurface::Shown() { lastShown_ = clock_(); }
 
-void TChartScreen::PointerDone(bool changed, unsigned long revisionBefore) {
+void TChartSurface::PointerDone(bool changed, unsigned long revisionBefore) {
     TChartView& view = chart_.View;
     if (view.Revision() != revisionBefore) {
         HideReadout();
@@ -116,7 +116,7 @@ void TChartScreen::PointerDone(bool changed, unsigned long revisionBefore) {
     if (changed) ScheduleFrame();
 }
 
-void TChartScreen::ScheduleFrame() {
+void TChartSurface::ScheduleFrame() {
     if (frameTimerPending_) return;
     const int frame = std::max(1, host_.FrameMilliseconds());
     const std::int64_t since = lastShown_ ? clock_() - *lastShown_ : frame;
@@ -129,17 +129,17 @@ void TChartScreen::ScheduleFrame() {
     }
 }
 
-void TChartScreen::FrameDue() {
+void TChartSurface::FrameDue() {
     frameTimerPending_ = false;
     host_.Invalidate();
 }
 
-bool TChartScreen::StillFrom(TPointF position) const {
+bool TChartSurface::StillFrom(TPointF position) const {
     return menuPress_ && std::fabs(position.X - menuPress_->X) < TChartView::DragThreshold &&
            std::fabs(position.Y - menuPress_->Y) < TChartView::DragThreshold;
 }
 
-void TChartScreen::Press(TPointerButton button, TPointF position) {
+void TChartSurface::Press(TPointerButton button, TPointF position) {
     HideReadout();
     // Anywhere over the chart (the plot, the legend, the title): it is the chart's menu.
     const bool overChart = position.X >= 0 && position.Y >= 0 && position.X < width_ && position.Y < height_;
@@ -152,7 +152,7 @@ void TChartScreen::Press(TPointerButton button, TPointF position) {
     PointerDone(chart_.View.Press(button, position, Layout()), revision);
 }
 
-void TChartScreen::Move(TPointF position) {
+void TChartSurface::Move(TPointF position) {
     if (menuPress_ && !StillFrom(position)) menuPress_.reset(); // a drag from now on
     const unsigned long revision = chart_.View.Revision();
     PointerDone(chart_.View.Move(position, Layout()), revision);
@@ -160,7 +160,7 @@ void TChartScreen::Move(TPointF position) {
     if (readout_ && HitTest(chart_, Layout(), position) != readout_) HideReadout();
 }
 
-void TChartScreen::Release(TPointerButton button, TPointF position) {
+void TChartSurface::Release(TPointerButton button, TPointF position) {
     const unsigned long revision = chart_.View.Revision();
     PointerDone(chart_.View.Release(button, position, Layout()), revision);
     if (button != TPointerButton::Right) return;
@@ -169,7 +169,7 @@ void TChartScreen::Release(TPointerButton button, TPointF position) {
     if (still) host_.ShowMenu(position);
 }
 
-void TChartScreen::DoubleClick(TPointerButton button, TPointF position) {
+void TChartSurface::DoubleClick(TPointerButton button, TPointF position) {
     // A right double click's second press is a press like the first, for the menu as for the view.
     if (button == TPointerButton::Right) {
         Press(button, position);
@@ -181,17 +181,17 @@ void TChartScreen::DoubleClick(TPointerButton button, TPointF position) {
     PointerDone(chart_.View.DoubleClick(button, position, Layout()), revision);
 }
 
-void TChartScreen::Wheel(double notches, TPointF position) {
+void TChartSurface::Wheel(double notches, TPointF position) {
     const unsigned long revision = chart_.View.Revision();
     PointerDone(chart_.View.Wheel(notches, position, Layout()), revision);
 }
 
-void TChartScreen::CancelDrag() {
+void TChartSurface::CancelDrag() {
     menuPress_.reset();
     if (chart_.View.Cancel()) ScheduleFrame();
 }
 
-std::vector<TChartMenuItem> TChartScreen::MenuItems() const {
+std::vector<TChartMenuItem> TChartSurface::MenuItems() const {
     bool anyPoint = false;
     for (const TChartSeries* series : chart_.SeriesList()) anyPoint = anyPoint || series->Count() > 0;
     return {{TChartCommand::FitAll, MenuItemText(TChartCommand::FitAll, settings_.Language), !chart_.View.Automatic()},
@@ -199,7 +199,7 @@ std::vector<TChartMenuItem> TChartScreen::MenuItems() const {
             {TChartCommand::CopyPoints, MenuItemText(TChartCommand::CopyPoints, settings_.Language), anyPoint}};
 }
 
-void TChartScreen::Choose(TChartCommand command) {
+void TChartSurface::Choose(TChartCommand command) {
     bool enabled = false;
     for (const TChartMenuItem& item : MenuItems()) {
         if (item.Command == command) enabled = item.Enabled;
@@ -223,7 +223,7 @@ void TChartScreen::Choose(TChartCommand command) {
     }
 }
 
-std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position) {
+std::optional<rtl::AnsiString> TChartSurface::Hover(TPointF position) {
     readout_.reset();
     if (Dragging()) return std::nullopt;
     readout_ = HitTest(chart_, Layout(), position);
@@ -231,7 +231,7 @@ std::optional<rtl::AnsiString> TChartScreen::Hover(TPointF position) {
     return ReadoutText(chart_, *readout_, settings_.Format.DecimalSeparator, settings_.Language);
 }
 
-std::optional<TDeviceRect> TChartScreen::SquareUnder(TPointF position) {
+std::optional<TDeviceRect> TChartSurface::SquareUnder(TPointF position) {
     if (Dragging()) return std::nullopt;
     const TChartLayout& layout = Layout();
     const std::optional<TPointHit> hit = HitTest(chart_, layout, position);

@@ -15,11 +15,11 @@
 namespace chart {
 
 // What a chart's screen asks of the window that shows it: each backend's chart peer.
-class TChartScreenHost {
+class TChartSurfaceHost {
 public:
     // Paint the chart's window soon (the system merges requests into one paint).
     virtual void Invalidate() = 0;
-    // Call TChartScreen::FrameDue once, after the given milliseconds. False when no timer could
+    // Call TChartSurface::FrameDue once, after the given milliseconds. False when no timer could
     // be had.
     virtual bool StartFrameTimer(int milliseconds) = 0;
     // A frame of the screen the window is on, in milliseconds.
@@ -28,11 +28,11 @@ public:
     virtual void HideReadout() = 0;
     // The chart's points or series changed: what assistive technology reads of it is new. Once
     // the command that changed them is over (the event loop is idle again), the backend asks
-    // TChartScreen::TakeAnnouncement what to tell the user and says it without moving the focus.
+    // TChartSurface::TakeAnnouncement what to tell the user and says it without moving the focus.
     virtual void ContentChanged() = 0;
     // Open the system's context menu at position (logical units of the chart's window) with the
-    // items TChartScreen::MenuItems gives when it opens, and hand the item chosen to
-    // TChartScreen::Choose (nothing when the menu is closed otherwise). The backend may open it
+    // items TChartSurface::MenuItems gives when it opens, and hand the item chosen to
+    // TChartSurface::Choose (nothing when the menu is closed otherwise). The backend may open it
     // once the pointer event that asked for it is handled.
     virtual void ShowMenu(TPointF position) = 0;
     // Put the chart as the window shows it now (without readout or drag rectangle), at the
@@ -45,10 +45,11 @@ public:
     virtual std::string_view LineEnd() const = 0;
 
 protected:
-    ~TChartScreenHost() = default;
+    ~TChartSurfaceHost() = default;
 };
 
-// A chart on the screen, whatever the window system: what both backends' chart peers share.
+// The chart's surface in a window, whatever the window system: what both backends' chart peers
+// share (not a monitor: that is forms::TScreen).
 // It keeps the layout of what the window shows and when it must be laid out and painted again,
 // takes the pointer's events to the chart's view, keeps the view's value under the pointer when
 // the plot's edges move (a step of its own, before painting: painting never changes the view),
@@ -62,15 +63,15 @@ protected:
 // that its canvas measures with, paints with Paint and blits what it painted, and draws the drag
 // rectangle with the strokes of DragStrokes. It becomes the chart's one change listener; the
 // chart and the metrics must outlive it.
-class TChartScreen final : private TChartChangeListener {
+class TChartSurface final : private TChartChangeListener {
 public:
     // Milliseconds from any fixed start, never going back.
     using TClock = std::function<std::int64_t()>;
 
-    TChartScreen(TChart& chart, const TTextMetrics& metrics, TChartScreenHost& host, TClock clock);
-    ~TChartScreen();
-    TChartScreen(const TChartScreen&) = delete;
-    TChartScreen& operator=(const TChartScreen&) = delete;
+    TChartSurface(TChart& chart, const TTextMetrics& metrics, TChartSurfaceHost& host, TClock clock);
+    ~TChartSurface();
+    TChartSurface(const TChartSurface&) = delete;
+    TChartSurface& operator=(const TChartSurface&) = delete;
 
     TChart& Chart() const { return chart_; }
 
@@ -161,7 +162,7 @@ private:
 
     TChart& chart_;
     const TTextMetrics& metrics_;
-    TChartScreenHost& host_;
+    TChartSurfaceHost& host_;
     TClock clock_;
 
     double width_ = 0;

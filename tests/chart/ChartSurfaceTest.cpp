@@ -1,4 +1,4 @@
-#include "chart/screen/TChartScreen.h"
+#include "chart/screen/TChartSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using namespace chart;
 namespace {
 
 // The window a screen would be shown in, reduced to what the screen asks of it.
-class TFakeHost final : public TChartScreenHost {
+class TFakeHost final : public TChartSurfaceHost {
 public:
     void Invalidate() override { ++invalidations; }
     bool StartFrameTimer(int milliseconds) override {
@@ -86,7 +86,7 @@ struct TScreenFixture {
     TFixedTextMetrics metrics;
     TFakeHost host;
     std::int64_t now = 1000;
-    TChartScreen screen{chart, metrics, host, [this] { return now; }};
+    TChartSurface screen{chart, metrics, host, [this] { return now; }};
     TRecordingCanvas canvas;
 
     TScreenFixture() {
@@ -159,7 +159,7 @@ TEST_P(ScreenGestures, ViewAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreenGestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
 
-TEST(ChartScreen, PointerRepaintsAtMostOnceAFrame) {
+TEST(ChartSurface, PointerRepaintsAtMostOnceAFrame) {
     TScreenFixture f;
     gestures::Fill(f.chart);
     f.PaintAndShow();
@@ -184,7 +184,7 @@ TEST(ChartScreen, PointerRepaintsAtMostOnceAFrame) {
     EXPECT_EQ(f.host.invalidations, 3);
 }
 
-TEST(ChartScreen, PaintingNeverChangesTheViewAndKeepsTheImageWhileOnlyTheRectangleMoves) {
+TEST(ChartSurface, PaintingNeverChangesTheViewAndKeepsTheImageWhileOnlyTheRectangleMoves) {
     TScreenFixture f;
     gestures::Fill(f.chart);
     f.PaintAndShow();
@@ -207,7 +207,7 @@ TEST(ChartScreen, PaintingNeverChangesTheViewAndKeepsTheImageWhileOnlyTheRectang
     EXPECT_EQ(f.chart.View.Revision(), revision);
 }
 
-TEST(ChartScreen, ReadoutShowsAtAHoverAndGoesWhenItsPointMightHaveGone) {
+TEST(ChartSurface, ReadoutShowsAtAHoverAndGoesWhenItsPointMightHaveGone) {
     TScreenFixture f;
     gestures::Fill(f.chart);
     f.PaintAndShow();
@@ -330,7 +330,7 @@ TEST(TrackedReadout, ShowsAfterTheHoverTimeAndPassesStraightBetweenTouchingSquar
 // What a screen reader is told after a command: one sentence for everything the command changed
 // in the points, in the screen's number format and language, and nothing when the points did not
 // change.
-TEST(ChartScreen, AnnouncesWhatACommandChangedInThePoints) {
+TEST(ChartSurface, AnnouncesWhatACommandChangedInThePoints) {
     const struct {
         const char* name;
         std::function<void(TScreenFixture&)> command;
@@ -400,7 +400,7 @@ TEST(ChartScreen, AnnouncesWhatACommandChangedInThePoints) {
     }
 }
 
-TEST(ChartScreen, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {
+TEST(ChartSurface, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {
     TScreenFixture f;
     gestures::Fill(f.chart);
     f.canvas.fails = true;
@@ -420,7 +420,7 @@ TEST(ChartScreen, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {
 
 // The menu opens at the release of a right press that stayed within the drag threshold, anywhere
 // over the chart and only there, once per click.
-TEST(ChartScreen, MenuOpensForAStillRightClickOverTheChartOnly) {
+TEST(ChartSurface, MenuOpensForAStillRightClickOverTheChartOnly) {
     const double t = TChartView::DragThreshold;
     const struct {
         const char* name;
@@ -470,7 +470,7 @@ TEST(ChartScreen, MenuOpensForAStillRightClickOverTheChartOnly) {
 
 // Copying hands the host the picture or the points in its line ends, changes nothing of the
 // chart, and a clipboard that stays refused is reported with our message.
-TEST(ChartScreen, CopyingHandsOverAndReportsARefusedClipboard) {
+TEST(ChartSurface, CopyingHandsOverAndReportsARefusedClipboard) {
     TScreenFixture f;
     gestures::Fill(f.chart);
     f.screen.SetUserSettings({{',', '\0'}, {}});
