@@ -64,7 +64,7 @@ int TickIntervals(double length, double spacing) {
 // The finest ticks of the left axis that keep the labels apart vertically, on the axis in front
 // from top to bottom.
 void LayoutLeftTicks(TAxisLayout& axis, TRange visible, double top, double bottom, double lineHeight,
-                     const TNumberFormat& format) {
+                     const rtl::TFormatSettings& format) {
     const int count = TickIntervals(bottom - top, std::max(lineHeight, 1.0) * LeftLabelSpacing);
     TAxisTicks ticks = MakeTicks(visible.Low, visible.High, StepForSpan(visible.High - visible.Low, count), format);
     axis.TickPositions.clear();
@@ -86,7 +86,7 @@ bool LabelsApart(const std::vector<TPlacedText>& labels) {
 }
 
 // The bottom axis's ticks and number labels at one step.
-void PlaceBottomNumbers(TAxisLayout& axis, TRange visible, TTickStep step, const TNumberFormat& format,
+void PlaceBottomNumbers(TAxisLayout& axis, TRange visible, TTickStep step, const rtl::TFormatSettings& format,
                         const TChartLayout& layout, const TTextMetrics& metrics) {
     const double left = layout.Plot.Left - layout.Depth;
     const double right = layout.Plot.Right - layout.Depth;
@@ -108,7 +108,7 @@ void PlaceBottomNumbers(TAxisLayout& axis, TRange visible, TTickStep step, const
 }
 
 // Numbers under the bottom axis: the finest ticks whose labels do not overlap (two at least).
-void LayoutBottomNumbers(TAxisLayout& axis, TRange visible, const TNumberFormat& format, const TChartLayout& layout,
+void LayoutBottomNumbers(TAxisLayout& axis, TRange visible, const rtl::TFormatSettings& format, const TChartLayout& layout,
                          const TTextMetrics& metrics) {
     TTickStep step = StepForSpan(visible.High - visible.Low, TickIntervals(layout.Plot.Width(), BottomTickSpacing));
     PlaceBottomNumbers(axis, visible, step, format, layout, metrics);
@@ -131,7 +131,7 @@ struct TAxisFrame {
     double PlotRight;
     double AxisLine;
     double CaptionHeight;
-    TNumberFormat Format;
+    rtl::TFormatSettings Format;
 };
 
 TAxisFrame FrameOf(const TChart& chart, const TDataRanges& ranges, double titleBottom, double plotRight,

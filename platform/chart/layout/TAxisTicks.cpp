@@ -21,7 +21,7 @@ std::string Digits(std::int64_t n) {
 
 // n x 10^exponent written out in full in the format, without trailing zeros after the
 // separator; the whole digits grouped.
-std::string Plain(std::int64_t n, int exponent, const TNumberFormat& format) {
+std::string Plain(std::int64_t n, int exponent, const rtl::TFormatSettings& format) {
     if (n == 0) return "0";
     std::string digits = Digits(n);
     std::string whole;
@@ -41,7 +41,7 @@ std::string Plain(std::int64_t n, int exponent, const TNumberFormat& format) {
 }
 
 // The magnitude of n x 10^exponent (n != 0) as a mantissa d.ddd in the format and its power.
-std::string ScientificMantissa(std::int64_t n, int exponent, const TNumberFormat& format, int& power) {
+std::string ScientificMantissa(std::int64_t n, int exponent, const rtl::TFormatSettings& format, int& power) {
     std::string digits = Digits(n);
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
@@ -59,7 +59,7 @@ bool AllFit(const std::vector<std::string>& labels) {
 }
 
 std::vector<std::string> PlainLabels(const std::vector<std::int64_t>& multiples, int exponent,
-                                     const TNumberFormat& format) {
+                                     const rtl::TFormatSettings& format) {
     std::vector<std::string> labels;
     for (std::int64_t n : multiples) labels.push_back(Plain(n, exponent, format));
     return labels;
@@ -73,7 +73,7 @@ int SharedPower(const std::vector<std::int64_t>& multiples, int exponent) {
 }
 
 // Labels for the multiples, plain or with a shared power of ten; false when neither fits.
-bool LabelsWithPower(const std::vector<std::int64_t>& multiples, int exponent, const TNumberFormat& format,
+bool LabelsWithPower(const std::vector<std::int64_t>& multiples, int exponent, const rtl::TFormatSettings& format,
                      std::vector<std::string>& labels, TAxisScale& scale) {
     labels = PlainLabels(multiples, exponent, format);
     scale.HasPower = false;
@@ -92,7 +92,7 @@ constexpr std::int64_t LargestOffsetUnit = 1'000'000'000'000'000'000;
 // Labels as distances from the roundest number among the multiples (ascending): the multiple
 // of the largest power of ten that one of them is, or the first. The scale carries that number
 // as the offset, in full or, where that is too long, as a mantissa and a power.
-void LabelsWithOffset(const std::vector<std::int64_t>& multiples, int exponent, const TNumberFormat& format,
+void LabelsWithOffset(const std::vector<std::int64_t>& multiples, int exponent, const rtl::TFormatSettings& format,
                       std::vector<std::string>& labels, TAxisScale& scale) {
     std::int64_t base = multiples.front();
     for (std::int64_t unit = LargestOffsetUnit; unit > 1; unit /= 10) {
@@ -175,7 +175,7 @@ TTickStep StepForSpan(long double span, int count) {
     return step;
 }
 
-TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TNumberFormat& format) {
+TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const rtl::TFormatSettings& format) {
     TAxisTicks result;
     const std::vector<std::int64_t> multiples = MultiplesWithin(low, high, step);
     if (multiples.empty()) return result;

@@ -12,18 +12,8 @@ namespace chart {
 // plain numbers switch to a shared power of ten or an offset.
 inline constexpr std::size_t MaxTickLabelLength = 12;
 
-// How numbers are printed: the decimal separator, and the separator put between the groups of
-// digits before it ('\0' for none), in the grouping given. Bytes of the code page.
-struct TNumberFormat {
-    TNumberFormat() = default;
-    TNumberFormat(char decimal, char thousand = '\0', rtl::TDigitGrouping grouping = {})
-        : DecimalSeparator(decimal), ThousandSeparator(thousand), Grouping(grouping) {}
-
-    char DecimalSeparator = '.';
-    char ThousandSeparator = '\0';
-    rtl::TDigitGrouping Grouping;
-    friend bool operator==(const TNumberFormat&, const TNumberFormat&) = default;
-};
+// The chart prints numbers in an rtl::TFormatSettings: the decimal separator, and the separator
+// put between the groups of digits before it ('\0' for none), in the grouping given.
 
 // A distance between ticks: Mantissa (1, 2 or 5) times ten to the power Exponent.
 struct TTickStep {
@@ -75,11 +65,6 @@ struct TAxisTicks {
 // format. Labels are at most MaxTickLabelLength characters and differ from their neighbours.
 // Empty when the multiples cannot be counted in 64 bits (never for a step from StepForSpan over
 // the same range).
-TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const TNumberFormat& format = {});
-
-// The number format of the user's settings.
-inline TNumberFormat NumberFormatOf(const rtl::TFormatSettings& settings) {
-    return {settings.DecimalSeparator, settings.ThousandSeparator, settings.Grouping};
-}
+TAxisTicks MakeTicks(long double low, long double high, TTickStep step, const rtl::TFormatSettings& format = {});
 
 } // namespace chart

@@ -95,7 +95,7 @@ struct TChartLayout {
     double PixelRatio = 1;
     // How the layout prints numbers (the axes' labels, the marks), what the system colours
     // stand for, and the language what it shows is read out in.
-    TNumberFormat Format;
+    rtl::TFormatSettings Format;
     forms::TSystemColors Colors;
     rtl::TLanguage Language = rtl::TLanguage::English;
 

@@ -80,7 +80,7 @@ public:
     // How the chart prints numbers (the axes, the marks, the readout) and the system colours it
     // is painted in; laid out and painted again when they change.
     void SetUserSettings(const TUserSettings& settings);
-    const TNumberFormat& NumberFormat() const { return settings_.Format; }
+    const rtl::TFormatSettings& NumberFormat() const { return settings_.Format; }
     // The language the chart says things in (the readout, the announcements, the descriptions).
     rtl::TLanguage Language() const { return settings_.Language; }
     // The fonts, the style or the number format changed: lay out and paint again.
