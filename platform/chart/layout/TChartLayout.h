@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "TAxisTicks.h"
+#include "TCoverageMap.h"
+#include "TScaleCaption.h"
+#include "TUserSettings.h"
 #include "chart/model/TChart.h"
 #include "chart/model/TChartCanvas.h"
-#include "TScaleCaption.h"
-#include "TCoverageMap.h"
-#include "TUserSettings.h"
 
 namespace chart {
 
@@ -52,6 +52,7 @@ public:
     }
     // The value at a logical position: the inverse of Position, up to rounding.
     long double Value(double position) const { return Mapping().Value(position); }
+    // The mapping from positions to values alone (what the view's gestures read).
     TAxisMapping Mapping() const { return {Low, LowPosition, scale_}; }
     void SetMapping(long double low, long double high, double lowPosition, double highPosition);
 
