@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/TChart.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TPointSeries.h"
 #include "forms/TButton.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"

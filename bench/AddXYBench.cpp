@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 
 namespace {
 

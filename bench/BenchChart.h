@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/TChart.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TPointSeries.h"
 #include "qt/TChartRenderer.h"
 
 namespace bench {

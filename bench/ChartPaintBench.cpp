@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "BenchChart.h"
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 #include "qt/TQtCanvas.h"
 
 using namespace chart;

@@ -13,8 +13,8 @@
 #include <memory>
 #include <random>
 
-#include "chart/TPointSeries.h"
-#include "chart/TPointsText.h"
+#include "chart/model/TPointSeries.h"
+#include "chart/screen/TPointsText.h"
 #include "qt/QtText.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "chart/TChartLayout.h"
-#include "chart/TChartReadout.h"
-#include "chart/TPointSeries.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/screen/TPointReadout.h"
+#include "chart/model/TPointSeries.h"
 
 namespace {
 

@@ -43,7 +43,7 @@ private:
 
 // The registry, with the classes of the component layer (TComponent, TControl, TButton, TEdit,
 // TStaticText, TForm) registered on first use. Other layers add theirs (the chart library
-// registers its classes in every unit that includes chart/TChart.h).
+// registers its classes in every unit that includes chart/model/TChart.h).
 TComponentClassRegistry& ComponentClasses();
 
 } // namespace forms

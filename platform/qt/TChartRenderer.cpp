@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "TQtCanvas.h"
-#include "chart/TChartPainter.h"
+#include "chart/layout/TChartPainter.h"
 
 namespace qt {
 

@@ -2,8 +2,8 @@
 
 #include <QSizeF>
 
-#include "chart/TChart.h"
-#include "chart/TChartLayout.h"
+#include "chart/model/TChart.h"
+#include "chart/layout/TChartLayout.h"
 
 class QPainter;
 

@@ -9,7 +9,7 @@
 
 #include "QtColor.h"
 #include "QtText.h"
-#include "chart/TPixelBuffer.h"
+#include "chart/layout/TPixelBuffer.h"
 
 namespace qt {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "TQtTextMetrics.h"
-#include "chart/TChartCanvas.h"
+#include "chart/model/TChartCanvas.h"
 
 class QPainter;
 

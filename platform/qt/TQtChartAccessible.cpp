@@ -78,12 +78,12 @@ void TQtChartAccessible::Forget() const {
 
 void TQtChartAccessible::Refresh() const {
     application::ExceptionBarrier([&] {
-        std::vector<chart::TReadingItem> items = Chart().ReadingItems(ReadPointsPerSeries);
+        std::vector<chart::TScreenReaderItem> items = Chart().ReadingItems(ReadPointsPerSeries);
         if (items == items_ && ids_.size() == items_.size()) return;
         Forget();
         items_ = std::move(items);
         auto* self = const_cast<TQtChartAccessible*>(this);
-        for (const chart::TReadingItem& item : items_) {
+        for (const chart::TScreenReaderItem& item : items_) {
             const QRect local = QRectF(QPointF(item.Box.Left, item.Box.Top), QPointF(item.Box.Right, item.Box.Bottom)).toAlignedRect();
             ids_.push_back(QAccessible::registerAccessibleInterface(
                 new TChartItemAccessible(self->widget(), self, ToQString(item.Text), local)));

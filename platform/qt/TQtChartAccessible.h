@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <vector>
 
-#include "chart/TChartReading.h"
+#include "chart/screen/ScreenReaderItems.h"
 
 namespace qt {
 
@@ -32,7 +32,7 @@ private:
     void Refresh() const;
     void Forget() const;
 
-    mutable std::vector<chart::TReadingItem> items_;
+    mutable std::vector<chart::TScreenReaderItem> items_;
     mutable std::vector<QAccessible::Id> ids_;
 };
 

@@ -21,7 +21,7 @@
 #include "QtColor.h"
 #include "QtText.h"
 #include "TQtCanvas.h"
-#include "chart/TSeriesText.h"
+#include "chart/layout/TSeriesText.h"
 #include "application/ExceptionBarrier.h"
 #include "rtl/FormatSettings.h"
 
@@ -88,10 +88,10 @@ QString TQtChartPeer::AccessibleDescription() const {
         chart::ChartAccessibleDescription(Chart(), screen_.NumberFormat().DecimalSeparator, screen_.Language()));
 }
 
-std::vector<chart::TReadingItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {
+std::vector<chart::TScreenReaderItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {
     screen_.SetGeometry(width(), height(), devicePixelRatioF());
     screen_.SetUserSettings(chart::CurrentUserSettings());
-    return chart::ReadChart(Chart(), screen_.Layout(), pointsPerSeries);
+    return chart::ScreenReaderItems(Chart(), screen_.Layout(), pointsPerSeries);
 }
 
 void TQtChartPeer::Render(QPainter& painter, QSizeF size, double pixelRatio) {

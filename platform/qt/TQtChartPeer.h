@@ -10,16 +10,16 @@
 
 #include "TQtAnnouncer.h"
 #include "TQtTextMetrics.h"
-#include "chart/TChart.h"
-#include "chart/TChartReading.h"
-#include "chart/TChartScreen.h"
+#include "chart/model/TChart.h"
+#include "chart/screen/ScreenReaderItems.h"
+#include "chart/screen/TChartSurface.h"
 #include "forms/TPeer.h"
 
 class QHelpEvent;
 
 namespace qt {
 
-// The chart's native peer: a widget that shows a chart::TChartScreen. It translates Qt's events
+// The chart's native peer: a widget that shows a chart::TChartSurface. It translates Qt's events
 // into the screen's calls, paints the chart into an image kept between paints (at the device
 // pixel ratio of the screen it is on at that moment), blits it and strokes the drag rectangle
 // over it; the readout is a tooltip in plain text. The chart's menu is a QMenu popped up at the
@@ -29,7 +29,7 @@ namespace qt {
 // a chart named after its title, described series by series; what a command changed in the
 // points is said through a notification once the command is over. It never takes the focus. The
 // chart must outlive it.
-class TQtChartPeer final : public QWidget, public forms::TControlPeer, private chart::TChartScreenHost {
+class TQtChartPeer final : public QWidget, public forms::TControlPeer, private chart::TChartSurfaceHost {
     Q_OBJECT
 
 public:
@@ -52,7 +52,7 @@ public:
     QString AccessibleDescription() const;
     // What the chart shows as a screen reader reads it, at most pointsPerSeries points of each
     // series, laid out at the widget's size.
-    std::vector<chart::TReadingItem> ReadingItems(std::size_t pointsPerSeries) const;
+    std::vector<chart::TScreenReaderItem> ReadingItems(std::size_t pointsPerSeries) const;
     // The chart's menu while it is open (nullptr otherwise).
     QMenu* Menu() const { return menu_; }
 
@@ -82,7 +82,7 @@ private:
     TQtTextMetrics metrics_;
     QElapsedTimer clock_;
     // Laid out between paints too (the pointer's hit test, the view's follow step).
-    mutable chart::TChartScreen screen_;
+    mutable chart::TChartSurface screen_;
     QImage image_;
     QTimer frameTimer_;
     TQtAnnouncer announcer_{this};

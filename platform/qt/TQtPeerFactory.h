@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/TChartPeerFactory.h"
+#include "chart/model/TChartPeerFactory.h"
 #include "forms/TPeer.h"
 
 namespace qt {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "QtText.h"
-#include "chart/TChartStyle.h"
+#include "chart/model/TChartStyle.h"
 
 namespace qt {
 namespace {

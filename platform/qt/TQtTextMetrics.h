@@ -6,13 +6,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "chart/TChartCanvas.h"
-#include "chart/TChartStyle.h"
+#include "chart/model/TChartCanvas.h"
+#include "chart/model/TChartStyle.h"
 
 namespace qt {
 
-// The chart's fonts (chart/TChartStyle.h, in the application's font family, sized in pixels)
-// and their measures, without a painter: the chart's screen lays
+// The chart's fonts (chart/model/TChartStyle.h, in the application's font family, sized in pixels)
+// and their measures, without a painter: the chart's surface lays
 // out with it between paints, and the canvas paints in the same fonts. Widths measured are kept:
 // a layout measures the same labels again and again, and shaping a text costs far more than
 // looking it up.

@@ -19,6 +19,7 @@ struct TFormatSettings {
     char ThousandSeparator = '\0';
     // How the digits are grouped (by threes where the locale cannot say).
     TDigitGrouping Grouping;
+    friend bool operator==(const TFormatSettings&, const TFormatSettings&) = default;
 };
 
 // The settings in effect. Read once before the program's own code runs, and again by

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Win32AnsiText.h"
-#include "chart/TChartStyle.h"
+#include "chart/model/TChartStyle.h"
 
 namespace win32 {
 namespace {

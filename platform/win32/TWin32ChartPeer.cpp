@@ -13,9 +13,9 @@
 #include "TGdiCanvas.h"
 #include "TWin32Screen.h"
 #include "Win32AnsiText.h"
-#include "chart/TChartPainter.h"
-#include "chart/TChartReadout.h"
-#include "chart/TSeriesText.h"
+#include "chart/layout/TChartPainter.h"
+#include "chart/screen/TPointReadout.h"
+#include "chart/layout/TSeriesText.h"
 #include "rtl/FormatSettings.h"
 
 namespace win32 {

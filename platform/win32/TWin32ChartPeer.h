@@ -9,15 +9,15 @@
 #include "TWin32Announcer.h"
 #include "TWin32ControlPeers.h"
 #include "Win32Gdi.h"
-#include "chart/TChart.h"
-#include "chart/TChartScreen.h"
-#include "chart/TTrackedReadout.h"
+#include "chart/model/TChart.h"
+#include "chart/screen/TChartSurface.h"
+#include "chart/screen/TTrackedReadout.h"
 
 #include <commctrl.h> // after <windows.h>, which Win32Api.h includes
 
 namespace win32 {
 
-// The chart's native peer: a window that shows a chart::TChartScreen. It translates the mouse
+// The chart's native peer: a window that shows a chart::TChartSurface. It translates the mouse
 // messages into the screen's calls (in logical units: client pixels over the screen's resolution
 // divided by 96 pixels per inch, so that the chart scales by the rule Qt's pixel ratio gives),
 // paints the chart into a top-down 32-bit
@@ -35,7 +35,7 @@ namespace win32 {
 // It never takes the focus. The chart must outlive it.
 class TWin32ChartPeer final : public TWin32ChildPeer,
                               public TWin32AccessibleSource,
-                              private chart::TChartScreenHost,
+                              private chart::TChartSurfaceHost,
                               private chart::TTrackedReadoutHost {
 public:
     TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent);
@@ -97,7 +97,7 @@ private:
     // The chart's fonts, made again for a new resolution: the screen lays out between paints
     // too, through metrics_.
     TGdiTextMetrics metrics_;
-    mutable chart::TChartScreen screen_;
+    mutable chart::TChartSurface screen_;
     TGdiObject<HBITMAP> bitmap_;
     void* bits_ = nullptr;
     int bitmapWidth_ = 0;

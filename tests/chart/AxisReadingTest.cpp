@@ -1,7 +1,7 @@
 // The axes as a reader uses them: values read off the ticks where the squares sit, numbers in
 // the user's format, and the scale caption clear of everything else.
 
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "FixedTextMetrics.h"
 #include "Form1ChartSettings.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 #include "rtl/FormatSettings.h"
 
 using namespace chart;
@@ -40,7 +40,7 @@ protected:
     TChartLayout Layout(double width = 400, double height = 250, double ratio = 1) const {
         TChartLayout layout;
         // The format the user's settings give, as the screen passes it.
-        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), TUserSettings{NumberFormatOf(rtl::FormatSettings()), {}}, layout);
+        LayoutChart(chart, width, height, ratio, TFixedTextMetrics(), TUserSettings{rtl::FormatSettings(), {}}, layout);
         return layout;
     }
     static std::vector<std::string> Texts(const std::vector<TPlacedText>& labels) {
@@ -146,7 +146,7 @@ TEST_F(AxisReading, DigitsGroupAsTheUserSets) {
     series1.AddXY(0, 0, {}, clRed);
     series1.AddXY(2e6, 2.5, {}, clRed);
     TChartLayout layout;
-    const TNumberFormat indian{'.', ',', rtl::DigitGroupingFrom("3;2;0")};
+    const rtl::TFormatSettings indian{'.', ',', rtl::DigitGroupingFrom("3;2;0")};
     LayoutChart(chart, 400, 250, 1, TFixedTextMetrics(), TUserSettings{indian, {}}, layout);
     const auto bottom = Texts(layout.BottomAxis.Labels);
     EXPECT_NE(std::find(bottom.begin(), bottom.end(), "20,00,000"), bottom.end()) << bottom.back();

@@ -1,4 +1,4 @@
-#include "chart/TAxisTicks.h"
+#include "chart/layout/TAxisTicks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ namespace {
 
 // The formats the labels are checked in: the C locale's, and the code page's bytes for English,
 // German and Russian.
-const TNumberFormat Formats[] = {{'.', '\0'}, {'.', ','}, {',', '.'}, {',', '\xA0'}};
+const rtl::TFormatSettings Formats[] = {{'.', '\0'}, {'.', ','}, {',', '.'}, {',', '\xA0'}};
 
 // A number printed in the format, read back with the C library's own conversion after the
 // group separators are taken out and the decimal separator is made a full stop. Fails the test
 // unless the separators split the whole digits into groups of three from the right.
-std::string PlainNumber(const std::string& text, const TNumberFormat& format) {
+std::string PlainNumber(const std::string& text, const rtl::TFormatSettings& format) {
     std::string plain;
     std::size_t digits = 0; // whole digits since the start or the last group separator
     bool grouped = false;
@@ -57,7 +57,7 @@ long double ReadScaled(const std::string& plain, bool hasPower, int power) {
 }
 
 // What a label stands for once the axis's shared power and offset are applied.
-long double ReadLabel(const std::string& label, const TAxisScale& scale, const TNumberFormat& format) {
+long double ReadLabel(const std::string& label, const TAxisScale& scale, const rtl::TFormatSettings& format) {
     long double value = ReadScaled(PlainNumber(label, format), scale.HasPower, scale.Power);
     if (scale.HasOffset) {
         const long double offset =
@@ -76,7 +76,7 @@ struct TRangeCase {
 
 // At least two ticks inside the range, with labels that are short, distinct from their
 // neighbours, and read back as the tick's exact value, in every format.
-void ExpectGoodTicksIn(long double low, long double high, int count, const TNumberFormat& format) {
+void ExpectGoodTicksIn(long double low, long double high, int count, const rtl::TFormatSettings& format) {
     const TTickStep step = StepForSpan(high - low, count);
     ASSERT_TRUE(step.Mantissa == 1 || step.Mantissa == 2 || step.Mantissa == 5);
     const TAxisTicks ticks = MakeTicks(low, high, step, format);
@@ -103,7 +103,7 @@ void ExpectGoodTicksIn(long double low, long double high, int count, const TNumb
 }
 
 void ExpectGoodTicks(long double low, long double high, int count) {
-    for (const TNumberFormat& format : Formats) {
+    for (const rtl::TFormatSettings& format : Formats) {
         SCOPED_TRACE(testing::Message() << "separators " << format.DecimalSeparator << " "
                                         << int(format.ThousandSeparator));
         ExpectGoodTicksIn(low, high, count, format);
@@ -187,7 +187,7 @@ struct TFormatCase {
     long double low;
     long double high;
     TTickStep step;
-    TNumberFormat format;
+    rtl::TFormatSettings format;
     std::vector<std::string> labels;
     bool power; // whether the labels share a power of ten
 };
@@ -195,9 +195,9 @@ struct TFormatCase {
 // The labels as the user's locale writes numbers. The 12-character rule counts the label as
 // printed, group separators included: grouping can move a range to a shared power sooner.
 TEST(AxisTicks, LabelsFollowTheNumberFormat) {
-    const TNumberFormat russian{',', '\xA0'};
-    const TNumberFormat german{',', '.'};
-    const TNumberFormat english{'.', ','};
+    const rtl::TFormatSettings russian{',', '\xA0'};
+    const rtl::TFormatSettings german{',', '.'};
+    const rtl::TFormatSettings english{'.', ','};
     const TFormatCase cases[] = {
         {"RussianDecimals", 2, 3, {5, -1}, russian, {"2", "2,5", "3"}, false},
         {"GermanDecimals", -0.2L, 0, {1, -1}, german, {"-0,2", "-0,1", "0"}, false},

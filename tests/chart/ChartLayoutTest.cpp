@@ -1,4 +1,4 @@
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/TPointSeries.h"
-#include "chart/TSeriesText.h"
+#include "chart/model/TPointSeries.h"
+#include "chart/layout/TSeriesText.h"
 
 using namespace chart;
 
@@ -396,7 +396,7 @@ TEST(NumberFormat, AxesAndMarksPrintWithTheFormatGiven) {
     series1.Marks.Visible = true;
     series1.AddXY(1, 1.5);
     series1.AddXY(2, 2.5);
-    for (const TNumberFormat format : {TNumberFormat{'.', '\0'}, TNumberFormat{',', '\xA0'}}) {
+    for (const rtl::TFormatSettings format : {rtl::TFormatSettings{'.', '\0'}, rtl::TFormatSettings{',', '\xA0'}}) {
         SCOPED_TRACE(format.DecimalSeparator);
         TChartLayout layout;
         LayoutChart(chart, 400, 250, 1, TFixedTextMetrics(), TUserSettings{format, {}}, layout);

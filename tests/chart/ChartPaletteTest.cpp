@@ -8,9 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "chart/TChartLayout.h"
-#include "chart/TChartPainter.h"
-#include "chart/TPointSeries.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/layout/TChartPainter.h"
+#include "chart/model/TPointSeries.h"
 
 using namespace chart;
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "chart/TChart.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TPointSeries.h"
 
 using namespace chart;
 

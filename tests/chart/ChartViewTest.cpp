@@ -1,4 +1,4 @@
-#include "chart/TChartView.h"
+#include "chart/model/TChartView.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/TChartLayout.h"
-#include "chart/TPointSeries.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/model/TPointSeries.h"
 
 using namespace chart;
 

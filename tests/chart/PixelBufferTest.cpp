@@ -1,4 +1,4 @@
-#include "chart/TPixelBuffer.h"
+#include "chart/layout/TPixelBuffer.h"
 
 #include <gtest/gtest.h>
 

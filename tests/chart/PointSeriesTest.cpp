@@ -1,4 +1,4 @@
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 
 #include <gtest/gtest.h>
 

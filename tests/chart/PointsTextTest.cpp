@@ -1,4 +1,4 @@
-#include "chart/TPointsText.h"
+#include "chart/screen/TPointsText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "CopiedPoints.h"
 #include "Form1ChartSettings.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "FixedTextMetrics.h"
 #include "Form1ChartSettings.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 #include "rtl/FormatSettings.h"
 
 using namespace chart;
@@ -85,7 +85,7 @@ struct TPlacementCase {
 // title, the legend, the walls, the floor, the axes with their ticks, the labels, nor the
 // other caption, at any size and pixel ratio.
 TEST(ScaleCaption, LiesInTheMarginClearOfEverythingAtEveryRatio) {
-    const TNumberFormat format{',', '\xA0'};
+    const rtl::TFormatSettings format{',', '\xA0'};
     const TPlacementCase cases[] = {
         {"NarrowAroundOne", 0, 1, 10, 1 + 2e-15, true, false},
         {"FarOffBoth", 1e17, 1e17, 1e17 + 16, 1e17 + 16, true, true},

@@ -2,7 +2,7 @@
 // square painted in full in drawing order, whatever the order of the points' X, the view, the
 // pixel ratio or the size of the squares; and points in X order (culled a column at a time)
 // give the same squares as the same points in any other order (culled one by one).
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 
 using namespace chart;
 

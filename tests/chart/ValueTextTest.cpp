@@ -1,4 +1,4 @@
-#include "chart/TValueText.h"
+#include "chart/layout/TValueText.h"
 
 #include <gtest/gtest.h>
 

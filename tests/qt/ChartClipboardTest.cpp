@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/TChartLayout.h"
-#include "chart/TPointSeries.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/model/TPointSeries.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/UserLanguage.h"
 

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "chart/TChartLayout.h"
-#include "chart/TPointSeries.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/model/TPointSeries.h"
 
 using namespace chart;
 

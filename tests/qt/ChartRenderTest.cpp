@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/TPointSeries.h"
+#include "chart/model/TPointSeries.h"
 
 using namespace chart;
 

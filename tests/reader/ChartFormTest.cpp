@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "chart/TChart.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TPointSeries.h"
 #include "reader/CreateForm.h"
 #include "reader/TFormBindings.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "QtProgram.h"
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 #include "qt/TQtChartPeer.h"
 #include "application/ApplicationTitle.h"
 #include "application/ErrorBoxCopyText.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "QtProgram.h"
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 #include "qt/TQtChartPeer.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "QtProgram.h"
 #include "application/ExceptionBarrier.h"
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 #include "qt/TQtAnnouncer.h"
 #include "qt/TQtChartPeer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // One table of what a user does with the chart and what the view must then show, run on the
-// chart's screen with no display and through the native windows of both backends, so that a
+// chart's surface with no display and through the native windows of both backends, so that a
 // behaviour of the view cannot exist on one side only.
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/TChart.h"
-#include "chart/TChartLayout.h"
-#include "chart/TChartSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/model/TChartSeries.h"
 
 namespace gestures {
 

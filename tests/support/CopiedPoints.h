@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/TChart.h"
-#include "chart/TChartSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TChartSeries.h"
 #include "rtl/OwnTexts.h"
 
 namespace copied {

@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "chart/TChartLayout.h"
-#include "chart/TChartSeries.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/model/TChartSeries.h"
 #include "forms/TSystemColors.h"
 
 // The plot's pixels with the given squares painted over white, cut to the plot.

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "G1.h"
-#include "chart/TChartLayout.h"
-#include "chart/TChartScreen.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/screen/TChartSurface.h"
 #include "rtl/Exception.h"
 
 namespace failingpaint {

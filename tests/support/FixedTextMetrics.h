@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/TChartCanvas.h"
+#include "chart/model/TChartCanvas.h"
 
 // Every character 7 units wide: enough to tell where texts go and whether they overlap.
 class TFixedTextMetrics final : public chart::TTextMetrics {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/TChart.h"
-#include "chart/TPointSeries.h"
+#include "chart/model/TChart.h"
+#include "chart/model/TPointSeries.h"
 
 // Sets up a chart and its two series as Form1's description sets up Chart1, Series1 and Series2,
 // for tests that build the chart in code. MainForm checks that the two agree.

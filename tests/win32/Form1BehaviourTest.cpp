@@ -7,7 +7,7 @@
 #include "Win32ChartMenu.h"
 #include "Win32ErrorBoxes.h"
 #include "Win32Form1.h"
-#include "chart/TChartLayout.h"
+#include "chart/layout/TChartLayout.h"
 #include "os/windows/WideText.h"
 #include "win32/TWin32ChartPeer.h"
 

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "chart/TChartLayout.h"
-#include "chart/TPointSeries.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/model/TPointSeries.h"
 #include "os/windows/WideText.h"
 #include "rtl/FormatSettings.h"
 #include "rtl/UserLanguage.h"

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "chart/TChartLayout.h"
-#include "chart/TChartReadout.h"
-#include "chart/TPointSeries.h"
+#include "chart/layout/TChartLayout.h"
+#include "chart/screen/TPointReadout.h"
+#include "chart/model/TPointSeries.h"
 #include "win32/TGdiCanvas.h"
 #include "win32/TWin32ChartPeer.h"
 
