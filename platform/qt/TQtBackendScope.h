@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TQtFontMetrics.h"
 #include "TQtPeerFactory.h"
 #include "TQtScreen.h"
 #include "forms/TBackend.h"

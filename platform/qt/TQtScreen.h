@@ -12,11 +12,4 @@ public:
     forms::TScreenArea WorkArea() const override;
 };
 
-// Text heights of fonts as Qt draws them, through MapFont.
-class TQtFontMetrics final : public forms::TFontMetrics {
-public:
-    int TextHeight(const forms::TFont& font) const override;
-    int TextWidth(const forms::TFont& font, const rtl::AnsiString& text) const override;
-};
-
 } // namespace qt

@@ -33,6 +33,7 @@
 #include "qt/QtFont.h"
 #include "qt/QtText.h"
 #include "qt/TQtBackendScope.h"
+#include "qt/TQtFontMetrics.h"
 #include "qt/TQtPeerFactory.h"
 #include "qt/TQtScreen.h"
 #include "rtl/FormatSettings.h"

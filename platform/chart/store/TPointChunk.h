@@ -55,16 +55,6 @@ public:
         ++count_;
         return true;
     }
-    // The same at the front.
-    bool TryPrepend(double x, double y, std::uint32_t look) {
-        if (begin_ == 0 || (look != look_ && !mixed_)) return false;
-        --begin_;
-        XData()[begin_] = x;
-        YData()[begin_] = y;
-        if (mixed_) LookData()[begin_] = look;
-        ++count_;
-        return true;
-    }
     // Moves the points from place on into a new chunk, returned; both keep just the room their
     // points need and a step to grow. Leaves the chunk as it was if an allocation fails.
     TPointChunk SplitOff(std::uint32_t place);
