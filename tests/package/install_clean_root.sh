@@ -151,7 +151,7 @@ echo "Form1 mapped after $((SECONDS - started)) s"
 # Its icon, every size of MAINICON, as Qt's ico reader decodes it: the image plugin comes with
 # libqt6gui6, which the package depends on, and nothing is said about the icon.
 icons="$(xprop -len 100000000 -id "$form" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')"
-[ "$icons" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (256 x 256) " ] ||
+[ "$icons" = "Icon (16 x 16) Icon (20 x 20) Icon (24 x 24) Icon (32 x 32) Icon (40 x 40) Icon (48 x 48) Icon (64 x 64) Icon (256 x 256) " ] ||
   fail "the window's icon has the sizes '$icons'"
 ! grep -q MAINICON "$log/plot.log" || fail "the installed program says: $(grep MAINICON "$log/plot.log")"
 
