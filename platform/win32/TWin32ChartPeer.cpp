@@ -13,6 +13,7 @@
 #include "TGdiCanvas.h"
 #include "TWin32Screen.h"
 #include "Win32AnsiText.h"
+#include "Win32Clipboard.h"
 #include "chart/layout/TChartPainter.h"
 #include "chart/screen/TPointReadout.h"
 #include "chart/layout/TSeriesText.h"
@@ -407,40 +408,6 @@ private:
     HMENU menu_;
 };
 
-// Moveable global memory of the given size, for the clipboard; freed unless handed over.
-class TClipboardMemory {
-public:
-    explicit TClipboardMemory(std::size_t size) : memory_(GlobalAlloc(GMEM_MOVEABLE, size)) {}
-    ~TClipboardMemory() {
-        if (memory_ != nullptr) GlobalFree(memory_);
-    }
-    TClipboardMemory(const TClipboardMemory&) = delete;
-    TClipboardMemory& operator=(const TClipboardMemory&) = delete;
-    HGLOBAL Get() const { return memory_; }
-    // The clipboard owns it from now on.
-    void HandedOver() { memory_ = nullptr; }
-
-private:
-    HGLOBAL memory_;
-};
-
-// Puts the memory on the clipboard as the one format there. OpenClipboard fails while another
-// window has the clipboard open: it is tried ten times 30 ms apart before giving up.
-bool PutOnClipboard(HWND owner, UINT format, TClipboardMemory& memory) {
-    constexpr int Attempts = 10;
-    bool open = false;
-    for (int attempt = 0; attempt < Attempts && !open; ++attempt) {
-        if (attempt > 0) Sleep(30);
-        open = OpenClipboard(owner) != FALSE;
-    }
-    if (!open) return false;
-    bool placed = false;
-    if (EmptyClipboard()) placed = SetClipboardData(format, memory.Get()) != nullptr;
-    CloseClipboard();
-    if (placed) memory.HandedOver();
-    return placed;
-}
-
 } // namespace
 
 void TWin32ChartPeer::ShowMenu(chart::TPointF position) {
@@ -518,14 +485,7 @@ bool TWin32ChartPeer::CopyPicture() {
 }
 
 bool TWin32ChartPeer::CopyText(const rtl::AnsiString& text) {
-    const std::wstring wide = WideFromAnsi(text);
-    TClipboardMemory memory((wide.size() + 1) * sizeof(wchar_t));
-    if (memory.Get() == nullptr) return true;
-    auto* to = static_cast<wchar_t*>(GlobalLock(memory.Get()));
-    if (to == nullptr) return true;
-    std::memcpy(to, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-    GlobalUnlock(memory.Get());
-    return PutOnClipboard(Handle(), CF_UNICODETEXT, memory);
+    return PutTextOnClipboard(Handle(), WideFromAnsi(text));
 }
 
 void TWin32ChartPeer::PaintBitmap(HDC like, int width, int height) {

@@ -11,6 +11,7 @@
 
 #include "TWin32Screen.h"
 #include "Win32AnsiText.h"
+#include "Win32Clipboard.h"
 #include "Win32Gdi.h"
 #include "Win32Window.h"
 #include "application/ErrorBoxCopyText.h"
@@ -327,22 +328,7 @@ private:
 
     // The box on the clipboard as the system's box puts itself there.
     void CopyBox() const {
-        const std::wstring copy =
-            WideFromAnsi(application::ErrorBoxCopyText(caption_, text_, rtl::AnsiString("OK"), "\r\n"));
-        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (copy.size() + 1) * sizeof(wchar_t));
-        if (memory == nullptr) return;
-        if (auto* units = static_cast<wchar_t*>(GlobalLock(memory))) {
-            std::copy(copy.begin(), copy.end(), units);
-            units[copy.size()] = L'\0';
-            GlobalUnlock(memory);
-        }
-        if (!OpenClipboard(dialog_)) {
-            GlobalFree(memory);
-            return;
-        }
-        EmptyClipboard();
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory); // else the clipboard owns it
-        CloseClipboard();
+        PutTextOnClipboard(dialog_, WideFromAnsi(application::ErrorBoxCopyText(caption_, text_, rtl::AnsiString("OK"), "\r\n")));
     }
 
     HWND owner_;
