@@ -63,47 +63,47 @@ bool PutOnClipboard(const std::function<QMimeData*()>& make) {
 } // namespace
 
 TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
-    : QWidget(parent), screen_(chart, metrics_, *this, [this] { return static_cast<std::int64_t>(clock_.elapsed()); }) {
+    : QWidget(parent), surface_(chart, metrics_, *this, [this] { return static_cast<std::int64_t>(clock_.elapsed()); }) {
     clock_.start();
-    screen_.SetUserSettings(chart::CurrentUserSettings());
+    surface_.SetUserSettings(chart::CurrentUserSettings());
     InstallAccessibleRoles();
     setFocusPolicy(Qt::NoFocus);
-    // The screen decides when the menu opens (at a still right click's release): Qt's own
+    // The surface decides when the menu opens (at a still right click's release): Qt's own
     // context menu event, sent at the press on X11, is neither ours nor the form's.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Every pixel is painted by the chart.
     setAttribute(Qt::WA_OpaquePaintEvent);
     frameTimer_.setSingleShot(true);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] { application::ExceptionBarrier([&] { screen_.FrameDue(); }); });
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { application::ExceptionBarrier([&] { surface_.FrameDue(); }); });
 }
 
 TQtChartPeer::~TQtChartPeer() = default;
 
 QString TQtChartPeer::AccessibleName() const {
-    return ToQString(chart::ChartAccessibleName(Chart(), screen_.Language()));
+    return ToQString(chart::ChartAccessibleName(Chart(), surface_.Language()));
 }
 
 QString TQtChartPeer::AccessibleDescription() const {
     return ToQString(
-        chart::ChartAccessibleDescription(Chart(), screen_.NumberFormat().DecimalSeparator, screen_.Language()));
+        chart::ChartAccessibleDescription(Chart(), surface_.NumberFormat().DecimalSeparator, surface_.Language()));
 }
 
 std::vector<chart::TScreenReaderItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {
-    screen_.SetGeometry(width(), height(), devicePixelRatioF());
-    screen_.SetUserSettings(chart::CurrentUserSettings());
-    return chart::ScreenReaderItems(Chart(), screen_.Layout(), pointsPerSeries);
+    surface_.SetGeometry(width(), height(), devicePixelRatioF());
+    surface_.SetUserSettings(chart::CurrentUserSettings());
+    return chart::ScreenReaderItems(Chart(), surface_.Layout(), pointsPerSeries);
 }
 
 void TQtChartPeer::Render(QPainter& painter, QSizeF size, double pixelRatio) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    screen_.SetGeometry(size.width(), size.height(), pixelRatio);
+    surface_.SetGeometry(size.width(), size.height(), pixelRatio);
     {
         TQtCanvas canvas(painter, pixelRatio, metrics_);
-        screen_.Paint(canvas);
+        surface_.Paint(canvas);
     }
-    screen_.ImageLost();
+    surface_.ImageLost();
     painter.restore();
 }
 
@@ -114,23 +114,23 @@ void TQtChartPeer::PaintImage(double ratio) {
         image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
         image_.setDevicePixelRatio(ratio);
     }
-    if (!fresh && screen_.ImageCurrent()) return;
+    if (!fresh && surface_.ImageCurrent()) return;
     QPainter painter(&image_);
     // Edges lie on device pixels already; antialiasing would only blur them.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     TQtCanvas canvas(painter, ratio, metrics_);
-    screen_.Paint(canvas);
+    surface_.Paint(canvas);
 }
 
 void TQtChartPeer::paintEvent(QPaintEvent*) {
     application::ExceptionBarrier([&] {
         // Read at every paint: the widget may have moved to a screen with another scale.
         const double ratio = devicePixelRatioF();
-        screen_.SetGeometry(width(), height(), ratio);
+        surface_.SetGeometry(width(), height(), ratio);
         // The user's settings as the application last read them (it reads them again when the
         // desktop announces a change).
-        screen_.SetUserSettings(chart::CurrentUserSettings());
+        surface_.SetUserSettings(chart::CurrentUserSettings());
         std::exception_ptr failure;
         try {
             PaintImage(ratio);
@@ -139,14 +139,14 @@ void TQtChartPeer::paintEvent(QPaintEvent*) {
         }
         QPainter painter(this);
         painter.drawImage(QPointF(0, 0), image_);
-        if (const std::optional<chart::TDragRectangle> drag = screen_.DragRectangle()) {
+        if (const std::optional<chart::TDragRectangle> drag = surface_.DragRectangle()) {
             for (const chart::TDragStroke& stroke : chart::DragStrokes(*drag)) {
                 painter.setPen(QPen(ToQColor(stroke.Color), 1, stroke.Dashed ? Qt::DashLine : Qt::SolidLine));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(QRectOf(stroke.Rect));
             }
         }
-        screen_.Shown();
+        surface_.Shown();
         if (failure) std::rethrow_exception(failure);
     });
 }
@@ -157,31 +157,31 @@ bool TQtChartPeer::event(QEvent* event) {
     case QEvent::ApplicationPaletteChange: // the desktop's colours: the system colours anew
         application::ExceptionBarrier([&] {
             ReadApplicationColors();
-            screen_.SetUserSettings(chart::CurrentUserSettings());
-            screen_.AppearanceChanged();
+            surface_.SetUserSettings(chart::CurrentUserSettings());
+            surface_.AppearanceChanged();
         });
         break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
         application::ExceptionBarrier([&] {
             metrics_ = TQtTextMetrics();
-            screen_.AppearanceChanged();
+            surface_.AppearanceChanged();
         });
         break;
     case QEvent::ScreenChangeInternal: // another pixel ratio
-        application::ExceptionBarrier([&] { screen_.AppearanceChanged(); });
+        application::ExceptionBarrier([&] { surface_.AppearanceChanged(); });
         break;
     case QEvent::LocaleChange: // the number format may have changed
         application::ExceptionBarrier([&] {
-            screen_.SetUserSettings(chart::CurrentUserSettings());
-            screen_.AppearanceChanged();
+            surface_.SetUserSettings(chart::CurrentUserSettings());
+            surface_.AppearanceChanged();
         });
         break;
     case QEvent::WindowDeactivate: // the release may go to another window
-        application::ExceptionBarrier([&] { screen_.CancelDrag(); });
+        application::ExceptionBarrier([&] { surface_.CancelDrag(); });
         break;
     case QEvent::Leave: // Qt takes the tooltip down as the pointer leaves
-        screen_.ReadoutGone();
+        surface_.ReadoutGone();
         break;
     case QEvent::ToolTip:
         application::ExceptionBarrier([&] { ShowReadout(static_cast<QHelpEvent&>(*event)); });
@@ -193,7 +193,7 @@ bool TQtChartPeer::event(QEvent* event) {
 }
 
 void TQtChartPeer::ShowReadout(QHelpEvent& event) {
-    const std::optional<rtl::AnsiString> text = screen_.Hover(PointOf(event.pos()));
+    const std::optional<rtl::AnsiString> text = surface_.Hover(PointOf(event.pos()));
     if (!text) {
         QToolTip::hideText();
         event.ignore();
@@ -203,25 +203,25 @@ void TQtChartPeer::ShowReadout(QHelpEvent& event) {
 }
 
 void TQtChartPeer::mousePressEvent(QMouseEvent* event) {
-    application::ExceptionBarrier([&] { screen_.Press(ButtonOf(event->button()), PointOf(event->position())); });
+    application::ExceptionBarrier([&] { surface_.Press(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseDoubleClickEvent(QMouseEvent* event) {
-    application::ExceptionBarrier([&] { screen_.DoubleClick(ButtonOf(event->button()), PointOf(event->position())); });
+    application::ExceptionBarrier([&] { surface_.DoubleClick(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseMoveEvent(QMouseEvent* event) {
-    application::ExceptionBarrier([&] { screen_.Move(PointOf(event->position())); });
+    application::ExceptionBarrier([&] { surface_.Move(PointOf(event->position())); });
 }
 
 void TQtChartPeer::mouseReleaseEvent(QMouseEvent* event) {
-    application::ExceptionBarrier([&] { screen_.Release(ButtonOf(event->button()), PointOf(event->position())); });
+    application::ExceptionBarrier([&] { surface_.Release(ButtonOf(event->button()), PointOf(event->position())); });
 }
 
 void TQtChartPeer::wheelEvent(QWheelEvent* event) {
     application::ExceptionBarrier([&] {
         // 120 eighths of a degree are one notch; finer wheels and touchpads send parts of one.
-        screen_.Wheel(event->angleDelta().y() / 120.0, PointOf(event->position()));
+        surface_.Wheel(event->angleDelta().y() / 120.0, PointOf(event->position()));
     });
 }
 
@@ -244,10 +244,10 @@ void TQtChartPeer::HideReadout() {
 
 void TQtChartPeer::ShowMenu(chart::TPointF position) {
     if (menu_) menu_->close();
-    screen_.SetUserSettings(chart::CurrentUserSettings()); // the items in the user's language now
+    surface_.SetUserSettings(chart::CurrentUserSettings()); // the items in the user's language now
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const chart::TChartMenuItem& item : screen_.MenuItems()) {
+    for (const chart::TChartMenuItem& item : surface_.MenuItems()) {
         // "&" marks the access key, as Qt reads it too.
         QAction* action = menu->addAction(ToQString(item.Text));
         action->setEnabled(item.Enabled);
@@ -257,8 +257,8 @@ void TQtChartPeer::ShowMenu(chart::TPointF position) {
         connect(action, &QAction::triggered, this,
                 [this, command] {
                     application::ExceptionBarrier([&] {
-                        screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
-                        screen_.Choose(command);
+                        surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
+                        surface_.Choose(command);
                     });
                 },
                 Qt::QueuedConnection);
@@ -271,8 +271,8 @@ bool TQtChartPeer::CopyPicture() {
     // The image the window shows, painted anew if it no longer holds; the drag rectangle and
     // the readout are drawn over it or beside it, never into it.
     const double ratio = devicePixelRatioF();
-    screen_.SetGeometry(width(), height(), ratio);
-    screen_.SetUserSettings(chart::CurrentUserSettings());
+    surface_.SetGeometry(width(), height(), ratio);
+    surface_.SetUserSettings(chart::CurrentUserSettings());
     PaintImage(ratio);
     QImage picture = image_.convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(1); // device pixels: the window's own resolution
@@ -304,8 +304,8 @@ void TQtChartPeer::ContentChanged() {
                 QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
                 QAccessible::updateAccessibility(&changed);
             }
-            screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
-            if (const std::optional<rtl::AnsiString> text = screen_.TakeAnnouncement()) announcer_.Announce(ToQString(*text));
+            surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
+            if (const std::optional<rtl::AnsiString> text = surface_.TakeAnnouncement()) announcer_.Announce(ToQString(*text));
         });
     });
 }

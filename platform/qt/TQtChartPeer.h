@@ -40,12 +40,12 @@ public:
     void SetText(const rtl::AnsiString&) override {}
     void SetFocus() override {}
 
-    chart::TChart& Chart() const { return screen_.Chart(); }
+    chart::TChart& Chart() const { return surface_.Chart(); }
     // Paints the chart at size with painter, exactly as on screen (the layout is then that of
     // this paint until the next).
     void Render(QPainter& painter, QSizeF size, double pixelRatio);
     // The layout of what the widget shows.
-    const chart::TChartLayout& Layout() const { return screen_.Layout(); }
+    const chart::TChartLayout& Layout() const { return surface_.Layout(); }
 
     // The accessible name (the title's lines) and description (one line per series).
     QString AccessibleName() const;
@@ -82,7 +82,7 @@ private:
     TQtTextMetrics metrics_;
     QElapsedTimer clock_;
     // Laid out between paints too (the pointer's hit test, the view's follow step).
-    mutable chart::TChartSurface screen_;
+    mutable chart::TChartSurface surface_;
     QImage image_;
     QTimer frameTimer_;
     TQtAnnouncer announcer_{this};

@@ -78,10 +78,10 @@ int RefreshMilliseconds(HWND window) {
 
 TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& parent)
     : ratio_(PixelRatio()), metrics_(ratio_),
-      screen_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
+      surface_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
     announcer_ = std::make_unique<TWin32Announcer>(Handle());
-    screen_.SetUserSettings(chart::CurrentUserSettings());
+    surface_.SetUserSettings(chart::CurrentUserSettings());
     UpdateName();
 }
 
@@ -187,13 +187,13 @@ void TWin32ChartPeer::TrackLeave() {
 }
 
 std::wstring TWin32ChartPeer::AccessibleName() const {
-    return WideFromAnsi(chart::ChartAccessibleName(screen_.Chart(), screen_.Language()));
+    return WideFromAnsi(chart::ChartAccessibleName(surface_.Chart(), surface_.Language()));
 }
 
 std::wstring TWin32ChartPeer::AccessibleDescription() const {
-    screen_.SetUserSettings(chart::CurrentUserSettings());
-    return WideFromAnsi(chart::ChartAccessibleDescription(screen_.Chart(), screen_.NumberFormat().DecimalSeparator,
-                                                          screen_.Language()));
+    surface_.SetUserSettings(chart::CurrentUserSettings());
+    return WideFromAnsi(chart::ChartAccessibleDescription(surface_.Chart(), surface_.NumberFormat().DecimalSeparator,
+                                                          surface_.Language()));
 }
 
 void TWin32ChartPeer::ContentChanged() {
@@ -204,8 +204,8 @@ void TWin32ChartPeer::ContentChanged() {
 
 void TWin32ChartPeer::Announce() {
     announcementDue_ = false;
-    screen_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
-    const std::optional<rtl::AnsiString> text = screen_.TakeAnnouncement();
+    surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
+    const std::optional<rtl::AnsiString> text = surface_.TakeAnnouncement();
     if (!text) return;
     announcement_ = WideFromAnsi(*text);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
@@ -245,7 +245,7 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         return true;
     case WM_CAPTURECHANGED:
         // Another window took the mouse (or the form was deactivated): the release will not come.
-        if (reinterpret_cast<HWND>(lParam) != Handle()) screen_.CancelDrag();
+        if (reinterpret_cast<HWND>(lParam) != Handle()) surface_.CancelDrag();
         result = 0;
         return true;
     case WM_GETOBJECT:
@@ -268,7 +268,7 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         }
         if (wParam != FrameTimer) return false;
         KillTimer(Handle(), FrameTimer);
-        screen_.FrameDue();
+        surface_.FrameDue();
         result = 0;
         return true;
     case WM_MOUSELEAVE:
@@ -278,8 +278,8 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         return true;
     case WM_SYSCOLORCHANGE: // the form read the new colours and passes the message on
     case WM_SETTINGCHANGE:  // the number format may have changed (the form passes it on)
-        screen_.SetUserSettings(chart::CurrentUserSettings());
-        screen_.AppearanceChanged();
+        surface_.SetUserSettings(chart::CurrentUserSettings());
+        surface_.AppearanceChanged();
         result = 0;
         return true;
     default:
@@ -296,12 +296,12 @@ void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
         // The class asks for double clicks: the system sends this in place of the second press.
-        screen_.DoubleClick(message == WM_LBUTTONDBLCLK ? chart::TPointerButton::Left : chart::TPointerButton::Right,
+        surface_.DoubleClick(message == WM_LBUTTONDBLCLK ? chart::TPointerButton::Left : chart::TPointerButton::Right,
                             Logical(ClientPointOf(lParam)));
         break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-        screen_.Release(ButtonOf(message), Logical(ClientPointOf(lParam)));
+        surface_.Release(ButtonOf(message), Logical(ClientPointOf(lParam)));
         break;
     case WM_MOUSEMOVE:
         // The tooltip is made when the pointer first comes over the chart, not at start-up,
@@ -320,15 +320,15 @@ void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
         POINT at = ClientPointOf(lParam);
         ScreenToClient(Handle(), &at);
         const double notches = static_cast<short>(HIWORD(wParam)) / static_cast<double>(WHEEL_DELTA);
-        screen_.Wheel(notches, Logical(at));
+        surface_.Wheel(notches, Logical(at));
         break;
     }
     default:
         break;
     }
     // The mouse stays with the chart while a drag holds a button.
-    if (screen_.Dragging() && GetCapture() != Handle()) SetCapture(Handle());
-    if (!screen_.Dragging() && GetCapture() == Handle()) ReleaseCapture();
+    if (surface_.Dragging() && GetCapture() != Handle()) SetCapture(Handle());
+    if (!surface_.Dragging() && GetCapture() == Handle()) ReleaseCapture();
 }
 
 namespace {
@@ -418,8 +418,8 @@ void TWin32ChartPeer::ShowMenu(chart::TPointF position) {
 void TWin32ChartPeer::OpenMenu(POINT client) {
     const TPopupMenu menu;
     if (menu.Get() == nullptr) return;
-    screen_.SetUserSettings(chart::CurrentUserSettings()); // the user's language and numbers now
-    const std::vector<chart::TChartMenuItem> items = screen_.MenuItems();
+    surface_.SetUserSettings(chart::CurrentUserSettings()); // the user's language and numbers now
+    const std::vector<chart::TChartMenuItem> items = surface_.MenuItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Item i has the identifier i + 1: TrackPopupMenuEx returns 0 for no choice.
         AppendMenuW(menu.Get(), MF_STRING | (items[i].Enabled ? MF_ENABLED : MF_GRAYED), i + 1,
@@ -431,8 +431,8 @@ void TWin32ChartPeer::OpenMenu(POINT client) {
     const UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY;
     const auto chosen = static_cast<std::size_t>(TrackPopupMenuEx(menu.Get(), flags, at.x, at.y, Handle(), nullptr));
     if (chosen == 0 || chosen > items.size()) return;
-    screen_.SetUserSettings(chart::CurrentUserSettings());
-    screen_.Choose(items[chosen - 1].Command);
+    surface_.SetUserSettings(chart::CurrentUserSettings());
+    surface_.Choose(items[chosen - 1].Command);
 }
 
 bool TWin32ChartPeer::CopyPicture() {
@@ -440,8 +440,8 @@ bool TWin32ChartPeer::CopyPicture() {
     GetClientRect(Handle(), &client);
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return true; // nothing shows, and nothing to copy
-    screen_.SetGeometry(width / ratio_, height / ratio_, ratio_);
-    screen_.SetUserSettings(chart::CurrentUserSettings());
+    surface_.SetGeometry(width / ratio_, height / ratio_, ratio_);
+    surface_.SetUserSettings(chart::CurrentUserSettings());
     {
         const HDC screen = GetDC(Handle());
         if (screen == nullptr) return true;
@@ -499,7 +499,7 @@ void TWin32ChartPeer::PaintBitmap(HDC like, int width, int height) {
     pixels.Format = chart::TPixelFormat::Bgra32;
     TGdiCanvas canvas(memory.Dc(), ratio_, pixels);
     try {
-        screen_.Paint(canvas);
+        surface_.Paint(canvas);
     } catch (...) {
         GdiFlush();
         throw;
@@ -520,10 +520,10 @@ bool TWin32ChartPeer::PrepareBitmap(HDC like, int width, int height) {
         bitmap_.Reset(CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
         bitmapWidth_ = bitmap_.Get() != nullptr ? width : 0;
         bitmapHeight_ = bitmap_.Get() != nullptr ? height : 0;
-        screen_.ImageLost();
+        surface_.ImageLost();
     }
     if (bitmap_.Get() == nullptr) return false;
-    if (!screen_.ImageCurrent()) PaintBitmap(like, width, height);
+    if (!surface_.ImageCurrent()) PaintBitmap(like, width, height);
     return true;
 }
 
@@ -535,9 +535,9 @@ void TWin32ChartPeer::Paint() {
     GetClientRect(Handle(), &client);
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return;
-    screen_.SetGeometry(width / ratio_, height / ratio_, ratio_);
+    surface_.SetGeometry(width / ratio_, height / ratio_, ratio_);
     // The user's settings as the application last read them (again at each settings change).
-    screen_.SetUserSettings(chart::CurrentUserSettings());
+    surface_.SetUserSettings(chart::CurrentUserSettings());
     std::exception_ptr failure;
     try {
         if (!PrepareBitmap(screen, width, height)) return;
@@ -546,8 +546,8 @@ void TWin32ChartPeer::Paint() {
     }
     const TMemoryDc memory(screen, bitmap_.Get());
     if (memory.Dc() != nullptr) BitBlt(screen, 0, 0, width, height, memory.Dc(), 0, 0, SRCCOPY);
-    if (const std::optional<chart::TDragRectangle> drag = screen_.DragRectangle()) DrawDragRectangle(screen, *drag, ratio_);
-    screen_.Shown();
+    if (const std::optional<chart::TDragRectangle> drag = surface_.DragRectangle()) DrawDragRectangle(screen, *drag, ratio_);
+    surface_.Shown();
     if (failure) std::rethrow_exception(failure);
 }
 

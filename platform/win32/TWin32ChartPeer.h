@@ -43,7 +43,7 @@ public:
     void SetText(const rtl::AnsiString&) override {}
     void SetFocus() override {}
     // The layout of what the window shows.
-    const chart::TChartLayout& Layout() const { return screen_.Layout(); }
+    const chart::TChartLayout& Layout() const { return surface_.Layout(); }
     // The resolution the chart's window is now shown at (its form moved to a monitor of another
     // one): it draws at dpi / 96 device pixels a logical unit from the next paint on.
     void SetResolution(int dpi);
@@ -97,12 +97,12 @@ private:
     // The chart's fonts, made again for a new resolution: the screen lays out between paints
     // too, through metrics_.
     TGdiTextMetrics metrics_;
-    mutable chart::TChartSurface screen_;
+    mutable chart::TChartSurface surface_;
     TGdiObject<HBITMAP> bitmap_;
     void* bits_ = nullptr;
     int bitmapWidth_ = 0;
     int bitmapHeight_ = 0;
-    chart::TTrackedReadout tracked_{screen_, *this};
+    chart::TTrackedReadout tracked_{surface_, *this};
     HWND readout_ = nullptr;    // the tooltip window, destroyed with this window
     bool readoutTried_ = false; // made at the first pointer move
     std::wstring readoutText_;

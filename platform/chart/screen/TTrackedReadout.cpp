@@ -10,18 +10,18 @@ void TTrackedReadout::StopTimer() {
 
 void TTrackedReadout::Move(TPointF position, int hoverMilliseconds) {
     pointer_ = position;
-    const bool wasShown = screen_.ReadoutShown();
+    const bool wasShown = surface_.ReadoutShown();
     // The screen takes the readout down if the pointer left the point it describes.
-    screen_.Move(position);
-    if (screen_.ReadoutShown()) return; // still over its point: it stays where it showed
-    if (!screen_.SquareUnder(position)) {
+    surface_.Move(position);
+    if (surface_.ReadoutShown()) return; // still over its point: it stays where it showed
+    if (!surface_.SquareUnder(position)) {
         StopTimer();
         return;
     }
     if (wasShown) {
         // Straight onto another square: its readout at once, as a tooltip passes between tools.
         StopTimer();
-        if (const std::optional<rtl::AnsiString> text = screen_.Hover(position)) host_.ShowReadout(*text, position);
+        if (const std::optional<rtl::AnsiString> text = surface_.Hover(position)) host_.ShowReadout(*text, position);
         return;
     }
     // Over a square the pointer has not rested on yet: the hover time counts from its last move.
@@ -30,21 +30,21 @@ void TTrackedReadout::Move(TPointF position, int hoverMilliseconds) {
 
 void TTrackedReadout::Press(TPointerButton button, TPointF position) {
     StopTimer();
-    screen_.Press(button, position);
+    surface_.Press(button, position);
 }
 
 void TTrackedReadout::Leave() {
     pointer_.reset();
     StopTimer();
-    if (!screen_.ReadoutShown()) return;
-    screen_.ReadoutGone();
+    if (!surface_.ReadoutShown()) return;
+    surface_.ReadoutGone();
     host_.HideReadout();
 }
 
 void TTrackedReadout::TimerDue() {
     timing_ = false;
-    if (!pointer_ || screen_.ReadoutShown()) return;
-    if (const std::optional<rtl::AnsiString> text = screen_.Hover(*pointer_)) host_.ShowReadout(*text, *pointer_);
+    if (!pointer_ || surface_.ReadoutShown()) return;
+    if (const std::optional<rtl::AnsiString> text = surface_.Hover(*pointer_)) host_.ShowReadout(*text, *pointer_);
 }
 
 } // namespace chart

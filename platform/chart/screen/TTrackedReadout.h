@@ -33,7 +33,7 @@ protected:
 // it down (the points or the view changed). The screen and the host must outlive it.
 class TTrackedReadout {
 public:
-    TTrackedReadout(TChartSurface& screen, TTrackedReadoutHost& host) : screen_(screen), host_(host) {}
+    TTrackedReadout(TChartSurface& surface, TTrackedReadoutHost& host) : surface_(surface), host_(host) {}
 
     // The pointer moved to position: the screen hears of the move (TChartSurface::Move), and the
     // readout follows. hoverMilliseconds is how long the pointer rests before a readout shows.
@@ -49,7 +49,7 @@ public:
 private:
     void StopTimer();
 
-    TChartSurface& screen_;
+    TChartSurface& surface_;
     TTrackedReadoutHost& host_;
     std::optional<TPointF> pointer_; // where the pointer rests, while it is over the window
     bool timing_ = false;
