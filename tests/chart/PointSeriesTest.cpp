@@ -249,7 +249,6 @@ TEST(PointStore, SearchesAndWalksPointsInXOrder) {
         const std::size_t expected =
             x < 0 ? 0 : std::min<std::size_t>(count, static_cast<std::size_t>(std::ceil(x * 2)));
         EXPECT_EQ(store.PartitionPointX([&](double stored) { return stored < x; }), expected) << x;
-        EXPECT_EQ(store.LowerBoundX(x), expected) << x;
     }
     // Ranges within a chunk and across one and two chunk boundaries.
     constexpr std::size_t chunk = TPointStore::ChunkCapacity;

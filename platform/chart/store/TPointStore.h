@@ -100,11 +100,6 @@ public:
         const auto place = static_cast<std::size_t>(std::partition_point(c.Xs(), c.Xs() + c.Count(), holds) - c.Xs());
         return FirstIndex(chunk) + place;
     }
-    // For an ascending store: the index of the first point whose X is not less than x (Count()
-    // if none).
-    std::size_t LowerBoundX(double x) const {
-        return PartitionPointX([x](double stored) { return stored < x; });
-    }
 
     // Calls visit(point) for every point, in order.
     template <typename Visit>
