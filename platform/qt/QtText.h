@@ -10,9 +10,10 @@ namespace qt {
 // rtl::Windows1251, which the Windows backend uses for its wide-character calls too. Every byte
 // has its character; the code page's unassigned byte shows as U+FFFD.
 QString ToQString(const rtl::AnsiString& text);
-// A text the user entered, read as 8-bit text through the code page's strict table: each
-// character the code page lacks becomes "?" (never a best-fit look-alike, as on the Windows
-// backend), so a command sees a text that fails loudly rather than an older one.
+// A text the user entered, read as 8-bit text through the code page's strict table
+// (rtl::AnsiString::FromUtf16Lossy, which the Windows backend reads its fields through too):
+// each character the code page lacks becomes "?" (never a best-fit look-alike), so a command
+// sees a text that fails loudly rather than an older one.
 rtl::AnsiString ReadAsAnsi(const QString& text);
 
 } // namespace qt

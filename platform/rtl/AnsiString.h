@@ -17,9 +17,16 @@ public:
     explicit AnsiString(std::string bytes) : bytes_(std::move(bytes)) {}
     explicit AnsiString(std::string_view bytes) : bytes_(bytes) {}
 
-    // Decodes UTF-8 to Windows-1251; characters the code page cannot hold, and malformed UTF-8,
-    // become "?". Use Windows1251::Encode where a failure must be seen.
+    // Unicode text in Windows-1251, through the code page's strict table: each character the
+    // code page cannot hold becomes one "?" (never a best-fit look-alike), and so does each
+    // unpaired surrogate of UTF-16 and each byte of malformed UTF-8 that begins no character.
+    // What the fields read of typed text and what outside text (a message, a path) becomes. Use
+    // Windows1251::Encode where a failure must be seen.
     static AnsiString FromUtf8Lossy(std::string_view utf8);
+    static AnsiString FromUtf16Lossy(std::u16string_view utf16);
+    // Text of the wide-character API, whose wchar_t is a UTF-16 unit on Windows. (Where wchar_t
+    // is 32 bits, a unit is a whole character and is read as one.)
+    static AnsiString FromUtf16Lossy(std::wstring_view utf16);
     // The text as UTF-8; the code page's one unassigned byte (0x98) becomes U+FFFD.
     std::string ToUtf8() const;
 

@@ -113,22 +113,52 @@ std::optional<AnsiString> Encode(std::string_view utf8) {
 } // namespace rtl::Windows1251
 
 namespace rtl {
+namespace {
 
-AnsiString AnsiString::FromUtf8Lossy(std::string_view utf8) {
+// The one lossy encoder: next(pos) reads the character at pos and advances pos past it, or
+// answers nothing for a unit that begins none (and advances pos past that unit alone).
+template <typename Next>
+AnsiString EncodeLossy(std::size_t size, Next next) {
     std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const auto ch = Windows1251::NextUtf8(utf8, pos);
-        if (!ch) {
-            ++pos; // skip one byte of the malformed sequence
-            out += '?';
-            continue;
-        }
-        const auto byte = Windows1251::FromUnicode(*ch);
+    out.reserve(size);
+    for (std::size_t pos = 0; pos < size;) {
+        const std::optional<char32_t> ch = next(pos);
+        const auto byte = ch ? Windows1251::FromUnicode(*ch) : std::nullopt;
         out += byte ? static_cast<char>(*byte) : '?';
     }
     return AnsiString(std::move(out));
 }
+
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// A character of UTF-16 units: a pair of surrogates is one, an unpaired surrogate none.
+template <typename Unit>
+AnsiString FromUtf16UnitsLossy(std::basic_string_view<Unit> text) {
+    return EncodeLossy(text.size(), [&](std::size_t& pos) -> std::optional<char32_t> {
+        const auto unit = static_cast<char32_t>(text[pos++]);
+        if (IsHighSurrogate(unit) && pos < text.size() && IsLowSurrogate(static_cast<char32_t>(text[pos]))) {
+            const auto low = static_cast<char32_t>(text[pos++]);
+            return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return std::nullopt;
+        return unit;
+    });
+}
+
+} // namespace
+
+AnsiString AnsiString::FromUtf8Lossy(std::string_view utf8) {
+    return EncodeLossy(utf8.size(), [&](std::size_t& pos) {
+        const std::optional<char32_t> ch = Windows1251::NextUtf8(utf8, pos);
+        if (!ch) ++pos; // one byte of the malformed sequence
+        return ch;
+    });
+}
+
+AnsiString AnsiString::FromUtf16Lossy(std::u16string_view utf16) { return FromUtf16UnitsLossy(utf16); }
+
+AnsiString AnsiString::FromUtf16Lossy(std::wstring_view utf16) { return FromUtf16UnitsLossy(utf16); }
 
 std::string AnsiString::ToUtf8() const { return Windows1251::Decode(bytes_); }
 

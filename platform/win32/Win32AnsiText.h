@@ -15,9 +15,10 @@ namespace win32 {
 std::wstring WideFromAnsi(std::string_view bytes);
 inline std::wstring WideFromAnsi(const rtl::AnsiString& text) { return WideFromAnsi(text.View()); }
 
-// A text the user entered, read through the code page's strict table: "?" for each character
-// the code page lacks (one for a surrogate pair, one for an unpaired surrogate), never the
-// look-alike Windows' own conversion would pick by its best-fit mapping.
+// A text the user entered, read through the code page's strict table as the Qt backend reads
+// it (rtl::AnsiString::FromUtf16Lossy): "?" for each character the code page lacks (one for a
+// surrogate pair, one for an unpaired surrogate), never the look-alike Windows' own conversion
+// would pick by its best-fit mapping.
 rtl::AnsiString ReadAsAnsi(std::wstring_view text);
 
 } // namespace win32
