@@ -19,6 +19,7 @@
 #include "QtAccessibility.h"
 #include "QtText.h"
 #include "application/ErrorBoxCopyText.h"
+#include "application/ErrorBoxSize.h"
 #include "application/ExceptionBarrier.h"
 
 namespace qt {
@@ -111,10 +112,11 @@ void TQtErrorBox::FitToScreen() {
     if (const QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible()) {
         frame = owner->frameGeometry().size() - owner->size();
     }
-    const int chromeWidth = whole.width() - probe + frame.width();
-    const int chromeHeight = whole.height() - probe + frame.height();
     const int scrollBar = textArea_->verticalScrollBar()->sizeHint().width();
-    const int widest = std::max(1, available.width() * 2 / 3 - chromeWidth - scrollBar);
+    // The area scrolls by pixels: its room is at least one, and it may show part of a line.
+    const application::TBoxExtent room = application::ErrorBoxTextRoom(
+        {available.x(), available.y(), available.width(), available.height()},
+        {whole.width() - probe + frame.width() + scrollBar, whole.height() - probe + frame.height()}, 1);
 
     // Measured on a copy: the text area lays its own document out at its own width.
     QTextDocument document;
@@ -123,15 +125,15 @@ void TQtErrorBox::FitToScreen() {
     document.setDefaultTextOption(QTextOption(Qt::AlignLeft));
     document.setPlainText(textArea_->toPlainText());
     const int natural = static_cast<int>(std::ceil(document.idealWidth())); // unwrapped: the longest line
-    int width = std::clamp(natural, std::min(widest, buttons_->sizeHint().width()), widest);
+    const int width = std::clamp(natural, std::min(room.Width, buttons_->sizeHint().width()), room.Width);
     QTextOption wrapping = document.defaultTextOption();
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(wrapping);
     document.setTextWidth(width);
-    const int height = static_cast<int>(std::ceil(document.size().height()));
-    const int tallest = std::max(1, available.height() * 2 / 3 - chromeHeight);
-    if (height > tallest) width += scrollBar; // the scroll bar takes its room beside the text
-    textArea_->setFixedSize(width, std::min(height, tallest));
+    const application::TErrorBoxTextArea area =
+        application::ErrorBoxTextArea(room, width, static_cast<long long>(std::ceil(document.size().height())), 1);
+    // The scroll bar takes its room beside the text.
+    textArea_->setFixedSize(area.Width + (area.Scrolls ? scrollBar : 0), area.Height);
 }
 
 bool TQtErrorBox::CopyOnCopyKeys(QEvent* event) {

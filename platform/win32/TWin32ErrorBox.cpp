@@ -1,7 +1,6 @@
 #include "TWin32ErrorBox.h"
 
 #include <algorithm>
-#include <climits>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "Win32Gdi.h"
 #include "Win32Window.h"
 #include "application/ErrorBoxCopyText.h"
+#include "application/ErrorBoxSize.h"
 #include "application/ExceptionBarrier.h"
 #include "forms/TScreenPlacement.h"
 #include "forms/TextWrap.h"
@@ -148,41 +148,54 @@ struct TBoxLayout {
     std::wstring Shown;  // the text as the area holds it
 };
 
-TBoxLayout LayOut(HFONT font, HWND owner, const std::wstring& text) {
-    const TMeasuringContext dc(font);
+// The box's parts in the context's font: a line, the margins, the icon, the button.
+TBoxLayout MeasureParts(HDC dc) {
     TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc.Get(), &metrics);
+    GetTextMetricsW(dc, &metrics);
     SIZE okText = {};
-    GetTextExtentPoint32W(dc.Get(), L"OK", 2, &okText);
+    GetTextExtentPoint32W(dc, L"OK", 2, &okText);
     TBoxLayout layout;
     layout.Line = std::max<int>(1, metrics.tmHeight);
     layout.Margin = layout.Line;
     layout.Icon = GetSystemMetrics(SM_CXICON);
     layout.ButtonWidth = std::max<int>(okText.cx + 2 * layout.Line, layout.Line * 5);
     layout.ButtonHeight = layout.Line * 7 / 4;
-    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    return layout;
+}
 
+// The room the text has beside the box's frame and parts, and the room a scroll bar takes beside
+// the text; the area shows whole lines, at least one.
+application::TBoxExtent TextRoom(const TBoxLayout& parts, HWND owner) {
     RECT frame = {0, 0, 0, 0};
     AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, FALSE, WS_EX_DLGMODALFRAME);
-    const forms::TScreenArea area = WorkAreaOf(owner);
-    // The whole box within two thirds of the work area, the scroll bar's room kept beside the text.
-    const int chromeWidth = frame.right - frame.left + 3 * layout.Margin + layout.Icon + scrollBar;
-    const int chromeHeight = frame.bottom - frame.top + 3 * layout.Margin + layout.ButtonHeight;
-    const int widest = std::max(layout.Line, area.Width * 2 / 3 - chromeWidth);
-    const int tallest = std::max(layout.Line, area.Height * 2 / 3 - chromeHeight);
+    const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    return application::ErrorBoxTextRoom(WorkAreaOf(owner),
+                                         {frame.right - frame.left + 3 * parts.Margin + parts.Icon + scrollBar,
+                                          frame.bottom - frame.top + 3 * parts.Margin + parts.ButtonHeight},
+                                         parts.Line);
+}
 
+// The text wrapped within the room, in the context's font, and the text area's size for it.
+void LayOutText(HDC dc, application::TBoxExtent room, const std::wstring& text, TBoxLayout& layout) {
     // The edit measures a line with the blanks at its end, which may hang past the edge: the
     // wrapping keeps room for one, and a pixel either way where its measure and GDI's differ.
     SIZE blank = {};
-    GetTextExtentPoint32W(dc.Get(), L" ", 1, &blank);
-    const std::vector<forms::TWrappedLine> lines = Wrap(dc.Get(), text, std::max<int>(1, widest - blank.cx - 2), true);
-    const int height = static_cast<int>(std::min<std::size_t>(lines.size(), INT_MAX / layout.Line)) * layout.Line;
-    layout.Scrolls = height > tallest;
+    GetTextExtentPoint32W(dc, L" ", 1, &blank);
+    const std::vector<forms::TWrappedLine> lines = Wrap(dc, text, std::max<int>(1, room.Width - blank.cx - 2), true);
     int extent = 1;
     for (const forms::TWrappedLine& line : lines) extent = std::max(extent, line.Extent + 2);
-    layout.TextWidth = std::min(extent, widest);
-    layout.TextHeight = layout.Scrolls ? tallest / layout.Line * layout.Line : std::max(height, layout.Line);
+    const application::TErrorBoxTextArea area =
+        application::ErrorBoxTextArea(room, extent, static_cast<long long>(lines.size()) * layout.Line, layout.Line);
+    layout.TextWidth = area.Width;
+    layout.TextHeight = area.Height;
+    layout.Scrolls = area.Scrolls;
     layout.Shown = AsTextArea(text, lines);
+}
+
+TBoxLayout LayOut(HFONT font, HWND owner, const std::wstring& text) {
+    const TMeasuringContext dc(font);
+    TBoxLayout layout = MeasureParts(dc.Get());
+    LayOutText(dc.Get(), TextRoom(layout, owner), text, layout);
     return layout;
 }
 
@@ -210,15 +223,10 @@ public:
         : owner_(owner), caption_(caption), text_(text), textAreaName_(WideFromAnsi(textAreaName)),
           font_(CreateMessageFont()) {}
 
+    // Lays the box out, shows it and returns when it is answered.
     void Run() {
         layout_ = LayOut(font_.Get(), owner_, WideFromAnsi(text_));
-        TDialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND, 4);
-        dialog.Item(WS_VISIBLE | SS_ICON, IconId, 0x0082, L"");
-        // Not shown: screen readers name the text area from the static text before it.
-        dialog.Item(SS_LEFT | SS_NOPREFIX, LabelId, 0x0082, textAreaName_);
-        dialog.Item(WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_MULTILINE | ES_READONLY | (layout_.Scrolls ? WS_VSCROLL : 0),
-                    TextId, 0x0081, L"");
-        dialog.Item(WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDOK, 0x0080, L"OK");
+        const TDialogTemplate dialog = Template();
         DialogBoxIndirectParamW(Instance(), dialog.Get(), owner_, &DialogProc, reinterpret_cast<LPARAM>(this));
     }
 
@@ -243,6 +251,19 @@ public:
     }
 
 private:
+    // The icon, the hidden label, the text area (scrolling where the layout says so) and OK, in
+    // their Tab order.
+    TDialogTemplate Template() const {
+        TDialogTemplate dialog(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND, 4);
+        dialog.Item(WS_VISIBLE | SS_ICON, IconId, 0x0082, L"");
+        // Not shown: screen readers name the text area from the static text before it.
+        dialog.Item(SS_LEFT | SS_NOPREFIX, LabelId, 0x0082, textAreaName_);
+        dialog.Item(WS_VISIBLE | WS_TABSTOP | WS_GROUP | ES_MULTILINE | ES_READONLY | (layout_.Scrolls ? WS_VSCROLL : 0),
+                    TextId, 0x0081, L"");
+        dialog.Item(WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, IDOK, 0x0080, L"OK");
+        return dialog;
+    }
+
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         INT_PTR result = FALSE;
         application::ExceptionBarrier([&] {
@@ -263,12 +284,23 @@ private:
         return result;
     }
 
+    // The dialog made from the template: its items set up, placed and filled, the error sounded.
     INT_PTR Initialise() {
         SetWindowTextW(dialog_, WideFromAnsi(caption_).c_str());
-        const HWND icon = GetDlgItem(dialog_, IconId);
+        SetUpItems();
+        PlaceItems(TextAreaChrome());
+        MessageBeep(MB_ICONERROR); // the system's box sounds its error as it opens
+        SetFocus(GetDlgItem(dialog_, IDOK));
+        return FALSE; // the focus is set
+    }
+
+    // The error icon, the message font on every item, the text area's margins, length, word
+    // breaks and keys, and the button's keys.
+    void SetUpItems() {
         const HWND text = GetDlgItem(dialog_, TextId);
         const HWND ok = GetDlgItem(dialog_, IDOK);
-        SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_HAND))), 0);
+        SendMessageW(GetDlgItem(dialog_, IconId), STM_SETICON,
+                     reinterpret_cast<WPARAM>(LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_HAND))), 0);
         for (const HWND child : {GetDlgItem(dialog_, LabelId), text, ok})
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
         SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
@@ -276,18 +308,26 @@ private:
         SendMessageW(text, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BreakBeforeWords));
         SetWindowSubclass(text, &ChildProc, 0, reinterpret_cast<DWORD_PTR>(this));
         SetWindowSubclass(ok, &ChildProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
 
-        // The text area's own room beside its formatting rectangle (its scroll bar, any margin).
-        const int probe = 1000;
+    // The text area's own room beside its formatting rectangle (its scroll bar, any margin),
+    // measured at a size of its own.
+    application::TBoxExtent TextAreaChrome() const {
+        const HWND text = GetDlgItem(dialog_, TextId);
+        constexpr int probe = 1000;
         SetWindowPos(text, nullptr, 0, 0, probe, probe, SWP_NOZORDER | SWP_NOACTIVATE);
         RECT format = {};
         SendMessageW(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-        const int extraWidth = std::max<int>(0, probe - (format.right - format.left));
-        const int extraHeight = std::max<int>(0, 2 * format.top);
+        return {std::max<int>(0, probe - (format.right - format.left)), std::max<int>(0, 2 * format.top)};
+    }
 
+    // The box sized to its laid-out text and centred on the owner's monitor as the system's box
+    // is; the icon and the text beside each other, OK centred below; the text put in the area
+    // once it has its size, so that it is laid out once.
+    void PlaceItems(application::TBoxExtent textChrome) {
         const TBoxLayout& l = layout_;
-        const int textWidth = l.TextWidth + extraWidth;
-        const int textHeight = std::max(l.TextHeight + extraHeight, l.Scrolls ? 0 : l.Icon);
+        const int textWidth = l.TextWidth + textChrome.Width;
+        const int textHeight = std::max(l.TextHeight + textChrome.Height, l.Scrolls ? 0 : l.Icon);
         const int clientWidth = std::max(3 * l.Margin + l.Icon + textWidth, 2 * l.Margin + l.ButtonWidth);
         const int clientHeight = 3 * l.Margin + std::max(l.Icon, textHeight) + l.ButtonHeight;
         RECT window = {}, client = {};
@@ -296,16 +336,13 @@ private:
         const int width = clientWidth + (window.right - window.left) - client.right;
         const int height = clientHeight + (window.bottom - window.top) - client.bottom;
         const forms::TScreenArea place = forms::CentredInside(WorkAreaOf(owner_), width, height);
+        const HWND text = GetDlgItem(dialog_, TextId);
         SetWindowPos(dialog_, nullptr, place.Left, place.Top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-        SetWindowPos(icon, nullptr, l.Margin, l.Margin, l.Icon, l.Icon, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(GetDlgItem(dialog_, IconId), nullptr, l.Margin, l.Margin, l.Icon, l.Icon, SWP_NOZORDER | SWP_NOACTIVATE);
         SetWindowPos(text, nullptr, 2 * l.Margin + l.Icon, l.Margin, textWidth, textHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-        SetWindowTextW(text, layout_.Shown.c_str()); // laid out once, at the area's own size
-        SetWindowPos(ok, nullptr, (clientWidth - l.ButtonWidth) / 2, clientHeight - l.Margin - l.ButtonHeight, l.ButtonWidth,
-                     l.ButtonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-
-        MessageBeep(MB_ICONERROR); // the system's box sounds its error as it opens
-        SetFocus(ok);
-        return FALSE; // the focus is set
+        SetWindowTextW(text, l.Shown.c_str());
+        SetWindowPos(GetDlgItem(dialog_, IDOK), nullptr, (clientWidth - l.ButtonWidth) / 2, clientHeight - l.Margin - l.ButtonHeight,
+                     l.ButtonWidth, l.ButtonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     INT_PTR Message(UINT message, WPARAM wParam, LPARAM) {
@@ -356,18 +393,18 @@ bool SystemBoxShowsWhole(HWND owner, const std::wstring& text) {
     const TMeasuringContext dc(font.Get());
     TEXTMETRICW metrics = {};
     GetTextMetricsW(dc.Get(), &metrics);
-    const forms::TScreenArea area = WorkAreaOf(owner);
-    const int widest = area.Width * 2 / 3;
-    const int tallest = area.Height * 2 / 3;
+    // The box's frame, icon and button are not counted: the system's box may give its text all
+    // of two thirds of the work area.
+    const application::TBoxExtent room = application::ErrorBoxTextRoom(WorkAreaOf(owner), {0, 0}, 0);
     // The system's box wraps its text at a width of its own choosing (Wine's at its template's,
     // some 300 pixels; Windows' wider): measured at forty average characters, no wider than it
     // may wrap, the text is at its tallest, and a word wider than that widens the measure.
-    const int narrowest = std::min(widest, std::max<int>(1, metrics.tmAveCharWidth) * 40);
+    const int narrowest = std::min(room.Width, std::max<int>(1, metrics.tmAveCharWidth) * 40);
     const std::vector<forms::TWrappedLine> lines = Wrap(dc.Get(), text, narrowest, false);
-    const long long height = static_cast<long long>(lines.size()) * std::max<int>(1, metrics.tmHeight);
-    return height <= tallest && std::all_of(lines.begin(), lines.end(), [&](const forms::TWrappedLine& line) {
-               return line.Width <= widest;
-           });
+    int widestLine = 0;
+    for (const forms::TWrappedLine& line : lines) widestLine = std::max(widestLine, line.Width);
+    return application::FitsErrorBoxRoom(room, widestLine,
+                                         static_cast<long long>(lines.size()) * std::max<int>(1, metrics.tmHeight));
 }
 
 void TWin32ErrorBox::Show(HWND owner, const rtl::AnsiString& caption, const rtl::AnsiString& text,
