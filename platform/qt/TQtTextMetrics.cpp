@@ -9,7 +9,7 @@ namespace qt {
 namespace {
 
 QFont ChartFont(chart::TChartFont style) {
-    QFont font;
+    QFont font; // the application's font, whose family stands in for chart::ChartFontFamily
     font.setPixelSize(style.Size);
     font.setBold(style.Bold);
     return font;

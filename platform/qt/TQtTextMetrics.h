@@ -11,11 +11,11 @@
 
 namespace qt {
 
-// The chart's fonts (chart/model/TChartStyle.h, in the application's font family, sized in pixels)
-// and their measures, without a painter: the chart's surface lays
-// out with it between paints, and the canvas paints in the same fonts. Widths measured are kept:
-// a layout measures the same labels again and again, and shaping a text costs far more than
-// looking it up.
+// The chart's fonts (chart/model/TChartStyle.h, sized in pixels, in the application's font
+// family, which stands in for the chart's family on the desktop) and their measures, without a
+// painter: the chart's surface lays out with it between paints, and the canvas paints in the
+// same fonts. Widths measured are kept: a layout measures the same labels again and again, and
+// shaping a text costs far more than looking it up.
 class TQtTextMetrics final : public chart::TTextMetrics {
 public:
     TQtTextMetrics();

@@ -12,12 +12,13 @@
 namespace win32 {
 namespace {
 
-// The chart's font of the role, at ratio device pixels to a logical unit.
+// The chart's font of the role, in the chart's family, at ratio device pixels to a logical unit.
 HFONT ChartFont(chart::TFontRole role, double ratio) {
     const chart::TChartFont style = chart::ChartFontOf(role);
     const int pixels = std::max(1, static_cast<int>(std::lround(style.Size * ratio)));
     return CreateFontW(-pixels, 0, 0, 0, style.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                       WideFromAnsi(chart::ChartFontFamily).c_str());
 }
 
 int HeightIn(HDC dc, HFONT font) {

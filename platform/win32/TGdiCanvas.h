@@ -19,7 +19,7 @@ namespace win32 {
 // one, less their insets as well.
 class TGdiCanvas final : public chart::TChartCanvas {
 public:
-    // The fonts are the chart's (chart/model/TChartStyle.h), in Tahoma, sized in logical units.
+    // The fonts are the chart's (chart/model/TChartStyle.h), in its family, sized in logical units.
     // pixels, when given, is the bitmap selected into dc, with its pixel (0, 0)
     // at the device context's origin.
     TGdiCanvas(HDC dc, double pixelRatio, const chart::TPixelBuffer& pixels = {});
