@@ -12,10 +12,4 @@ namespace chart {
 // told them as every control is (TChart::UserSettingsChanged) and hands them to its peer.
 using TUserSettings = forms::TUserSettings;
 
-// The user's settings as the application last read them: its format settings, the system
-// colours its backend reads and the user's language.
-inline TUserSettings CurrentUserSettings() {
-    return {rtl::FormatSettings(), forms::SystemColors(), rtl::UserLanguage()};
-}
-
 } // namespace chart
