@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "ExceptionBarrier.h"
 #include "ErrorText.h"
+#include "forms/TSystemColors.h"
 #include "reader/TResourceTable.h"
 #include "rtl/Exception.h"
 #include "rtl/FormatSettings.h"
@@ -36,9 +37,11 @@ TApplication::TApplication(TNativeApplication& native, const os::TLocaleSource& 
     }
     Application = this;
     SetEventExceptionHandler(&HandleWithApplication);
+    native_.SetHost(this);
 }
 
 TApplication::~TApplication() {
+    native_.SetHost(nullptr);
     // The forms go first, while the application they may still report to exists.
     DestroyComponents();
     SetEventExceptionHandler(nullptr);
@@ -79,7 +82,24 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
 }
 
 void TApplication::SettingsChanged() {
-    if (UpdateFormatSettings) rtl::ReadFormatSettings(locale_);
+    // A failure to read them is shown apart: the forms still hear of the change.
+    try {
+        if (UpdateFormatSettings) rtl::ReadFormatSettings(locale_);
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+    TellForms();
+}
+
+forms::TUserSettings TApplication::UserSettings() const {
+    return {rtl::FormatSettings(), forms::SystemColors(), rtl::UserLanguage()};
+}
+
+void TApplication::TellForms() {
+    const forms::TUserSettings settings = UserSettings();
+    for (std::size_t i = 0; i < ComponentCount(); ++i) {
+        if (auto* form = dynamic_cast<forms::TForm*>(Components(i))) form->UserSettingsChanged(settings);
+    }
 }
 
 void TApplication::FormClosed(forms::TForm& form) {

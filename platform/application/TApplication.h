@@ -7,6 +7,7 @@
 #include "forms/TComponent.h"
 #include "forms/TForm.h"
 #include "forms/TFormHost.h"
+#include "forms/TUserSettings.h"
 #include "os/LocaleSource.h"
 #include "reader/CreateForm.h"
 #include "rtl/AnsiString.h"
@@ -15,17 +16,19 @@ namespace application {
 
 // The application object: one per process. It owns the forms created through CreateForm (the
 // first of them is the main window), runs the event loop until the main window closes, shows
-// every exception that escapes an event handler in an error box, and reads the format settings
-// again when the desktop announces a change of settings. It reads the user's language at its
+// every exception that escapes an event handler in an error box, and hears what the system
+// announces through its native side: it reads the format settings again when the desktop
+// announces new regional settings, and tells its forms the user's settings (a form tells its
+// controls) after each change and when it has made a form. It reads the user's language at its
 // start (the program's own texts keep it for the program's life: a desktop's language changes
 // for the programs started after).
-class TApplication : public forms::TComponent, public forms::TFormHost {
+class TApplication : public forms::TComponent, public forms::TFormHost, private TNativeApplicationHost {
 public:
     // Reads the user's language from locale and tells the native side; takes its default title
     // from the executable's file name and hands the bytes of the resource MAINICON to the native
     // side, whose toolkit decodes the icon (an icon it can show nothing of is said once on
     // standard error, and the windows go without one), and installs itself as the handler of
-    // exceptions from event handlers.
+    // exceptions from event handlers and as the native side's host.
     TApplication(TNativeApplication& native, const os::TLocaleSource& locale, const reader::TResourceTable& resources);
     ~TApplication() override;
 
@@ -50,6 +53,7 @@ public:
         reference = nullptr;
         T* form = reader::CreateForm<T>(this);
         reference = form;
+        form->UserSettingsChanged(UserSettings());
         if (mainForm_ == nullptr) {
             mainForm_ = form;
             // The main window's native window exists from here on, hidden until Run.
@@ -73,13 +77,23 @@ public:
     // The default error display: cancels the mouse capture, drops EAbort, and shows any other
     // exception's message (with the "." rule) in a modal box captioned with the title.
     void HandleException(std::exception_ptr error) noexcept;
-    // The settings-change message: reads all format settings again from the user's locale.
+    // The settings-change message: reads all format settings again from the user's locale
+    // (unless UpdateFormatSettings is off) and tells the forms.
     void SettingsChanged();
+    // The user's settings as the application last read them: its format settings, the system
+    // colours its backend reads and the user's language.
+    forms::TUserSettings UserSettings() const;
 
     // The form has been closed; closing the main window ends the program.
     void FormClosed(forms::TForm& form) override;
 
 private:
+    void RegionalSettingsChanged() override { SettingsChanged(); }
+    void SystemColorsChanged() override { TellForms(); }
+    void QuitRequested() override { Terminate(); }
+    // Gives every form it owns the user's settings.
+    void TellForms();
+
     TNativeApplication& native_;
     const os::TLocaleSource& locale_;
     rtl::AnsiString title_;

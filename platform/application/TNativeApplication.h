@@ -9,6 +9,23 @@
 
 namespace application {
 
+// What the native side tells the application object of the system, as forms::TFormHost is what
+// a form tells its owner: each backend translates its system's announcements into these calls,
+// inside the exception barrier. The application object implements it.
+class TNativeApplicationHost {
+public:
+    // The user's regional settings changed (how numbers are written): read them again.
+    virtual void RegionalSettingsChanged() = 0;
+    // The system colours changed; the backend has read the new ones into forms::SystemColors().
+    virtual void SystemColorsChanged() = 0;
+    // The system asks the program to end (a quit message from outside), as the main window's
+    // closing would.
+    virtual void QuitRequested() = 0;
+
+protected:
+    ~TNativeApplicationHost() = default;
+};
+
 // The native side of the application object: the event loop, the modal error box and the few
 // process-wide services the application uses. Each backend implements it (TQtNativeApplication,
 // TWin32NativeApplication); tests substitute their own.
@@ -39,6 +56,9 @@ public:
     // The language of the program's own words in what the native side shows (the error box's
     // names for its parts).
     virtual void SetLanguage(rtl::TLanguage language) = 0;
+    // Who hears what the system announces (nullptr for no one): the application object, for
+    // its lifetime.
+    virtual void SetHost(TNativeApplicationHost* host) = 0;
 
 protected:
     ~TNativeApplication() = default;

@@ -76,6 +76,10 @@ std::unique_ptr<TControlPeer> TControl::CreatePeer(TPeerFactory& factory, TContr
     return factory.CreatePanelPeer(*this, parent);
 }
 
+void TControl::UserSettingsChanged(const TUserSettings& settings) {
+    for (TControl* child : controls_) child->UserSettingsChanged(settings);
+}
+
 void TControl::InitPeer(TControlPeer& peer) { peer.SetBounds(left_, top_, width_, height_); }
 
 void TControl::CreateChildPeers(TPeerFactory& factory) {

@@ -5,6 +5,7 @@
 
 #include "TComponent.h"
 #include "TPeer.h"
+#include "TUserSettings.h"
 
 namespace forms {
 
@@ -66,6 +67,11 @@ public:
 
     // Called by the peer (through the exception barrier) when its window has received the keyboard focus.
     void PeerFocused();
+
+    // The user's settings are these now (the application read them again after the system
+    // announced a change, or gives them to a form it has just made): the control shows itself in
+    // them and tells its children.
+    virtual void UserSettingsChanged(const TUserSettings& settings);
 
 protected:
     // Creates the native peer inside the parent's peer; by default an empty panel.

@@ -65,7 +65,7 @@ bool PutOnClipboard(const std::function<QMimeData*()>& make) {
 TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
     : QWidget(parent), surface_(chart, metrics_, *this, [this] { return static_cast<std::int64_t>(clock_.elapsed()); }) {
     clock_.start();
-    surface_.SetUserSettings(chart::CurrentUserSettings());
+    surface_.SetUserSettings(chart.UserSettings());
     InstallAccessibleRoles();
     setFocusPolicy(Qt::NoFocus);
     // The surface decides when the menu opens (at a still right click's release): Qt's own
@@ -90,7 +90,6 @@ QString TQtChartPeer::AccessibleDescription() const {
 
 std::vector<chart::TScreenReaderItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {
     surface_.SetGeometry(width(), height(), devicePixelRatioF());
-    surface_.SetUserSettings(chart::CurrentUserSettings());
     return chart::ScreenReaderItems(Chart(), surface_.Layout(), pointsPerSeries);
 }
 
@@ -128,9 +127,6 @@ void TQtChartPeer::paintEvent(QPaintEvent*) {
         // Read at every paint: the widget may have moved to a screen with another scale.
         const double ratio = devicePixelRatioF();
         surface_.SetGeometry(width(), height(), ratio);
-        // The user's settings as the application last read them (it reads them again when the
-        // desktop announces a change).
-        surface_.SetUserSettings(chart::CurrentUserSettings());
         std::exception_ptr failure;
         try {
             PaintImage(ratio);
@@ -153,14 +149,6 @@ void TQtChartPeer::paintEvent(QPaintEvent*) {
 
 bool TQtChartPeer::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::PaletteChange:
-    case QEvent::ApplicationPaletteChange: // the desktop's colours: the system colours anew
-        application::ExceptionBarrier([&] {
-            ReadApplicationColors();
-            surface_.SetUserSettings(chart::CurrentUserSettings());
-            surface_.AppearanceChanged();
-        });
-        break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
         application::ExceptionBarrier([&] {
@@ -170,12 +158,6 @@ bool TQtChartPeer::event(QEvent* event) {
         break;
     case QEvent::ScreenChangeInternal: // another pixel ratio
         application::ExceptionBarrier([&] { surface_.AppearanceChanged(); });
-        break;
-    case QEvent::LocaleChange: // the number format may have changed
-        application::ExceptionBarrier([&] {
-            surface_.SetUserSettings(chart::CurrentUserSettings());
-            surface_.AppearanceChanged();
-        });
         break;
     case QEvent::WindowDeactivate: // the release may go to another window
         application::ExceptionBarrier([&] { surface_.CancelDrag(); });
@@ -225,6 +207,11 @@ void TQtChartPeer::wheelEvent(QWheelEvent* event) {
     });
 }
 
+void TQtChartPeer::SetUserSettings(const chart::TUserSettings& settings) {
+    surface_.SetUserSettings(settings);
+    surface_.AppearanceChanged();
+}
+
 void TQtChartPeer::Invalidate() { update(); }
 
 bool TQtChartPeer::StartFrameTimer(int milliseconds) {
@@ -244,7 +231,6 @@ void TQtChartPeer::HideReadout() {
 
 void TQtChartPeer::ShowMenu(chart::TPointF position) {
     if (menu_) menu_->close();
-    surface_.SetUserSettings(chart::CurrentUserSettings()); // the items in the user's language now
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const chart::TChartMenuItem& item : surface_.MenuItems()) {
@@ -256,10 +242,7 @@ void TQtChartPeer::ShowMenu(chart::TPointF position) {
         // error box would open over a menu still up).
         connect(action, &QAction::triggered, this,
                 [this, command] {
-                    application::ExceptionBarrier([&] {
-                        surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
-                        surface_.Choose(command);
-                    });
+                    application::ExceptionBarrier([&] { surface_.Choose(command); });
                 },
                 Qt::QueuedConnection);
     }
@@ -272,7 +255,6 @@ bool TQtChartPeer::CopyPicture() {
     // the readout are drawn over it or beside it, never into it.
     const double ratio = devicePixelRatioF();
     surface_.SetGeometry(width(), height(), ratio);
-    surface_.SetUserSettings(chart::CurrentUserSettings());
     PaintImage(ratio);
     QImage picture = image_.convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(1); // device pixels: the window's own resolution
@@ -304,7 +286,6 @@ void TQtChartPeer::ContentChanged() {
                 QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
                 QAccessible::updateAccessibility(&changed);
             }
-            surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
             if (const std::optional<rtl::AnsiString> text = surface_.TakeAnnouncement()) announcer_.Announce(ToQString(*text));
         });
     });

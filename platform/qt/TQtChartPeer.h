@@ -11,6 +11,7 @@
 #include "TQtAnnouncer.h"
 #include "TQtTextMetrics.h"
 #include "chart/model/TChart.h"
+#include "chart/model/TChartPeer.h"
 #include "chart/screen/ScreenReaderItems.h"
 #include "chart/screen/TChartSurface.h"
 #include "forms/TPeer.h"
@@ -29,7 +30,10 @@ namespace qt {
 // a chart named after its title, described series by series; what a command changed in the
 // points is said through a notification once the command is over. It never takes the focus. The
 // chart must outlive it.
-class TQtChartPeer final : public QWidget, public forms::TControlPeer, private chart::TChartSurfaceHost {
+class TQtChartPeer final : public QWidget,
+                           public forms::TControlPeer,
+                           public chart::TChartPeer,
+                           private chart::TChartSurfaceHost {
     Q_OBJECT
 
 public:
@@ -39,6 +43,7 @@ public:
     void SetBounds(int left, int top, int width, int height) override { setGeometry(left, top, width, height); }
     void SetText(const rtl::AnsiString&) override {}
     void SetFocus() override {}
+    void SetUserSettings(const chart::TUserSettings& settings) override;
 
     chart::TChart& Chart() const { return surface_.Chart(); }
     // Paints the chart at size with painter, exactly as on screen (the layout is then that of

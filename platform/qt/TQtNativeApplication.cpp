@@ -14,42 +14,32 @@
 #include "QtText.h"
 #include "TQtErrorBox.h"
 #include "application/ExceptionBarrier.h"
-#include "application/TApplication.h"
 
 namespace qt {
 namespace {
 
-// Sees the application's locale-change event: Qt's form of the desktop announcing new regional
-// settings.
+// Sees the application's events that announce the system's settings: Qt's locale-change event
+// (Qt's form of the desktop announcing new regional settings) and its palette change (new
+// colours of the desktop), and tells the host.
 class TSettingsChangeFilter final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-            application::ExceptionBarrier([] { ReadApplicationColors(); });
+        if (watched != qApp) return false;
+        if (event->type() == QEvent::ApplicationPaletteChange) {
+            application::ExceptionBarrier([this] {
+                ReadApplicationColors();
+                if (host != nullptr) host->SystemColorsChanged();
+            });
         }
-        if (watched == qApp && event->type() == QEvent::LocaleChange) application::ExceptionBarrier([] { Relay(); });
+        if (event->type() == QEvent::LocaleChange) {
+            application::ExceptionBarrier([this] {
+                if (host != nullptr) host->RegionalSettingsChanged();
+            });
+        }
         return false;
     }
 
-private:
-    // The settings are read again, apart: a failure to read them still lets the widgets hear
-    // of the change. What shows numbers (the chart's axes) shows them in the new format: every
-    // widget hears of the change (a chart draws its image again) and is repainted itself, since
-    // a native child is not repainted with its window.
-    static void Relay() {
-        application::ExceptionBarrier([] {
-            if (application::Application != nullptr) application::Application->SettingsChanged();
-        });
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            QList<QWidget*> widgets = window->findChildren<QWidget*>();
-            widgets.prepend(window);
-            for (QWidget* widget : widgets) {
-                QEvent changed(QEvent::LocaleChange);
-                QCoreApplication::sendEvent(widget, &changed);
-                widget->update();
-            }
-        }
-    }
+    application::TNativeApplicationHost* host = nullptr;
 };
 
 } // namespace
@@ -90,6 +80,8 @@ TQtNativeApplication::TQtNativeApplication()
 }
 
 TQtNativeApplication::~TQtNativeApplication() = default;
+
+void TQtNativeApplication::SetHost(application::TNativeApplicationHost* host) { state_->settingsFilter.host = host; }
 
 void TQtNativeApplication::RunLoop() { QApplication::exec(); }
 

@@ -14,8 +14,8 @@ namespace qt {
 // process's real arguments so that no Qt option given on the command line changes the program;
 // loads Qt's own translations for the desktop's language; runs the event loop; shows the modal
 // error box (TQtErrorBox); gives the windows the application's icon, which Qt's ico reader
-// decodes; and relays the desktop's announcement of changed settings (Qt's
-// locale-change event to the application) to application::Application through the exception barrier.
+// decodes; and tells its host of the desktop's announcements of changed settings (Qt's
+// locale-change and palette-change events to the application), through the exception barrier.
 // Create one per process, before any window. This header includes no Qt.
 class TQtNativeApplication final : public application::TNativeApplication {
 public:
@@ -31,6 +31,7 @@ public:
     void SetTitle(const rtl::AnsiString& title) override;
     void SetIcon(std::string_view file) override;
     void SetLanguage(rtl::TLanguage language) override { language_ = language; }
+    void SetHost(application::TNativeApplicationHost* host) override;
 
     // The one the system gave the process (Linux gives none); tests give one here.
     void SetStartupShowCommand(std::optional<int> command) { showCommand_ = command; }

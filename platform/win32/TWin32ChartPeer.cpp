@@ -81,7 +81,7 @@ TWin32ChartPeer::TWin32ChartPeer(chart::TChart& chart, forms::TControlPeer& pare
       surface_(chart, metrics_, *this, [] { return Now() * 1000 / TicksPerSecond(); }) {
     CreateOwnChild(ChartClassName, 0, parent);
     announcer_ = std::make_unique<TWin32Announcer>(Handle());
-    surface_.SetUserSettings(chart::CurrentUserSettings());
+    surface_.SetUserSettings(chart.UserSettings());
     UpdateName();
 }
 
@@ -128,6 +128,11 @@ void TWin32ChartPeer::UpdateName() { SetWindowTextW(Handle(), AccessibleName().c
 
 chart::TPointF TWin32ChartPeer::Logical(POINT client) const {
     return {client.x / ratio_, client.y / ratio_};
+}
+
+void TWin32ChartPeer::SetUserSettings(const chart::TUserSettings& settings) {
+    surface_.SetUserSettings(settings);
+    surface_.AppearanceChanged();
 }
 
 void TWin32ChartPeer::Invalidate() { InvalidateRect(Handle(), nullptr, FALSE); }
@@ -191,7 +196,6 @@ std::wstring TWin32ChartPeer::AccessibleName() const {
 }
 
 std::wstring TWin32ChartPeer::AccessibleDescription() const {
-    surface_.SetUserSettings(chart::CurrentUserSettings());
     return WideFromAnsi(chart::ChartAccessibleDescription(surface_.Chart(), surface_.NumberFormat().DecimalSeparator,
                                                           surface_.Language()));
 }
@@ -204,7 +208,6 @@ void TWin32ChartPeer::ContentChanged() {
 
 void TWin32ChartPeer::Announce() {
     announcementDue_ = false;
-    surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
     const std::optional<rtl::AnsiString> text = surface_.TakeAnnouncement();
     if (!text) return;
     announcement_ = WideFromAnsi(*text);
@@ -274,12 +277,6 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_MOUSELEAVE:
         trackingLeave_ = false;
         tracked_.Leave();
-        result = 0;
-        return true;
-    case WM_SYSCOLORCHANGE: // the form read the new colours and passes the message on
-    case WM_SETTINGCHANGE:  // the number format may have changed (the form passes it on)
-        surface_.SetUserSettings(chart::CurrentUserSettings());
-        surface_.AppearanceChanged();
         result = 0;
         return true;
     default:
@@ -418,7 +415,6 @@ void TWin32ChartPeer::ShowMenu(chart::TPointF position) {
 void TWin32ChartPeer::OpenMenu(POINT client) {
     const TPopupMenu menu;
     if (menu.Get() == nullptr) return;
-    surface_.SetUserSettings(chart::CurrentUserSettings()); // the user's language and numbers now
     const std::vector<chart::TChartMenuItem> items = surface_.MenuItems();
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Item i has the identifier i + 1: TrackPopupMenuEx returns 0 for no choice.
@@ -431,7 +427,6 @@ void TWin32ChartPeer::OpenMenu(POINT client) {
     const UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY;
     const auto chosen = static_cast<std::size_t>(TrackPopupMenuEx(menu.Get(), flags, at.x, at.y, Handle(), nullptr));
     if (chosen == 0 || chosen > items.size()) return;
-    surface_.SetUserSettings(chart::CurrentUserSettings());
     surface_.Choose(items[chosen - 1].Command);
 }
 
@@ -441,7 +436,6 @@ bool TWin32ChartPeer::CopyPicture() {
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return true; // nothing shows, and nothing to copy
     surface_.SetGeometry(width / ratio_, height / ratio_, ratio_);
-    surface_.SetUserSettings(chart::CurrentUserSettings());
     {
         const HDC screen = GetDC(Handle());
         if (screen == nullptr) return true;
@@ -536,8 +530,6 @@ void TWin32ChartPeer::Paint() {
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return;
     surface_.SetGeometry(width / ratio_, height / ratio_, ratio_);
-    // The user's settings as the application last read them (again at each settings change).
-    surface_.SetUserSettings(chart::CurrentUserSettings());
     std::exception_ptr failure;
     try {
         if (!PrepareBitmap(screen, width, height)) return;

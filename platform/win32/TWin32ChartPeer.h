@@ -10,6 +10,7 @@
 #include "TWin32ControlPeers.h"
 #include "Win32Gdi.h"
 #include "chart/model/TChart.h"
+#include "chart/model/TChartPeer.h"
 #include "chart/screen/TChartSurface.h"
 #include "chart/screen/TTrackedReadout.h"
 
@@ -34,6 +35,7 @@ namespace win32 {
 // release is handled; the clipboard gets the picture as CF_DIB and the points as CF_UNICODETEXT.
 // It never takes the focus. The chart must outlive it.
 class TWin32ChartPeer final : public TWin32ChildPeer,
+                              public chart::TChartPeer,
                               public TWin32AccessibleSource,
                               private chart::TChartSurfaceHost,
                               private chart::TTrackedReadoutHost {
@@ -42,6 +44,7 @@ public:
     ~TWin32ChartPeer() override;
     void SetText(const rtl::AnsiString&) override {}
     void SetFocus() override {}
+    void SetUserSettings(const chart::TUserSettings& settings) override;
     // The layout of what the window shows.
     const chart::TChartLayout& Layout() const { return surface_.Layout(); }
     // The resolution the chart's window is now shown at (its form moved to a monitor of another

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <iterator>
 
 #include "TWin32ChartPeer.h"
 #include "TWin32ControlPeers.h"
+#include "TWin32NativeApplication.h"
 #include "Win32Dpi.h"
 #include "Win32AnsiText.h"
 #include "os/Process.h"
 #include "forms/FormScaling.h"
 #include "forms/MulDiv.h"
-#include "application/TApplication.h"
 #include "forms/TBackend.h"
 #include "forms/TIntRange.h"
 
@@ -22,19 +21,10 @@ namespace {
 // never send it.
 constexpr UINT GetDpiScaledSize = 0x02E4;
 
-bool IsChartWindow(HWND window) {
-    wchar_t name[32] = {};
-    GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    return wcscmp(name, ChartClassName) == 0;
-}
+// The chart's peer whose window that is, or nullptr.
+TWin32ChartPeer* ChartPeerOf(HWND window) { return dynamic_cast<TWin32ChartPeer*>(TWin32Window::FromHandle(window)); }
 
 } // namespace
-
-void TWin32FormPeer::ForwardToCharts(UINT message, WPARAM wParam, LPARAM lParam) {
-    for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (IsChartWindow(child)) SendMessageW(child, message, wParam, lParam);
-    }
-}
 
 TWin32FormPeer* FormPeerOf(HWND handle) {
     const HWND root = handle != nullptr ? GetAncestor(handle, GA_ROOT) : nullptr;
@@ -263,13 +253,17 @@ bool TWin32FormPeer::HandleColours(UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
     }
     default: // WM_SYSCOLORCHANGE
-        // New system colours (a theme, high contrast): the form's background and the charts in
-        // them. Common controls hear of it from their top-level window.
+        // New system colours (a theme, high contrast): the form's background in them, and the
+        // application tells the forms' controls (the charts paint in them). The system's own
+        // controls (comctl32's, by the manifest) hear of it from their top-level window only:
+        // "Top level windows that use common controls must forward the WM_SYSCOLORCHANGE
+        // message to the controls" (WM_SYSCOLORCHANGE, Microsoft's documentation).
         ReadSystemColors();
         SetColor(color_);
         for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
             SendMessageW(child, message, wParam, lParam);
         }
+        AnnounceToApplication(TSystemAnnouncement::SystemColors);
         return false;
     }
 }
@@ -288,7 +282,7 @@ bool TWin32FormPeer::HandleInput(UINT message, WPARAM wParam, LPARAM lParam, LRE
     POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     ScreenToClient(Handle(), &at);
     const HWND under = ChildWindowFromPointEx(Handle(), at, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
-    if (under == nullptr || under == Handle() || !IsChartWindow(under)) return false;
+    if (under == nullptr || under == Handle() || ChartPeerOf(under) == nullptr) return false;
     result = SendMessageW(under, message, wParam, lParam);
     return true;
 }
@@ -371,18 +365,17 @@ void TWin32FormPeer::HandleSettingChange(WPARAM wParam, LPARAM lParam) {
     // settings' is named "intl", and an announcement naming nothing may be any.
     const auto* area = reinterpret_cast<const wchar_t*>(lParam);
     if (area != nullptr && _wcsicmp(area, L"intl") != 0) return;
-    // New regional settings read in the user's (possibly new) default locale.
+    // New regional settings read in the user's (possibly new) default locale; the application
+    // reads them and tells the forms (the charts print their axes in them).
     SetThreadLocale(LOCALE_USER_DEFAULT);
-    if (application::Application != nullptr) application::Application->SettingsChanged();
-    // The charts print their axes in the format settings: they paint again with the new ones.
-    ForwardToCharts(WM_SETTINGCHANGE, wParam, lParam);
+    AnnounceToApplication(TSystemAnnouncement::RegionalSettings);
 }
 
 void TWin32FormPeer::ChangeResolution(int dpi, const RECT* proposed) {
     if (dpi <= 0 || dpi == form_.PixelsPerInch()) return;
     // The charts draw at the new resolution's pixel ratio.
     for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (auto* chart = dynamic_cast<TWin32ChartPeer*>(TWin32Window::FromHandle(child))) chart->SetResolution(dpi);
+        if (TWin32ChartPeer* chart = ChartPeerOf(child)) chart->SetResolution(dpi);
     }
     // The frame of the new resolution counts while the form takes its new size.
     changingToDpi_ = dpi;

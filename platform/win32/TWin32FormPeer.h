@@ -10,8 +10,9 @@ namespace win32 {
 // A form's window: a top-level window of the outer size Width x Height at Left, Top, with the
 // form's caption, background colour and font (which its controls take), and MAINICON as its big
 // and small icon. Moves, resizes, state changes, activation and closing by the user go back to
-// the form, which gives the focus back to its active control. The system's announcement of changed
-// settings (WM_SETTINGCHANGE) goes to the application object, and on to the form's charts; on
+// the form, which gives the focus back to its active control. The system's announcements of
+// changed regional settings (WM_SETTINGCHANGE) and colours (WM_SYSCOLORCHANGE) go to the native
+// application, whose host tells the forms and through them the charts; on
 // a monitor of another resolution (WM_DPICHANGED) the form and its charts scale to it. The
 // client area holds every control whatever the frame's thickness, also after the frame changes
 // (new window metrics, a theme, desktop composition). A
@@ -59,8 +60,6 @@ private:
     // A maximized or minimized window's bounds are those it is restored to: its placement's.
     void SetRestoreBounds(int left, int top, int width, int height);
     void ReportBounds();
-    // Sends a message on to the chart windows among the form's children.
-    void ForwardToCharts(UINT message, WPARAM wParam, LPARAM lParam);
 
     forms::TForm& form_;
     TGdiObject<HBRUSH> background_;

@@ -8,12 +8,15 @@
 #include "application/ExceptionBarrier.h"
 #include "os/Process.h"
 #include "rtl/OwnTexts.h"
-#include "application/TApplication.h"
 #include "rtl/Exception.h"
 
 namespace win32 {
 
 namespace {
+
+// The native application whose host hears the system: Windows announces new settings and
+// colours to every top-level window, and a window procedure has nothing but its window at hand.
+TWin32NativeApplication* hearing = nullptr;
 
 // One message as the loop handles it.
 void HandleMessage(MSG& message) {
@@ -49,6 +52,32 @@ HICON IconOfSize(std::string_view group, int width, int height) {
 
 } // namespace
 
+TWin32NativeApplication::~TWin32NativeApplication() {
+    if (hearing == this) hearing = nullptr;
+}
+
+void TWin32NativeApplication::SetHost(application::TNativeApplicationHost* host) {
+    host_ = host;
+    if (host != nullptr) {
+        hearing = this;
+    } else if (hearing == this) {
+        hearing = nullptr;
+    }
+}
+
+void AnnounceToApplication(TSystemAnnouncement announcement) {
+    if (hearing == nullptr) return;
+    hearing->Announce(announcement);
+}
+
+void TWin32NativeApplication::Announce(TSystemAnnouncement announcement) {
+    if (host_ == nullptr) return;
+    switch (announcement) {
+    case TSystemAnnouncement::RegionalSettings: host_->RegionalSettingsChanged(); break;
+    case TSystemAnnouncement::SystemColors: host_->SystemColorsChanged(); break;
+    }
+}
+
 void TWin32NativeApplication::SetIcon(std::string_view group) {
     // LookupIconIdFromDirectoryEx reads the directory without its length: it must be whole.
     constexpr std::size_t HeaderSize = 6, EntrySize = 14;
@@ -77,8 +106,8 @@ void TWin32NativeApplication::RunLoop() {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0 || got == -1) {
             // WM_QUIT from outside (or a broken queue): the program ends as if its window closed.
-            application::ExceptionBarrier([] {
-                if (application::Application != nullptr) application::Application->Terminate();
+            application::ExceptionBarrier([this] {
+                if (host_ != nullptr) host_->QuitRequested();
             });
             break;
         }

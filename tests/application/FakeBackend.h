@@ -77,6 +77,7 @@ public:
     std::string ExecutablePath() const override { return exePath; }
     void SetTitle(const rtl::AnsiString& title) override { titles.push_back(title.Bytes()); }
     void SetLanguage(rtl::TLanguage language) override { languages.push_back(language); }
+    void SetHost(application::TNativeApplicationHost* h) override { host = h; }
     // Takes the icon's bytes as a toolkit would, or refuses them with iconRefusal as its reason.
     void SetIcon(std::string_view file) override {
         if (iconRefusal) throw rtl::Exception(rtl::AnsiString(*iconRefusal));
@@ -84,6 +85,8 @@ public:
     }
 
     std::function<void()> onTurn;
+    // Who hears the system: through it a test announces what a system would.
+    application::TNativeApplicationHost* host = nullptr;
     int loops = 0;
     int quits = 0;
     int captureReleases = 0;

@@ -11,6 +11,7 @@
 #include "Form1ChartSettings.h"
 #include "QtChartMenu.h"
 #include "QtTestApplication.h"
+#include "SettingsInEffect.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -88,6 +89,7 @@ TEST_F(ChartClipboard, CopyPointsGivesTheTableOfLinesUnderEitherSeparator) {
         SCOPED_TRACE(c.Separator);
         const rtl::TFormatSettingsOverride separator(c.Separator);
         rtl::UserLanguage() = c.Language;
+        widget->SetUserSettings(SettingsInEffect());
         QGuiApplication::clipboard()->clear();
         // The menu in the user's language too.
         EXPECT_EQ(Choose(gestures::TMenuAnswer::CopyPoints),

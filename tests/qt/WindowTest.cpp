@@ -10,6 +10,7 @@
 #include "Form1Accessibility.h"
 #include "Form1Design.h"
 #include "QtTestApplication.h"
+#include "SettingsInEffect.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -278,6 +279,7 @@ TEST_F(Window, ACommandsResultIsToldAsANotificationAndTheFocusStays) {
     notification->object()->installEventFilter(&counter);
 
     const rtl::TFormatSettingsOverride comma(',');
+    form_->UserSettingsChanged(SettingsInEffect());
     QTest::keyClicks(Edit(form_->Edit1), "2,5");
     QTest::keyClicks(Edit(form_->Edit2), "3");
     Edit(form_->Edit2)->setFocus();

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "QtProgram.h"
+#include "SettingsInEffect.h"
 #include "chart/layout/TChartLayout.h"
 #include "qt/TQtChartPeer.h"
 #include "application/ApplicationTitle.h"
@@ -144,6 +145,7 @@ TEST_F(ErrorBox, TheSettingsChangeMessageRepaintsTheAxesInTheNewFormat) {
         return texts;
     };
     const rtl::TFormatSettingsOverride semicolon(';');
+    Form1->UserSettingsChanged(SettingsInEffect());
     chart->repaint();
     ASSERT_NE(leftLabels().find(';'), std::string::npos) << leftLabels();
     QEvent settingsChanged(QEvent::LocaleChange);

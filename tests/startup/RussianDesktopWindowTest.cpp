@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "QtProgram.h"
+#include "SettingsInEffect.h"
 #include "application/ExceptionBarrier.h"
 #include "chart/layout/TChartLayout.h"
 #include "qt/TQtAnnouncer.h"
@@ -54,6 +55,7 @@ TEST(RussianDesktop, TheFieldsContextMenuIsInRussianAndTheProgramsTextsAreAsDesc
 TEST(RussianDesktop, TheProgramsOwnWordsAreRussian) {
     TQtProgram program;
     const rtl::TFormatSettingsOverride comma(',');
+    Form1->UserSettingsChanged(SettingsInEffect());
     Form1->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf<QWidget>(Form1)));
     auto* chart = WidgetOf<qt::TQtChartPeer>(Form1->Chart1);

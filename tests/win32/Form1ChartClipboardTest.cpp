@@ -5,6 +5,7 @@
 // a clipboard that another window holds open gives the error box. Needs a display.
 
 #include "CopiedPoints.h"
+#include "SettingsInEffect.h"
 #include "Win32ChartMenu.h"
 #include "Win32Form1.h"
 
@@ -100,6 +101,7 @@ TEST_F(Form1ChartClipboard, CopyPointsGivesTheTableOfLinesEndedByCrLf) {
         SCOPED_TRACE(c.Separator);
         const rtl::TFormatSettingsOverride separator(c.Separator);
         rtl::UserLanguage() = c.Language;
+        Form1->UserSettingsChanged(SettingsInEffect());
         const std::vector<gestures::TShownMenu> menus = Choose(gestures::TMenuAnswer::CopyPoints);
         ASSERT_EQ(menus.size(), 1u);
         // The menu in the user's language too.
@@ -130,7 +132,7 @@ TEST_F(Form1ChartClipboard, CopyPictureIsTheChartAsAFreshPaintShowsIt) {
 
     // The window painted anew (a settings change lays the chart out and paints it again), its
     // pixels as the screen has them.
-    SendMessageW(ChartWindow(), WM_SETTINGCHANGE, 0, 0);
+    Form1->UserSettingsChanged(SettingsInEffect());
     Layout();
     RECT client = {};
     GetClientRect(ChartWindow(), &client);

@@ -24,6 +24,13 @@ void TChart::TSeriesRelay::PointAdded(TChartSeries& series, double x, double y) 
 // A series destroyed before its chart leaves the chart's list.
 void TChart::TSeriesRelay::SeriesDestroyed(TChartSeries& series) { chart_.RemoveSeries(&series); }
 
+void TChart::UserSettingsChanged(const forms::TUserSettings& settings) {
+    settings_ = settings;
+    // A chart whose backend has no chart peer shows an empty panel, which shows no settings.
+    if (auto* peer = dynamic_cast<TChartPeer*>(Peer())) peer->SetUserSettings(settings_);
+    forms::TControl::UserSettingsChanged(settings);
+}
+
 void RegisterChart(forms::TComponentClassRegistry& registry) {
     using forms::TComponent;
     using forms::TPropertiesOf;

@@ -5,10 +5,12 @@
 
 #include "ChartClasses.h"
 #include "chart/store/TChartColors.h"
+#include "TChartPeer.h"
 #include "TChartPeerFactory.h"
 #include "TChartSeries.h"
 #include "TChartView.h"
 #include "forms/TControl.h"
+#include "forms/TUserSettings.h"
 #include "rtl/TStrings.h"
 
 namespace forms {
@@ -94,6 +96,12 @@ public:
         if (listener_ != nullptr) listener_->ChartChanged(*this);
     }
 
+    // The user's settings the chart is shown in: the last it was told (until then, the
+    // defaults: "." and no grouping, the light theme's colours, English). Its peer is made in
+    // them and hears of each change.
+    const forms::TUserSettings& UserSettings() const { return settings_; }
+    void UserSettingsChanged(const forms::TUserSettings& settings) override;
+
 protected:
     // The backend's chart peer, or an empty panel where the backend has none.
     std::unique_ptr<forms::TControlPeer> CreatePeer(forms::TPeerFactory& factory, forms::TControlPeer& parent) override {
@@ -114,6 +122,7 @@ private:
     std::vector<TChartSeries*> series_;
     TSeriesRelay relay_{*this};
     TChartChangeListener* listener_ = nullptr;
+    forms::TUserSettings settings_;
 };
 
 // Registers TChart with its published properties.
