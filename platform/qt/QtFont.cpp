@@ -50,13 +50,22 @@ QFont MapFont(const forms::TFont& font) {
     const int low = std::max(1, charHeight - 4);
     const int high = charHeight + 2;
     const int guess = std::clamp(static_cast<int>(std::lround(target / perPixel)), low, high);
+    // The candidates, nearest the character height first (of two as near, the smaller): the
+    // first to come closest to the target is the best, and once one meets it exactly the rest
+    // cannot be better and are not measured (at the design's sizes that is usually the
+    // character height itself, measured already).
+    int candidates[3];
+    int count = 0;
+    for (int px = std::max(low, guess - 1); px <= std::min(high, guess + 1); ++px) candidates[count++] = px;
+    std::stable_sort(candidates, candidates + count,
+                     [&](int a, int b) { return std::abs(a - charHeight) < std::abs(b - charHeight); });
     int best = charHeight;
     int bestError = -1;
-    for (int px = std::max(low, guess - 1); px <= std::min(high, guess + 1); ++px) {
-        qfont.setPixelSize(px);
+    for (int i = 0; i < count && bestError != 0; ++i) {
+        qfont.setPixelSize(candidates[i]);
         const int error = std::abs(QFontMetrics(qfont).height() - target);
-        if (bestError < 0 || error < bestError || (error == bestError && std::abs(px - charHeight) < std::abs(best - charHeight))) {
-            best = px;
+        if (bestError < 0 || error < bestError) {
+            best = candidates[i];
             bestError = error;
         }
     }
