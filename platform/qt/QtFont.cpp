@@ -1,5 +1,6 @@
 #include "QtFont.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,13 @@ QFont MapFont(const forms::TFont& font) {
     // size measured loads a font engine, which start-up pays for).
     qfont.setPixelSize(charHeight);
     const double perPixel = QFontMetricsF(qfont).height() / charHeight;
+    // From here on the face the alias found is asked for by its own name: Qt finds it at once
+    // for every size and script, where the alias would send each script's first request through
+    // fontconfig's search for substitutes again.
+    if (msSansSerif) {
+        const QString face = QFontInfo(qfont).family();
+        if (!face.isEmpty()) qfont.setFamily(face);
+    }
     const int low = std::max(1, charHeight - 4);
     const int high = charHeight + 2;
     const int guess = std::clamp(static_cast<int>(std::lround(target / perPixel)), low, high);
