@@ -159,7 +159,11 @@ private:
         for (const int index : size.Candidates) {
             QImage image = DecodeIconImage(file_, index, reason);
             if (image.isNull()) continue;
-            size.Pixmap = QPixmap::fromImage(std::move(image));
+            // In the format it was decoded to: the X11 platform converts every size to
+            // unpremultiplied ARGB32 for the window's icon (twice as a window is made), which
+            // is what the readers give for images with alpha, and a pixmap converted to
+            // premultiplied alpha would be converted back each time.
+            size.Pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
             return true;
         }
         size.Failed = true;
