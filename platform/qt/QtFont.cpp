@@ -14,8 +14,9 @@
 namespace qt {
 
 // Font mapping. "MS Sans Serif" is a Windows bitmap face that Linux desktops do not have; it
-// maps to the desktop's sans-serif face (the fontconfig alias "sans-serif", with Qt's sans-serif
-// style hint). Other names are asked for as they are, with the same fallback.
+// maps to the desktop's sans-serif face (the one the fontconfig alias "sans-serif" finds, with
+// Qt's sans-serif style hint, named in the font returned by its own family). Other names are
+// asked for as they are, with the same fallback.
 //
 // Size: a negative Height is the character height in pixels; MS Sans Serif draws a character
 // height of 14 on lines 16 pixels high (the window's design at 120 pixels per inch), so the

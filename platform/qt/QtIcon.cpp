@@ -161,8 +161,8 @@ private:
             if (image.isNull()) continue;
             // In the format it was decoded to: the X11 platform converts every size to
             // unpremultiplied ARGB32 for the window's icon (twice as a window is made), which
-            // is what the readers give for images with alpha, and a pixmap converted to
-            // premultiplied alpha would be converted back each time.
+            // is what Qt's PNG reader gives (the 256-pixel image among them); a pixmap made
+            // premultiplied would be converted back each time, and lose precision on the way.
             size.Pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
             return true;
         }
