@@ -1,5 +1,6 @@
 #include "QtFont.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,9 @@
 namespace qt {
 
 // Font mapping. "MS Sans Serif" is a Windows bitmap face that Linux desktops do not have; it
-// maps to the desktop's sans-serif face (the fontconfig alias "sans-serif", with Qt's sans-serif
-// style hint). Other names are asked for as they are, with the same fallback.
+// maps to the desktop's sans-serif face (the one the fontconfig alias "sans-serif" finds, with
+// Qt's sans-serif style hint, named in the font returned by its own family). Other names are
+// asked for as they are, with the same fallback.
 //
 // Size: a negative Height is the character height in pixels; MS Sans Serif draws a character
 // height of 14 on lines 16 pixels high (the window's design at 120 pixels per inch), so the
@@ -47,16 +49,32 @@ QFont MapFont(const forms::TFont& font) {
     // size measured loads a font engine, which start-up pays for).
     qfont.setPixelSize(charHeight);
     const double perPixel = QFontMetricsF(qfont).height() / charHeight;
+    // From here on the face the alias found is asked for by its own name: Qt finds it at once
+    // for every size and script, where the alias would send each script's first request through
+    // fontconfig's search for substitutes again.
+    if (msSansSerif) {
+        const QString face = QFontInfo(qfont).family();
+        if (!face.isEmpty()) qfont.setFamily(face);
+    }
     const int low = std::max(1, charHeight - 4);
     const int high = charHeight + 2;
     const int guess = std::clamp(static_cast<int>(std::lround(target / perPixel)), low, high);
+    // The candidates, nearest the character height first (of two as near, the smaller): the
+    // first to come closest to the target is the best, and once one meets it exactly the rest
+    // cannot be better and are not measured (at the design's sizes that is usually the
+    // character height itself, measured already).
+    int candidates[3];
+    int count = 0;
+    for (int px = std::max(low, guess - 1); px <= std::min(high, guess + 1); ++px) candidates[count++] = px;
+    std::stable_sort(candidates, candidates + count,
+                     [&](int a, int b) { return std::abs(a - charHeight) < std::abs(b - charHeight); });
     int best = charHeight;
     int bestError = -1;
-    for (int px = std::max(low, guess - 1); px <= std::min(high, guess + 1); ++px) {
-        qfont.setPixelSize(px);
+    for (int i = 0; i < count && bestError != 0; ++i) {
+        qfont.setPixelSize(candidates[i]);
         const int error = std::abs(QFontMetrics(qfont).height() - target);
-        if (bestError < 0 || error < bestError || (error == bestError && std::abs(px - charHeight) < std::abs(best - charHeight))) {
-            best = px;
+        if (bestError < 0 || error < bestError) {
+            best = candidates[i];
             bestError = error;
         }
     }

@@ -31,9 +31,43 @@ private:
     QtMessageHandler previous_;
 };
 
+// The bytes of a PNG-compressed image of an icon file: the entry's data as its directory gives
+// their place and length (cut at the end of the file), when they start with PNG's signature;
+// empty for a bitmap, or where the directory points outside the file.
+QByteArray PngEntryData(const QByteArray& file, int index) {
+    // The directory: a 6-byte header, then 16 bytes an entry, its data's length at 8 and their
+    // offset at 12, both little-endian.
+    const qsizetype entry = 6 + 16 * static_cast<qsizetype>(index);
+    if (index < 0 || entry + 16 > file.size()) return {};
+    const auto field = [&](qsizetype at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(file[at + i]);
+        return value;
+    };
+    const quint32 length = field(entry + 8), offset = field(entry + 12);
+    static constexpr char signature[] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (offset > static_cast<quint64>(file.size()) - sizeof signature) return {};
+    const QByteArray data = file.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(std::min<quint64>(length, file.size())));
+    if (!data.startsWith(QByteArrayView(signature, sizeof signature))) return {};
+    return data;
+}
+
 // One image of an icon file, decoded by Qt's ico reader (the image plugin qtbase ships, which
-// reads bitmaps and PNG entries alike); a null image when it cannot be, with the reason.
+// reads bitmaps and PNG entries alike); a null image when it cannot be, with the reason. A PNG
+// entry's data go to Qt's PNG reader, as the ico reader hands them on, but with the format
+// named alone: the ico reader's own hand-over lets every image plugin look at the data first,
+// which loads the GIF and JPEG plugins (and libjpeg) at start-up for nothing.
 QImage DecodeIconImage(const QByteArray& file, int index, QString& reason) {
+    if (QByteArray png = PngEntryData(file, index); !png.isEmpty()) {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        reader.setAutoDetectImageFormat(false);
+        const TQuietQtLog quiet;
+        QImage image = reader.read();
+        if (image.isNull()) reason = reader.errorString();
+        return image;
+    }
     QByteArray bytes = file;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -125,7 +159,11 @@ private:
         for (const int index : size.Candidates) {
             QImage image = DecodeIconImage(file_, index, reason);
             if (image.isNull()) continue;
-            size.Pixmap = QPixmap::fromImage(std::move(image));
+            // In the format it was decoded to: the X11 platform converts every size to
+            // unpremultiplied ARGB32 for the window's icon (twice as a window is made), which
+            // is what Qt's PNG reader gives (the 256-pixel image among them); a pixmap made
+            // premultiplied would be converted back each time, and lose precision on the way.
+            size.Pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
             return true;
         }
         size.Failed = true;

@@ -74,6 +74,46 @@ TEST(QtIcon, TheWindowsGetEverySizeOfTheEmbeddedIcon) {
     for (const int side : {16, 24, 32, 48, 256}) EXPECT_TRUE(shown.contains(QSize(side, side))) << side;
 }
 
+// The program's icon with the directory entry of its last image (the 256-pixel PNG, whose data
+// end the file) or the file's end changed: the image is shown where its data are whole, and
+// never read from outside the file.
+TEST(QtIcon, APngImageIsShownWhereItsDataAreWholeWhateverItsDirectorySays) {
+    const std::string original = FileBytes(PLOT_ICON_PATH);
+    ASSERT_GE(original.size(), 6u);
+    const std::size_t count = static_cast<unsigned char>(original[4]) | static_cast<unsigned char>(original[5]) << 8;
+    ASSERT_GT(count, 0u);
+    const std::size_t last = 6 + 16 * (count - 1);
+    ASSERT_GE(original.size(), last + 16);
+    const auto field = [](std::string& bytes, std::size_t at, unsigned value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const QList<QSize> smaller{QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32),
+                               QSize(40, 40), QSize(48, 48), QSize(64, 64)};
+    QList<QSize> all = smaller;
+    all.append(QSize(256, 256));
+    const struct {
+        const char* what;
+        void (*change)(std::string& bytes, std::size_t entry, decltype(field)& set);
+        QList<QSize> shown;
+    } cases[] = {
+        {"its length runs past the end of the file", [](std::string& b, std::size_t e, auto& set) { set(b, e + 8, 1u << 20); }, all},
+        {"its data cut short by the end of the file", [](std::string& b, std::size_t, auto&) { b.resize(b.size() - 100); }, smaller},
+        {"its offset past the end of the file",
+         [](std::string& b, std::size_t e, auto& set) { set(b, e + 12, static_cast<unsigned>(b.size()) + 16); }, smaller},
+        {"its offset at the last bytes of the file",
+         [](std::string& b, std::size_t e, auto& set) { set(b, e + 12, static_cast<unsigned>(b.size()) - 4); }, smaller},
+        {"its offset as large as an offset can be", [](std::string& b, std::size_t e, auto& set) { set(b, e + 12, 0xFFFFFFFFu); }, smaller},
+    };
+    TQtProgram program;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = original;
+        c.change(bytes, last, field);
+        program.Native().SetIcon(bytes);
+        EXPECT_EQ(QApplication::windowIcon().availableSizes(), c.shown);
+    }
+}
+
 class QtBrokenIcon : public testing::TestWithParam<TBrokenIcon> {};
 
 TEST_P(QtBrokenIcon, LeavesTheWindowsWithoutAnIconSaysSoOnceAndTheProgramStarts) {
