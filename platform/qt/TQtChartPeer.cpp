@@ -95,16 +95,12 @@ std::vector<chart::TScreenReaderItem> TQtChartPeer::ReadingItems(std::size_t poi
 }
 
 void TQtChartPeer::Render(QPainter& painter, QSizeF size, double pixelRatio) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
     surface_.SetGeometry(size.width(), size.height(), pixelRatio);
     {
         TQtCanvas canvas(painter, pixelRatio, metrics_);
         surface_.Paint(canvas);
     }
     surface_.ImageLost();
-    painter.restore();
 }
 
 void TQtChartPeer::PaintImage(double ratio) {
@@ -116,9 +112,6 @@ void TQtChartPeer::PaintImage(double ratio) {
     }
     if (!fresh && surface_.ImageCurrent()) return;
     QPainter painter(&image_);
-    // Edges lie on device pixels already; antialiasing would only blur them.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
     TQtCanvas canvas(painter, ratio, metrics_);
     surface_.Paint(canvas);
 }
