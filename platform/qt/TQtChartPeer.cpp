@@ -21,7 +21,6 @@
 #include "QtColor.h"
 #include "QtText.h"
 #include "TQtCanvas.h"
-#include "chart/layout/TSeriesText.h"
 #include "application/ExceptionBarrier.h"
 #include "rtl/FormatSettings.h"
 
@@ -79,14 +78,9 @@ TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
 
 TQtChartPeer::~TQtChartPeer() = default;
 
-QString TQtChartPeer::AccessibleName() const {
-    return ToQString(chart::ChartAccessibleName(Chart(), surface_.Language()));
-}
+QString TQtChartPeer::AccessibleName() const { return ToQString(surface_.AccessibleName()); }
 
-QString TQtChartPeer::AccessibleDescription() const {
-    return ToQString(
-        chart::ChartAccessibleDescription(Chart(), surface_.NumberFormat().DecimalSeparator, surface_.Language()));
-}
+QString TQtChartPeer::AccessibleDescription() const { return ToQString(surface_.AccessibleDescription()); }
 
 std::vector<chart::TScreenReaderItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {
     surface_.SetGeometry(width(), height(), devicePixelRatioF());

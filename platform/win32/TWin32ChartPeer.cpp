@@ -16,7 +16,6 @@
 #include "Win32Clipboard.h"
 #include "chart/layout/TChartPainter.h"
 #include "chart/screen/TPointReadout.h"
-#include "chart/layout/TSeriesText.h"
 #include "rtl/FormatSettings.h"
 
 namespace win32 {
@@ -124,7 +123,7 @@ void TWin32ChartPeer::CreateReadout() {
     SendMessageW(readout_, TTM_SETMAXTIPWIDTH, 0, 1000);
 }
 
-void TWin32ChartPeer::UpdateName() { SetWindowTextW(Handle(), AccessibleName().c_str()); }
+void TWin32ChartPeer::UpdateName() { SetWindowTextW(Handle(), WideFromAnsi(surface_.AccessibleName()).c_str()); }
 
 chart::TPointF TWin32ChartPeer::Logical(POINT client) const {
     return {client.x / ratio_, client.y / ratio_};
@@ -186,16 +185,6 @@ void TWin32ChartPeer::TrackLeave() {
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
 }
 
-std::wstring TWin32ChartPeer::AccessibleName() const {
-    return WideFromAnsi(chart::ChartAccessibleName(surface_.Chart(), surface_.Language()));
-}
-
-std::wstring TWin32ChartPeer::AccessibleDescription() const {
-    surface_.SetUserSettings(chart::CurrentUserSettings());
-    return WideFromAnsi(chart::ChartAccessibleDescription(surface_.Chart(), surface_.NumberFormat().DecimalSeparator,
-                                                          surface_.Language()));
-}
-
 void TWin32ChartPeer::ContentChanged() {
     if (announcementDue_) return;
     // After the command, which may change several series one at a time.
@@ -216,8 +205,11 @@ LONG TWin32ChartPeer::AccessibleRole() const { return ROLE_SYSTEM_CHART; }
 
 bool TWin32ChartPeer::AccessibleText(TAccessibleText kind, std::wstring& text) const {
     switch (kind) {
-    case TAccessibleText::Name: text = AccessibleName(); break;
-    case TAccessibleText::Description: text = AccessibleDescription(); break;
+    case TAccessibleText::Name: text = WideFromAnsi(surface_.AccessibleName()); break;
+    case TAccessibleText::Description:
+        surface_.SetUserSettings(chart::CurrentUserSettings());
+        text = WideFromAnsi(surface_.AccessibleDescription());
+        break;
     case TAccessibleText::Value: text = announcement_; break;
     }
     return true;

@@ -78,8 +78,6 @@ private:
     // whose value is what the last command changed.
     LONG AccessibleRole() const override;
     bool AccessibleText(TAccessibleText kind, std::wstring& text) const override;
-    std::wstring AccessibleName() const;
-    std::wstring AccessibleDescription() const;
     // Says what the last command changed in the points: the chart's accessible value becomes
     // that sentence, and the announcer says it.
     void Announce();

@@ -400,6 +400,32 @@ TEST(ChartSurface, AnnouncesWhatACommandChangedInThePoints) {
     }
 }
 
+// The chart's name and description as assistive technology reads them, in the screen's language
+// and number format, whichever settings it was given last.
+TEST(ChartSurface, NamesAndDescribesTheChartInItsSettings) {
+    TScreenFixture f;
+    f.series1.AddXY(2.5, -1);
+    const struct {
+        TUserSettings settings;
+        const char* name;        // UTF-8
+        const char* description; // UTF-8
+    } cases[] = {
+        {{{'.', '\0'}, {}, rtl::TLanguage::English}, "Chart",
+         "Series1: 1 point, X from 2.5 to 2.5, Y from -1 to -1\nSeries2: 0 points"},
+        {{{',', '\0'}, {}, rtl::TLanguage::Russian}, "График",
+         "Series1: 1 точка, X от 2,5 до 2,5, Y от -1 до -1\nSeries2: нет точек"},
+        {{{'.', '\0'}, {}, rtl::TLanguage::English}, "Chart",
+         "Series1: 1 point, X from 2.5 to 2.5, Y from -1 to -1\nSeries2: 0 points"},
+    };
+    f.chart.Title.Text = rtl::TStrings();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.screen.SetUserSettings(c.settings);
+        EXPECT_EQ(f.screen.AccessibleName().ToUtf8(), c.name);
+        EXPECT_EQ(f.screen.AccessibleDescription().ToUtf8(), c.description);
+    }
+}
+
 TEST(ChartSurface, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {
     TScreenFixture f;
     gestures::Fill(f.chart);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "chart/layout/TChartPainter.h"
+#include "chart/layout/TSeriesText.h"
 #include "TPointsText.h"
 #include "rtl/Exception.h"
 
@@ -71,6 +72,12 @@ void TChartSurface::ChartChanged(TChart&) {
     HideReadout();
     host_.ContentChanged();
     host_.Invalidate();
+}
+
+rtl::AnsiString TChartSurface::AccessibleName() const { return ChartAccessibleName(chart_, settings_.Language); }
+
+rtl::AnsiString TChartSurface::AccessibleDescription() const {
+    return ChartAccessibleDescription(chart_, settings_.Format.DecimalSeparator, settings_.Language);
 }
 
 const TChartLayout& TChartSurface::Layout() {

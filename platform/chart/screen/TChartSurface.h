@@ -137,6 +137,11 @@ public:
     // would describe the same point (nothing over empty space or during a drag).
     std::optional<TDeviceRect> SquareUnder(TPointF position);
 
+    // What assistive technology reads as the chart's name (the title's lines; "Chart" in the
+    // chart's language without a title) and description (a sentence per series, numbers in the
+    // number format), in plain text.
+    rtl::AnsiString AccessibleName() const;
+    rtl::AnsiString AccessibleDescription() const;
     // What a screen reader says of the changes to the points since the last call (one sentence
     // in plain text, in the user's language, numbers in the number format), or nothing when
     // there were none.
