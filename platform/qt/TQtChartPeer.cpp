@@ -279,22 +279,22 @@ bool TQtChartPeer::CopyText(const rtl::AnsiString& text) {
     });
 }
 
-void TQtChartPeer::ContentChanged() {
-    if (announcementDue_) return;
-    announcementDue_ = true;
-    // Once after the command, which may change several series one at a time (and a loop of
-    // points one at a time): the new description, then what the command did.
+bool TQtChartPeer::CallWhenIdle() {
     QTimer::singleShot(0, this, [this] {
         application::ExceptionBarrier([&] {
-            announcementDue_ = false;
-            if (QAccessible::isActive()) {
-                QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&changed);
-            }
             surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
-            if (const std::optional<rtl::AnsiString> text = surface_.TakeAnnouncement()) announcer_.Announce(ToQString(*text));
+            surface_.AnnouncementDue();
         });
     });
+    return true;
 }
+
+void TQtChartPeer::DescriptionChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TQtChartPeer::Announce(const rtl::AnsiString& text) { announcer_.Announce(ToQString(text)); }
 
 } // namespace qt

@@ -70,7 +70,9 @@ private:
     bool StartFrameTimer(int milliseconds) override;
     int FrameMilliseconds() const override;
     void HideReadout() override;
-    void ContentChanged() override;
+    bool CallWhenIdle() override;
+    void DescriptionChanged() override;
+    void Announce(const rtl::AnsiString& text) override;
     void ShowMenu(chart::TPointF position) override;
     bool CopyPicture() override;
     bool CopyText(const rtl::AnsiString& text) override;
@@ -86,7 +88,6 @@ private:
     QImage image_;
     QTimer frameTimer_;
     TQtAnnouncer announcer_{this};
-    bool announcementDue_ = false;
     QPointer<QMenu> menu_;
 };
 

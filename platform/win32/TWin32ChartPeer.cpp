@@ -185,18 +185,14 @@ void TWin32ChartPeer::TrackLeave() {
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
 }
 
-void TWin32ChartPeer::ContentChanged() {
-    if (announcementDue_) return;
-    // After the command, which may change several series one at a time.
-    announcementDue_ = PostMessageW(Handle(), AnnounceMessage, 0, 0) != FALSE;
-}
+bool TWin32ChartPeer::CallWhenIdle() { return PostMessageW(Handle(), AnnounceMessage, 0, 0) != FALSE; }
 
-void TWin32ChartPeer::Announce() {
-    announcementDue_ = false;
-    surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
-    const std::optional<rtl::AnsiString> text = surface_.TakeAnnouncement();
-    if (!text) return;
-    announcement_ = WideFromAnsi(*text);
+// MSAA clients read the description when they ask for it; the chart raises no event of its own
+// for it (the value change of Announce tells them the points changed).
+void TWin32ChartPeer::DescriptionChanged() {}
+
+void TWin32ChartPeer::Announce(const rtl::AnsiString& text) {
+    announcement_ = WideFromAnsi(text);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
     announcer_->Say(announcement_);
 }
@@ -244,7 +240,8 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         result = AnswerAccessibleObject(Handle(), wParam, lParam);
         return result != 0;
     case AnnounceMessage:
-        Announce();
+        surface_.SetUserSettings(chart::CurrentUserSettings()); // numbers as the user writes them now
+        surface_.AnnouncementDue();
         result = 0;
         return true;
     case MenuMessage:

@@ -56,7 +56,10 @@ private:
     bool StartFrameTimer(int milliseconds) override;
     int FrameMilliseconds() const override;
     void HideReadout() override; // for the screen and the tracked readout alike
-    void ContentChanged() override;
+    bool CallWhenIdle() override;
+    void DescriptionChanged() override;
+    // The chart's accessible value becomes text, and the announcer says it.
+    void Announce(const rtl::AnsiString& text) override;
     void ShowReadout(const rtl::AnsiString& text, chart::TPointF position) override;
     bool StartReadoutTimer(int milliseconds) override;
     void StopReadoutTimer() override;
@@ -78,9 +81,6 @@ private:
     // whose value is what the last command changed.
     LONG AccessibleRole() const override;
     bool AccessibleText(TAccessibleText kind, std::wstring& text) const override;
-    // Says what the last command changed in the points: the chart's accessible value becomes
-    // that sentence, and the announcer says it.
-    void Announce();
     void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateReadout();
     // The readout's one tool, as the tooltip knows it.
@@ -106,7 +106,6 @@ private:
     std::wstring readoutText_;
     bool trackingLeave_ = false; // WM_MOUSELEAVE asked for and not come yet
     std::wstring announcement_; // what was said last of a change to the points
-    bool announcementDue_ = false;
     std::unique_ptr<TWin32Announcer> announcer_; // a child window, gone before this one
 };
 

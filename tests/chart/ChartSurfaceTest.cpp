@@ -34,7 +34,14 @@ public:
         ++readoutHides;
         if (alsoHide) alsoHide();
     }
-    void ContentChanged() override { ++contentChanges; }
+    bool CallWhenIdle() override {
+        ++idleCalls;
+        events.push_back("idle call");
+        idlePending = idleCallsWork;
+        return idleCallsWork;
+    }
+    void DescriptionChanged() override { events.push_back("description changed"); }
+    void Announce(const rtl::AnsiString& text) override { events.push_back("say " + text.ToUtf8()); }
     void ShowMenu(TPointF position) override { menusAt.push_back(position); }
     bool CopyPicture() override {
         ++pictures;
@@ -50,7 +57,10 @@ public:
     std::vector<int> timers;
     bool timersWork = true;
     int readoutHides = 0;
-    int contentChanges = 0;
+    int idleCalls = 0;
+    bool idleCallsWork = true;
+    bool idlePending = false; // an idle call posted and not run yet
+    std::vector<std::string> events; // what the host was asked, in order
     std::function<void()> alsoHide;
     std::vector<TPointF> menusAt;
     int pictures = 0;
@@ -96,6 +106,12 @@ struct TScreenFixture {
     void PaintAndShow() {
         screen.Paint(canvas);
         screen.Shown();
+    }
+    // The event loop is idle again: the idle call posted, if any, runs.
+    void RunIdle() {
+        if (!host.idlePending) return;
+        host.idlePending = false;
+        screen.AnnouncementDue();
     }
     TPointF At(double fx, double fy) { return gestures::At(screen.Layout(), {fx, fy}); }
     TPointF Centre(std::size_t series, double x, double y) {
@@ -383,8 +399,8 @@ TEST(ChartSurface, AnnouncesWhatACommandChangedInThePoints) {
             s.screen.SetUserSettings({{'.', '\0'}, {}, language});
             s.series2.AddXY(1, 1);
             s.PaintAndShow();
-            (void)s.screen.TakeAnnouncement(); // what was there before the command has been told
-            const int changesBefore = s.host.contentChanges;
+            s.RunIdle(); // what was there before the command has been told
+            const int changesBefore = s.host.idleCalls;
             c.command(s);
             const std::optional<rtl::AnsiString> said = s.screen.TakeAnnouncement();
             const char* expected = language == rtl::TLanguage::English ? c.said : c.russian;
@@ -393,11 +409,78 @@ TEST(ChartSurface, AnnouncesWhatACommandChangedInThePoints) {
             } else {
                 ASSERT_TRUE(said);
                 EXPECT_EQ(said->ToUtf8(), expected);
-                EXPECT_GT(s.host.contentChanges, changesBefore);
+                EXPECT_GT(s.host.idleCalls, changesBefore);
             }
             EXPECT_FALSE(s.screen.TakeAnnouncement()) << "told once";
         }
     }
+}
+
+// A command's changes are told together once the event loop is idle again: one idle call
+// however many changes the command made, then the description's change, then one sentence (none
+// when the points did not change), and nothing at all for a command that changed nothing.
+TEST(ChartSurface, GathersACommandsChangesIntoOneAnnouncementOnceIdle) {
+    using Events = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::function<void(TScreenFixture&)> command;
+        Events told; // what the host is asked, through the idle call's end
+    } cases[] = {
+        {"two series changed",
+         [](TScreenFixture& s) {
+             s.series1.AddXY(2, 3);
+             s.series2.AddXY(4, 5);
+         },
+         {"idle call", "description changed",
+          "say Series1: 1 point, X from 2 to 2, Y from 3 to 3. Series2: 2 points, X from 1 to 4, Y from 1 to 5"}},
+        {"a loop of points",
+         [](TScreenFixture& s) {
+             for (int i = 1; i <= 4; ++i) s.series1.AddXY(i, 2 * i);
+         },
+         {"idle call", "description changed", "say Series1: 4 points, X from 1 to 4, Y from 2 to 8"}},
+        {"a series cleared and filled again",
+         [](TScreenFixture& s) {
+             s.series2.Clear();
+             s.series2.AddXY(7, 8);
+         },
+         {"idle call", "description changed", "say Series2: point 7; 8"}},
+        {"a repaint without a change to the points", [](TScreenFixture& s) { s.chart.RequestRepaint(); },
+         {"idle call", "description changed"}},
+        {"a pointer gesture", [](TScreenFixture& s) { s.screen.Wheel(1, s.At(0.5, 0.5)); }, {}},
+        {"nothing", [](TScreenFixture&) {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScreenFixture s;
+        s.series2.AddXY(1, 1);
+        s.PaintAndShow();
+        s.RunIdle();
+        s.host.events.clear();
+        c.command(s);
+        s.RunIdle();
+        EXPECT_EQ(s.host.events, c.told);
+        s.host.events.clear();
+        s.RunIdle();
+        EXPECT_EQ(s.host.events, Events{}) << "told once";
+    }
+
+    // The next command is told again; an idle call the host could not post is asked for again at
+    // the next change.
+    TScreenFixture s;
+    s.series1.AddXY(1, 1);
+    s.RunIdle();
+    s.series1.AddXY(2, 2);
+    s.RunIdle();
+    EXPECT_EQ(s.host.events, (Events{"idle call", "description changed", "say Series1: point 1; 1", "idle call",
+                                      "description changed", "say Series1: point 2; 2"}));
+    s.host.events.clear();
+    s.host.idleCallsWork = false;
+    s.series1.AddXY(3, 3);
+    s.host.idleCallsWork = true;
+    s.series1.AddXY(4, 4);
+    s.RunIdle();
+    EXPECT_EQ(s.host.events, (Events{"idle call", "idle call", "description changed",
+                                      "say Series1: 4 points, X from 1 to 4, Y from 1 to 4"}));
 }
 
 // The chart's name and description as assistive technology reads them, in the screen's language

@@ -70,8 +70,16 @@ void TChartSurface::ChartChanged(TChart&) {
     Stale();
     // The point it describes may be gone, or have moved under the pointer.
     HideReadout();
-    host_.ContentChanged();
+    // Told once the command is over, which may change several series one at a time (and add a
+    // loop of points one at a time): the new description, then what the command did.
+    if (!announcementDue_) announcementDue_ = host_.CallWhenIdle();
     host_.Invalidate();
+}
+
+void TChartSurface::AnnouncementDue() {
+    announcementDue_ = false;
+    host_.DescriptionChanged();
+    if (const std::optional<rtl::AnsiString> text = TakeAnnouncement()) host_.Announce(*text);
 }
 
 rtl::AnsiString TChartSurface::AccessibleName() const { return ChartAccessibleName(chart_, settings_.Language); }

@@ -26,10 +26,13 @@ public:
     virtual int FrameMilliseconds() const = 0;
     // Take down the readout if it shows.
     virtual void HideReadout() = 0;
-    // The chart's points or series changed: what assistive technology reads of it is new. Once
-    // the command that changed them is over (the event loop is idle again), the backend asks
-    // TChartSurface::TakeAnnouncement what to tell the user and says it without moving the focus.
-    virtual void ContentChanged() = 0;
+    // Call TChartSurface::AnnouncementDue once the event loop is idle again (the command now
+    // running is over). False when the call could not be posted.
+    virtual bool CallWhenIdle() = 0;
+    // What assistive technology reads of the chart (its description, its items) is new: tell it.
+    virtual void DescriptionChanged() = 0;
+    // Say text (what a command changed in the points) to the user without moving the focus.
+    virtual void Announce(const rtl::AnsiString& text) = 0;
     // Open the system's context menu at position (logical units of the chart's window) with the
     // items TChartSurface::MenuItems gives when it opens, and hand the item chosen to
     // TChartSurface::Choose (nothing when the menu is closed otherwise). The backend may open it
@@ -59,6 +62,7 @@ protected:
 // within the drag threshold anywhere over the chart opens it (a right drag pans and opens none),
 // and what each item offers and does.
 //
+// It gathers what a command changed into one announcement once the event loop is idle again.
 // A backend translates its window system's events into these calls, gives the text metrics
 // that its canvas measures with, paints with Paint and blits what it painted, and draws the drag
 // rectangle with the strokes of DragStrokes. It becomes the chart's one change listener; the
@@ -148,6 +152,10 @@ public:
     std::optional<rtl::AnsiString> TakeAnnouncement() {
         return announcement_.Take(chart_, settings_.Format.DecimalSeparator, settings_.Language);
     }
+    // The idle call asked of the host (CallWhenIdle) has come: the command that changed the
+    // chart is over. The host is told that the description changed, then says what the command
+    // changed in the points, if anything.
+    void AnnouncementDue();
     // The backend's readout went away by itself (its time ran out, the pointer left the window).
     void ReadoutGone() { readout_.reset(); }
 
@@ -185,6 +193,7 @@ private:
 
     std::optional<TPointHit> readout_;
     TChartAnnouncement announcement_;
+    bool announcementDue_ = false; // the idle call is posted and has not come yet
     // Where the right button went down over the chart while it has not moved beyond the drag
     // threshold: its release there opens the menu.
     std::optional<TPointF> menuPress_;
