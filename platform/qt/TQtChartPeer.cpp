@@ -14,8 +14,8 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <exception>
 #include <functional>
+#include <optional>
 
 #include "QtAccessibility.h"
 #include "QtColor.h"
@@ -59,6 +59,46 @@ bool PutOnClipboard(const std::function<QMimeData*()>& make) {
     return false;
 }
 
+// One paint of the widget, or of its image alone: the image kept between paints at the widget's
+// size in device pixels, painted through a canvas on it and drawn onto the widget, the drag
+// rectangle's strokes over it.
+class TWidgetPaint final : public chart::TChartWindowPaint {
+public:
+    TWidgetPaint(QWidget& widget, QImage& image, const TQtTextMetrics& metrics, double ratio)
+        : widget_(widget), image_(image), metrics_(metrics), ratio_(ratio) {}
+
+    TImage PrepareImage() override {
+        const QSize deviceSize(static_cast<int>(std::ceil(widget_.width() * ratio_)),
+                               static_cast<int>(std::ceil(widget_.height() * ratio_)));
+        if (image_.size() == deviceSize && image_.devicePixelRatio() == ratio_) return TImage::Kept;
+        image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio_);
+        return TImage::New;
+    }
+    void PaintImage(const std::function<void(chart::TChartCanvas&)>& paint) override {
+        QPainter painter(&image_);
+        TQtCanvas canvas(painter, ratio_, metrics_);
+        paint(canvas);
+    }
+    void Blit() override {
+        screen_.emplace(&widget_);
+        screen_->drawImage(QPointF(0, 0), image_);
+    }
+    void Stroke(const chart::TDragStroke& stroke) override {
+        if (!screen_) return;
+        screen_->setPen(QPen(ToQColor(stroke.Color), 1, stroke.Dashed ? Qt::DashLine : Qt::SolidLine));
+        screen_->setBrush(Qt::NoBrush);
+        screen_->drawRect(QRectOf(stroke.Rect));
+    }
+
+private:
+    QWidget& widget_;
+    QImage& image_;
+    const TQtTextMetrics& metrics_;
+    double ratio_;
+    std::optional<QPainter> screen_; // the widget's painter, from the blit on
+};
+
 } // namespace
 
 TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
@@ -97,44 +137,15 @@ void TQtChartPeer::Render(QPainter& painter, QSizeF size, double pixelRatio) {
     surface_.ImageLost();
 }
 
-void TQtChartPeer::PaintImage(double ratio) {
-    const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
-    const bool fresh = image_.size() != deviceSize || image_.devicePixelRatio() != ratio;
-    if (fresh) {
-        image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(ratio);
-    }
-    if (!fresh && surface_.ImageCurrent()) return;
-    QPainter painter(&image_);
-    TQtCanvas canvas(painter, ratio, metrics_);
-    surface_.Paint(canvas);
-}
-
 void TQtChartPeer::paintEvent(QPaintEvent*) {
     application::ExceptionBarrier([&] {
         // Read at every paint: the widget may have moved to a screen with another scale.
         const double ratio = devicePixelRatioF();
-        surface_.SetGeometry(width(), height(), ratio);
         // The user's settings as the application last read them (it reads them again when the
         // desktop announces a change).
         surface_.SetUserSettings(chart::CurrentUserSettings());
-        std::exception_ptr failure;
-        try {
-            PaintImage(ratio);
-        } catch (...) {
-            failure = std::current_exception(); // the panel painted instead is shown, then reported
-        }
-        QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), image_);
-        if (const std::optional<chart::TDragRectangle> drag = surface_.DragRectangle()) {
-            for (const chart::TDragStroke& stroke : chart::DragStrokes(*drag)) {
-                painter.setPen(QPen(ToQColor(stroke.Color), 1, stroke.Dashed ? Qt::DashLine : Qt::SolidLine));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(QRectOf(stroke.Rect));
-            }
-        }
-        surface_.Shown();
-        if (failure) std::rethrow_exception(failure);
+        TWidgetPaint paint(*this, image_, metrics_, ratio);
+        surface_.PaintWindow(width(), height(), ratio, paint);
     });
 }
 
@@ -258,9 +269,9 @@ bool TQtChartPeer::CopyPicture() {
     // The image the window shows, painted anew if it no longer holds; the drag rectangle and
     // the readout are drawn over it or beside it, never into it.
     const double ratio = devicePixelRatioF();
-    surface_.SetGeometry(width(), height(), ratio);
     surface_.SetUserSettings(chart::CurrentUserSettings());
-    PaintImage(ratio);
+    TWidgetPaint image(*this, image_, metrics_, ratio);
+    surface_.PrepareImage(width(), height(), ratio, image);
     QImage picture = image_.convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(1); // device pixels: the window's own resolution
     return PutOnClipboard([&] {

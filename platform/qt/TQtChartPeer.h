@@ -78,8 +78,6 @@ private:
     bool CopyText(const rtl::AnsiString& text) override;
     std::string_view LineEnd() const override { return "\n"; }
     void ShowReadout(QHelpEvent& event);
-    // Paints the image anew when the screen says it no longer holds; false when painting failed.
-    void PaintImage(double ratio);
 
     TQtTextMetrics metrics_;
     QElapsedTimer clock_;

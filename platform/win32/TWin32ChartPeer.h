@@ -70,12 +70,8 @@ private:
     // Shows the chart's menu at a client position and hands the item chosen to the screen.
     void OpenMenu(POINT client);
 
+    class TBitmapPaint;
     void Paint();
-    // Paints the bitmap anew when the screen says it no longer holds.
-    void PaintBitmap(HDC like, int width, int height);
-    // The bitmap made the client area's size and painted as the screen shows the chart now
-    // (what painting throws goes on, the plain panel painted); false without a bitmap.
-    bool PrepareBitmap(HDC like, int width, int height);
     void UpdateName();
     // What MSAA clients read: a chart, named by its title, described by a sentence per series,
     // whose value is what the last command changed.

@@ -96,7 +96,11 @@ struct TScreenFixture {
     TFixedTextMetrics metrics;
     TFakeHost host;
     std::int64_t now = 1000;
-    TChartSurface screen{chart, metrics, host, [this] { return now; }};
+    std::vector<std::string>* clockReads = nullptr; // where a read of the clock is noted, if anywhere
+    TChartSurface screen{chart, metrics, host, [this] {
+                             if (clockReads != nullptr) clockReads->push_back("clock read");
+                             return now;
+                         }};
     TRecordingCanvas canvas;
 
     TScreenFixture() {
@@ -525,6 +529,108 @@ TEST(ChartSurface, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {
     f.screen.SetGeometry(300, 200, 1);
     EXPECT_NO_THROW(f.screen.Paint(f.canvas));
     EXPECT_TRUE(f.screen.ImageCurrent());
+}
+
+// A backend's paint reduced to what it is asked, in order, over the recording canvas.
+class TFakeWindowPaint final : public TChartWindowPaint {
+public:
+    explicit TFakeWindowPaint(TRecordingCanvas& canvas) : canvas_(canvas) {}
+    TImage PrepareImage() override {
+        log.push_back("prepare");
+        return image;
+    }
+    void PaintImage(const std::function<void(TChartCanvas&)>& paint) override {
+        log.push_back("paint");
+        paint(canvas_);
+    }
+    void Blit() override { log.push_back("blit"); }
+    void Stroke(const TDragStroke& stroke) override { log.push_back(stroke.Dashed ? "dashes" : "line"); }
+
+    TImage image = TImage::Kept;
+    std::vector<std::string> log;
+
+private:
+    TRecordingCanvas& canvas_;
+};
+
+// Each paint of the window in turn: the image painted only when it no longer shows the chart,
+// put on the window, the drag rectangle over it, the frame counted from then (the clock read),
+// and a failure thrown only after the window shows the plain panel it left.
+TEST(ChartSurface, PaintsTheWindowInOrderAndShowsAFailedPaintBeforeReportingIt) {
+    using Log = std::vector<std::string>;
+    using TImage = TChartWindowPaint::TImage;
+    TScreenFixture f;
+    gestures::Fill(f.chart);
+    TFakeWindowPaint window(f.canvas);
+    f.clockReads = &window.log;
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        TImage image;
+        Log log;
+        bool throws;
+    } paints[] = {
+        {"the first, on a new image", [] {}, TImage::New, {"prepare", "paint", "blit", "clock read"}, false},
+        {"nothing changed", [] {}, TImage::Kept, {"prepare", "blit", "clock read"}, false},
+        {"the image made anew", [] {}, TImage::New, {"prepare", "paint", "blit", "clock read"}, false},
+        {"a zoom dragged over the kept image",
+         [&] {
+             f.screen.Press(TPointerButton::Left, f.At(0.2, 0.2));
+             f.screen.Move(f.At(0.6, 0.6));
+         },
+         TImage::Kept, {"prepare", "blit", "line", "dashes", "clock read"}, false},
+        {"the zoom released", [&] { f.screen.Release(TPointerButton::Left, f.At(0.6, 0.6)); }, TImage::Kept,
+         {"prepare", "paint", "blit", "clock read"}, false},
+        {"no image to be had", [&] { f.series1.AddXY(5, 5); }, TImage::Missing, {"prepare"}, false},
+        {"a failing paint, with a drag",
+         [&] {
+             f.canvas.fails = true;
+             f.screen.Press(TPointerButton::Left, f.At(0.3, 0.3));
+             f.screen.Move(f.At(0.7, 0.7));
+         },
+         TImage::Kept, {"prepare", "paint", "blit", "line", "dashes", "clock read"}, true},
+        {"after it, the plain panel", [&] { f.screen.CancelDrag(); }, TImage::Kept,
+         {"prepare", "paint", "blit", "clock read"}, false},
+        {"the chart changed: tried again", [&] { f.series2.AddXY(6, 6); }, TImage::Kept,
+         {"prepare", "paint", "blit", "clock read"}, true},
+        {"painting works again after a change",
+         [&] {
+             f.canvas.fails = false;
+             f.series2.AddXY(7, 7);
+         },
+         TImage::Kept, {"prepare", "paint", "blit", "clock read"}, false},
+        {"and the image is kept again", [] {}, TImage::Kept, {"prepare", "blit", "clock read"}, false},
+    };
+    for (const auto& p : paints) {
+        SCOPED_TRACE(p.name);
+        p.before();
+        window.log.clear();
+        window.image = p.image;
+        bool threw = false;
+        try {
+            f.screen.PaintWindow(400, 250, 1, window);
+        } catch (const std::runtime_error&) {
+            threw = true;
+        }
+        EXPECT_EQ(window.log, p.log);
+        EXPECT_EQ(threw, p.throws);
+    }
+    f.clockReads = nullptr;
+
+    // The image alone (a copy of the picture): painted as the window would show it, neither
+    // blitted nor counted as a frame shown; what painting throws goes on.
+    window.log.clear();
+    f.series1.AddXY(8, 8);
+    window.image = TImage::Kept;
+    EXPECT_TRUE(f.screen.PrepareImage(400, 250, 1, window));
+    EXPECT_EQ(window.log, (Log{"prepare", "paint"}));
+    EXPECT_TRUE(f.screen.ImageCurrent());
+    window.image = TImage::Missing;
+    EXPECT_FALSE(f.screen.PrepareImage(400, 250, 1, window));
+    f.canvas.fails = true;
+    f.series1.AddXY(9, 9);
+    window.image = TImage::Kept;
+    EXPECT_THROW(f.screen.PrepareImage(400, 250, 1, window), std::runtime_error);
 }
 
 // The menu opens at the release of a right press that stayed within the drag threshold, anywhere

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "chart/layout/TChartPainter.h"
@@ -115,6 +116,32 @@ void TChartSurface::Paint(TChartCanvas& canvas) {
         PaintPanel(width_, height_, settings_.Colors, canvas);
         throw;
     }
+}
+
+bool TChartSurface::PrepareImage(double width, double height, double pixelRatio, TChartWindowPaint& image) {
+    SetGeometry(width, height, pixelRatio);
+    switch (image.PrepareImage()) {
+    case TChartWindowPaint::TImage::Missing: return false;
+    case TChartWindowPaint::TImage::New: imageCurrent_ = false; break;
+    case TChartWindowPaint::TImage::Kept: break;
+    }
+    if (!ImageCurrent()) image.PaintImage([this](TChartCanvas& canvas) { Paint(canvas); });
+    return true;
+}
+
+void TChartSurface::PaintWindow(double width, double height, double pixelRatio, TChartWindowPaint& window) {
+    std::exception_ptr failure;
+    try {
+        if (!PrepareImage(width, height, pixelRatio, window)) return;
+    } catch (...) {
+        failure = std::current_exception(); // the panel painted instead is shown, then reported
+    }
+    window.Blit();
+    if (const std::optional<TDragRectangle> drag = DragRectangle()) {
+        for (const TDragStroke& stroke : DragStrokes(*drag)) window.Stroke(stroke);
+    }
+    Shown();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TChartSurface::Shown() { lastShown_ = clock_(); }
