@@ -2,16 +2,16 @@
 
 #include <QPainter>
 
-#include "TQtCanvas.h"
 #include "chart/layout/TChartPainter.h"
+#include "qt/TQtCanvas.h"
 
-namespace qt {
+namespace bench {
 
 void TChartRenderer::Render(QPainter& painter, const chart::TChart& chart, QSizeF size, double pixelRatio,
                             const chart::TUserSettings& settings) {
-    TQtCanvas canvas(painter, pixelRatio);
+    qt::TQtCanvas canvas(painter, pixelRatio);
     chart::LayoutChart(chart, size.width(), size.height(), pixelRatio, canvas, settings, layout_);
     chart::PaintChart(layout_, canvas);
 }
 
-} // namespace qt
+} // namespace bench
