@@ -1,7 +1,7 @@
 #pragma once
 
 // The chart the paint benchmarks draw: Form1's chart (marks hidden) with two series of points,
-// and the image it is painted into through the renderer the chart widget paints with.
+// and the image it is painted into through the steps the chart's window paints with.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@
 
 #include "chart/model/TChart.h"
 #include "chart/model/TPointSeries.h"
-#include "qt/TChartRenderer.h"
+#include "TChartRenderer.h"
 
 namespace bench {
 
@@ -94,7 +94,7 @@ struct TBenchChart {
 struct TBenchImage {
     double ratio;
     QImage image;
-    qt::TChartRenderer renderer;
+    TChartRenderer renderer;
 
     explicit TBenchImage(double pixelRatio)
         : ratio(pixelRatio),

@@ -1,5 +1,5 @@
 // Layout and paint of Form1's chart (marks hidden) with many points into a 400x250 image at
-// pixel ratios 1 and 2, through the renderer the chart widget paints with. Points: X ascending
+// pixel ratios 1 and 2, through the steps the chart widget paints with. Points: X ascending
 // 0..n-1, Y scattered pseudo-randomly over 0..1000, half in each series, all labelled as the
 // commands label them. Views: the whole range, and the bottom axis set by hand to 1 % of it.
 // Also the data production meets (LayoutAndPaintData): a different label and colour at every
@@ -154,7 +154,7 @@ void HeapPerPoint(benchmark::State& state, TXOrder order, TData data) {
         bytesPerPoint = static_cast<double>(HeapInUse() - before) / static_cast<double>(points);
         state.PauseTiming();
         bench.reset();
-        image.renderer = qt::TChartRenderer();
+        image.renderer = TChartRenderer();
         state.ResumeTiming();
     }
     state.counters["bytes_per_point"] = bytesPerPoint;

@@ -18,8 +18,8 @@
 
 #include "G1.h"
 #include "reader/CreateForm.h"
-#include "qt/TChartRenderer.h"
 #include "qt/TQtBackendScope.h"
+#include "qt/TQtChartPeer.h"
 #include "rtl/Exception.h"
 
 namespace {
@@ -38,13 +38,15 @@ struct TPlatform {
     qt::TQtBackendScope backend;
 };
 
-void PaintChart(const chart::TChart& chart) {
+// The chart painted by its window's own peer, as the window paints it, into an image.
+void PaintChart(chart::TChart& chart) {
+    auto* peer = dynamic_cast<qt::TQtChartPeer*>(chart.Peer());
+    if (peer == nullptr) __builtin_trap(); // the window made every control's peer
     const int width = std::clamp(chart.Width(), 1, MaxPaintedSide);
     const int height = std::clamp(chart.Height(), 1, MaxPaintedSide);
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    qt::TChartRenderer renderer;
-    renderer.Render(painter, chart, QSizeF(width, height), 1.0);
+    peer->Render(painter, QSizeF(width, height), 1.0);
 }
 
 } // namespace

@@ -20,10 +20,27 @@ bool IsWhole(double value) { return std::fabs(value - std::round(value)) < 1e-9;
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio)
     : painter_(painter), pixelRatio_(pixelRatio), ownMetrics_(std::in_place),
-      metrics_(&*ownMetrics_) {}
+      metrics_(&*ownMetrics_) {
+    SetRenderHints();
+}
 
 TQtCanvas::TQtCanvas(QPainter& painter, double pixelRatio, const TQtTextMetrics& metrics)
-    : painter_(painter), pixelRatio_(pixelRatio), metrics_(&metrics) {}
+    : painter_(painter), pixelRatio_(pixelRatio), metrics_(&metrics) {
+    SetRenderHints();
+}
+
+TQtCanvas::~TQtCanvas() {
+    if (saved_) painter_.restore();
+}
+
+void TQtCanvas::SetRenderHints() {
+    // A painter on no device only measures (its hints would be refused with a warning).
+    if (!painter_.isActive()) return;
+    painter_.save();
+    saved_ = true;
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
 
 double TQtCanvas::TextWidth(const rtl::AnsiString& text, chart::TFontRole role) const {
     return metrics_->TextWidth(text, role);

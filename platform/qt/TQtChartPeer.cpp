@@ -14,14 +14,13 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <exception>
 #include <functional>
+#include <optional>
 
 #include "QtAccessibility.h"
 #include "QtColor.h"
 #include "QtText.h"
 #include "TQtCanvas.h"
-#include "chart/layout/TSeriesText.h"
 #include "application/ExceptionBarrier.h"
 #include "rtl/FormatSettings.h"
 
@@ -60,6 +59,46 @@ bool PutOnClipboard(const std::function<QMimeData*()>& make) {
     return false;
 }
 
+// One paint of the widget, or of its image alone: the image kept between paints at the widget's
+// size in device pixels, painted through a canvas on it and drawn onto the widget, the drag
+// rectangle's strokes over it.
+class TWidgetPaint final : public chart::TChartWindowPaint {
+public:
+    TWidgetPaint(QWidget& widget, QImage& image, const TQtTextMetrics& metrics, double ratio)
+        : widget_(widget), image_(image), metrics_(metrics), ratio_(ratio) {}
+
+    TImage PrepareImage() override {
+        const QSize deviceSize(static_cast<int>(std::ceil(widget_.width() * ratio_)),
+                               static_cast<int>(std::ceil(widget_.height() * ratio_)));
+        if (image_.size() == deviceSize && image_.devicePixelRatio() == ratio_) return TImage::Kept;
+        image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio_);
+        return TImage::New;
+    }
+    void PaintImage(const std::function<void(chart::TChartCanvas&)>& paint) override {
+        QPainter painter(&image_);
+        TQtCanvas canvas(painter, ratio_, metrics_);
+        paint(canvas);
+    }
+    void Blit() override {
+        screen_.emplace(&widget_);
+        screen_->drawImage(QPointF(0, 0), image_);
+    }
+    void Stroke(const chart::TDragStroke& stroke) override {
+        if (!screen_) return;
+        screen_->setPen(QPen(ToQColor(stroke.Color), 1, stroke.Dashed ? Qt::DashLine : Qt::SolidLine));
+        screen_->setBrush(Qt::NoBrush);
+        screen_->drawRect(QRectOf(stroke.Rect));
+    }
+
+private:
+    QWidget& widget_;
+    QImage& image_;
+    const TQtTextMetrics& metrics_;
+    double ratio_;
+    std::optional<QPainter> screen_; // the widget's painter, from the blit on
+};
+
 } // namespace
 
 TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
@@ -79,14 +118,9 @@ TQtChartPeer::TQtChartPeer(chart::TChart& chart, QWidget* parent)
 
 TQtChartPeer::~TQtChartPeer() = default;
 
-QString TQtChartPeer::AccessibleName() const {
-    return ToQString(chart::ChartAccessibleName(Chart(), surface_.Language()));
-}
+QString TQtChartPeer::AccessibleName() const { return ToQString(surface_.AccessibleName()); }
 
-QString TQtChartPeer::AccessibleDescription() const {
-    return ToQString(
-        chart::ChartAccessibleDescription(Chart(), surface_.NumberFormat().DecimalSeparator, surface_.Language()));
-}
+QString TQtChartPeer::AccessibleDescription() const { return ToQString(surface_.AccessibleDescription()); }
 
 std::vector<chart::TScreenReaderItem> TQtChartPeer::ReadingItems(std::size_t pointsPerSeries) const {
     surface_.SetGeometry(width(), height(), devicePixelRatioF());
@@ -94,56 +128,20 @@ std::vector<chart::TScreenReaderItem> TQtChartPeer::ReadingItems(std::size_t poi
 }
 
 void TQtChartPeer::Render(QPainter& painter, QSizeF size, double pixelRatio) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
     surface_.SetGeometry(size.width(), size.height(), pixelRatio);
     {
         TQtCanvas canvas(painter, pixelRatio, metrics_);
         surface_.Paint(canvas);
     }
     surface_.ImageLost();
-    painter.restore();
-}
-
-void TQtChartPeer::PaintImage(double ratio) {
-    const QSize deviceSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
-    const bool fresh = image_.size() != deviceSize || image_.devicePixelRatio() != ratio;
-    if (fresh) {
-        image_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(ratio);
-    }
-    if (!fresh && surface_.ImageCurrent()) return;
-    QPainter painter(&image_);
-    // Edges lie on device pixels already; antialiasing would only blur them.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    TQtCanvas canvas(painter, ratio, metrics_);
-    surface_.Paint(canvas);
 }
 
 void TQtChartPeer::paintEvent(QPaintEvent*) {
     application::ExceptionBarrier([&] {
         // Read at every paint: the widget may have moved to a screen with another scale.
         const double ratio = devicePixelRatioF();
-        surface_.SetGeometry(width(), height(), ratio);
-        std::exception_ptr failure;
-        try {
-            PaintImage(ratio);
-        } catch (...) {
-            failure = std::current_exception(); // the panel painted instead is shown, then reported
-        }
-        QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), image_);
-        if (const std::optional<chart::TDragRectangle> drag = surface_.DragRectangle()) {
-            for (const chart::TDragStroke& stroke : chart::DragStrokes(*drag)) {
-                painter.setPen(QPen(ToQColor(stroke.Color), 1, stroke.Dashed ? Qt::DashLine : Qt::SolidLine));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(QRectOf(stroke.Rect));
-            }
-        }
-        surface_.Shown();
-        if (failure) std::rethrow_exception(failure);
+        TWidgetPaint paint(*this, image_, metrics_, ratio);
+        surface_.PaintWindow(width(), height(), ratio, paint);
     });
 }
 
@@ -254,8 +252,8 @@ bool TQtChartPeer::CopyPicture() {
     // The image the window shows, painted anew if it no longer holds; the drag rectangle and
     // the readout are drawn over it or beside it, never into it.
     const double ratio = devicePixelRatioF();
-    surface_.SetGeometry(width(), height(), ratio);
-    PaintImage(ratio);
+    TWidgetPaint image(*this, image_, metrics_, ratio);
+    surface_.PrepareImage(width(), height(), ratio, image);
     QImage picture = image_.convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(1); // device pixels: the window's own resolution
     return PutOnClipboard([&] {
@@ -274,21 +272,21 @@ bool TQtChartPeer::CopyText(const rtl::AnsiString& text) {
     });
 }
 
-void TQtChartPeer::ContentChanged() {
-    if (announcementDue_) return;
-    announcementDue_ = true;
-    // Once after the command, which may change several series one at a time (and a loop of
-    // points one at a time): the new description, then what the command did.
+bool TQtChartPeer::CallWhenIdle() {
     QTimer::singleShot(0, this, [this] {
         application::ExceptionBarrier([&] {
-            announcementDue_ = false;
-            if (QAccessible::isActive()) {
-                QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&changed);
-            }
-            if (const std::optional<rtl::AnsiString> text = surface_.TakeAnnouncement()) announcer_.Announce(ToQString(*text));
+            surface_.AnnouncementDue();
         });
     });
+    return true;
 }
+
+void TQtChartPeer::DescriptionChanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TQtChartPeer::Announce(const rtl::AnsiString& text) { announcer_.Announce(ToQString(text)); }
 
 } // namespace qt

@@ -75,14 +75,14 @@ private:
     bool StartFrameTimer(int milliseconds) override;
     int FrameMilliseconds() const override;
     void HideReadout() override;
-    void ContentChanged() override;
+    bool CallWhenIdle() override;
+    void DescriptionChanged() override;
+    void Announce(const rtl::AnsiString& text) override;
     void ShowMenu(chart::TPointF position) override;
     bool CopyPicture() override;
     bool CopyText(const rtl::AnsiString& text) override;
     std::string_view LineEnd() const override { return "\n"; }
     void ShowReadout(QHelpEvent& event);
-    // Paints the image anew when the screen says it no longer holds; false when painting failed.
-    void PaintImage(double ratio);
 
     TQtTextMetrics metrics_;
     QElapsedTimer clock_;
@@ -91,7 +91,6 @@ private:
     QImage image_;
     QTimer frameTimer_;
     TQtAnnouncer announcer_{this};
-    bool announcementDue_ = false;
     QPointer<QMenu> menu_;
 };
 

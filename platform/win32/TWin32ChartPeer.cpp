@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,7 +16,6 @@
 #include "Win32Clipboard.h"
 #include "chart/layout/TChartPainter.h"
 #include "chart/screen/TPointReadout.h"
-#include "chart/layout/TSeriesText.h"
 #include "rtl/FormatSettings.h"
 
 namespace win32 {
@@ -124,7 +123,7 @@ void TWin32ChartPeer::CreateReadout() {
     SendMessageW(readout_, TTM_SETMAXTIPWIDTH, 0, 1000);
 }
 
-void TWin32ChartPeer::UpdateName() { SetWindowTextW(Handle(), AccessibleName().c_str()); }
+void TWin32ChartPeer::UpdateName() { SetWindowTextW(Handle(), WideFromAnsi(surface_.AccessibleName()).c_str()); }
 
 chart::TPointF TWin32ChartPeer::Logical(POINT client) const {
     return {client.x / ratio_, client.y / ratio_};
@@ -191,26 +190,14 @@ void TWin32ChartPeer::TrackLeave() {
     trackingLeave_ = TrackMouseEvent(&track) != FALSE;
 }
 
-std::wstring TWin32ChartPeer::AccessibleName() const {
-    return WideFromAnsi(chart::ChartAccessibleName(surface_.Chart(), surface_.Language()));
-}
+bool TWin32ChartPeer::CallWhenIdle() { return PostMessageW(Handle(), AnnounceMessage, 0, 0) != FALSE; }
 
-std::wstring TWin32ChartPeer::AccessibleDescription() const {
-    return WideFromAnsi(chart::ChartAccessibleDescription(surface_.Chart(), surface_.NumberFormat().DecimalSeparator,
-                                                          surface_.Language()));
-}
+// MSAA clients read the description when they ask for it; the chart raises no event of its own
+// for it (the value change of Announce tells them the points changed).
+void TWin32ChartPeer::DescriptionChanged() {}
 
-void TWin32ChartPeer::ContentChanged() {
-    if (announcementDue_) return;
-    // After the command, which may change several series one at a time.
-    announcementDue_ = PostMessageW(Handle(), AnnounceMessage, 0, 0) != FALSE;
-}
-
-void TWin32ChartPeer::Announce() {
-    announcementDue_ = false;
-    const std::optional<rtl::AnsiString> text = surface_.TakeAnnouncement();
-    if (!text) return;
-    announcement_ = WideFromAnsi(*text);
+void TWin32ChartPeer::Announce(const rtl::AnsiString& text) {
+    announcement_ = WideFromAnsi(text);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
     announcer_->Say(announcement_);
 }
@@ -219,8 +206,8 @@ LONG TWin32ChartPeer::AccessibleRole() const { return ROLE_SYSTEM_CHART; }
 
 bool TWin32ChartPeer::AccessibleText(TAccessibleText kind, std::wstring& text) const {
     switch (kind) {
-    case TAccessibleText::Name: text = AccessibleName(); break;
-    case TAccessibleText::Description: text = AccessibleDescription(); break;
+    case TAccessibleText::Name: text = WideFromAnsi(surface_.AccessibleName()); break;
+    case TAccessibleText::Description: text = WideFromAnsi(surface_.AccessibleDescription()); break;
     case TAccessibleText::Value: text = announcement_; break;
     }
     return true;
@@ -255,7 +242,7 @@ bool TWin32ChartPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         result = AnswerAccessibleObject(Handle(), wParam, lParam);
         return result != 0;
     case AnnounceMessage:
-        Announce();
+        surface_.AnnouncementDue();
         result = 0;
         return true;
     case MenuMessage:
@@ -330,6 +317,25 @@ void TWin32ChartPeer::Pointer(UINT message, WPARAM wParam, LPARAM lParam) {
 
 namespace {
 
+// A popup menu of its own, destroyed with it.
+class TPopupMenu {
+public:
+    TPopupMenu() : menu_(CreatePopupMenu()) {}
+    ~TPopupMenu() {
+        if (menu_ != nullptr) DestroyMenu(menu_);
+    }
+    TPopupMenu(const TPopupMenu&) = delete;
+    TPopupMenu& operator=(const TPopupMenu&) = delete;
+    HMENU Get() const { return menu_; }
+
+private:
+    HMENU menu_;
+};
+
+} // namespace
+
+namespace {
+
 // BeginPaint's pair: the paint ends however painting ends, or the window would be asked to
 // paint again and again.
 class TPaintScope {
@@ -366,46 +372,83 @@ private:
     HGDIOBJ saved_ = nullptr;
 };
 
-// The drag rectangle's strokes, each a one-pixel outline (dashes with their gaps left as they are).
-void DrawDragRectangle(HDC dc, const chart::TDragRectangle& drag, double ratio) {
+// One stroke of the drag rectangle, a one-pixel outline (dashes with their gaps left as they are).
+void DrawDragStroke(HDC dc, const chart::TDragStroke& stroke, double ratio) {
     const auto edge = [&](double value) { return static_cast<int>(std::lround(std::clamp(value * ratio, -1e6, 1e6))); };
     const int width = std::max(1, static_cast<int>(std::lround(ratio)));
+    const TGdiObject<HPEN> pen(CreatePen(stroke.Dashed ? PS_DASH : PS_SOLID, stroke.Dashed ? 1 : width,
+                                         RGB(chart::RedOf(stroke.Color), chart::GreenOf(stroke.Color),
+                                             chart::BlueOf(stroke.Color))));
+    if (pen.Get() == nullptr) return;
     const int saved = SaveDC(dc);
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     SetBkMode(dc, TRANSPARENT);
-    for (const chart::TDragStroke& stroke : chart::DragStrokes(drag)) {
-        const TGdiObject<HPEN> pen(CreatePen(stroke.Dashed ? PS_DASH : PS_SOLID, stroke.Dashed ? 1 : width,
-                                             RGB(chart::RedOf(stroke.Color), chart::GreenOf(stroke.Color),
-                                                 chart::BlueOf(stroke.Color))));
-        if (pen.Get() == nullptr) continue;
-        SelectObject(dc, pen.Get());
-        Rectangle(dc, edge(stroke.Rect.Left), edge(stroke.Rect.Top), edge(stroke.Rect.Right) + 1,
-                  edge(stroke.Rect.Bottom) + 1);
-        SelectObject(dc, GetStockObject(BLACK_PEN)); // the pen is deleted while not selected
-    }
+    SelectObject(dc, pen.Get());
+    Rectangle(dc, edge(stroke.Rect.Left), edge(stroke.Rect.Top), edge(stroke.Rect.Right) + 1,
+              edge(stroke.Rect.Bottom) + 1);
+    SelectObject(dc, GetStockObject(BLACK_PEN)); // the pen is deleted while not selected
     RestoreDC(dc, saved);
 }
 
 } // namespace
 
-namespace {
-
-// A popup menu of its own, destroyed with it.
-class TPopupMenu {
+// One paint of the chart's window, or of its bitmap alone: the DIB section kept between paints at
+// the client area's size, painted through a canvas on a memory device context like the screen's
+// and on its pixels, put on the screen by one BitBlt, the drag rectangle's strokes over it.
+class TWin32ChartPeer::TBitmapPaint final : public chart::TChartWindowPaint {
 public:
-    TPopupMenu() : menu_(CreatePopupMenu()) {}
-    ~TPopupMenu() {
-        if (menu_ != nullptr) DestroyMenu(menu_);
+    TBitmapPaint(TWin32ChartPeer& peer, HDC screen, int width, int height)
+        : peer_(peer), screen_(screen), width_(width), height_(height) {}
+
+    TImage PrepareImage() override {
+        if (peer_.bitmap_.Get() != nullptr && width_ == peer_.bitmapWidth_ && height_ == peer_.bitmapHeight_) {
+            return TImage::Kept;
+        }
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width_;
+        info.bmiHeader.biHeight = -height_; // top-down: row 0 is the top
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        peer_.bits_ = nullptr;
+        peer_.bitmap_.Reset(CreateDIBSection(screen_, &info, DIB_RGB_COLORS, &peer_.bits_, nullptr, 0));
+        const bool made = peer_.bitmap_.Get() != nullptr;
+        peer_.bitmapWidth_ = made ? width_ : 0;
+        peer_.bitmapHeight_ = made ? height_ : 0;
+        return made ? TImage::New : TImage::Missing;
     }
-    TPopupMenu(const TPopupMenu&) = delete;
-    TPopupMenu& operator=(const TPopupMenu&) = delete;
-    HMENU Get() const { return menu_; }
+    void PaintImage(const std::function<void(chart::TChartCanvas&)>& paint) override {
+        const TMemoryDc memory(screen_, peer_.bitmap_.Get());
+        if (memory.Dc() == nullptr) return;
+        chart::TPixelBuffer pixels;
+        pixels.Pixels = static_cast<std::uint8_t*>(peer_.bits_);
+        pixels.Stride = static_cast<std::ptrdiff_t>(width_) * 4; // 32-bit rows need no padding
+        pixels.Width = width_;
+        pixels.Height = height_;
+        pixels.Format = chart::TPixelFormat::Bgra32;
+        TGdiCanvas canvas(memory.Dc(), peer_.ratio_, pixels);
+        // GDI's batch is flushed before the bitmap's pixels are read or blitted.
+        try {
+            paint(canvas);
+        } catch (...) {
+            GdiFlush();
+            throw;
+        }
+        GdiFlush();
+    }
+    void Blit() override {
+        const TMemoryDc memory(screen_, peer_.bitmap_.Get());
+        if (memory.Dc() != nullptr) BitBlt(screen_, 0, 0, width_, height_, memory.Dc(), 0, 0, SRCCOPY);
+    }
+    void Stroke(const chart::TDragStroke& stroke) override { DrawDragStroke(screen_, stroke, peer_.ratio_); }
 
 private:
-    HMENU menu_;
+    TWin32ChartPeer& peer_;
+    HDC screen_;
+    int width_;
+    int height_;
 };
-
-} // namespace
 
 void TWin32ChartPeer::ShowMenu(chart::TPointF position) {
     const POINT client = {static_cast<LONG>(std::lround(position.X * ratio_)), static_cast<LONG>(std::lround(position.Y * ratio_))};
@@ -435,7 +478,6 @@ bool TWin32ChartPeer::CopyPicture() {
     GetClientRect(Handle(), &client);
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return true; // nothing shows, and nothing to copy
-    surface_.SetGeometry(width / ratio_, height / ratio_, ratio_);
     {
         const HDC screen = GetDC(Handle());
         if (screen == nullptr) return true;
@@ -444,7 +486,8 @@ bool TWin32ChartPeer::CopyPicture() {
             HDC dc;
             ~TRelease() { ReleaseDC(window, dc); }
         } release{Handle(), screen};
-        if (!PrepareBitmap(screen, width, height)) return true;
+        TBitmapPaint image(*this, screen, width, height);
+        if (!surface_.PrepareImage(width / ratio_, height / ratio_, ratio_, image)) return true;
     }
     // A bottom-up 32-bit DIB (the layout every reader of CF_DIB takes; the system makes
     // CF_BITMAP and CF_DIBV5 from it), the unused fourth byte set as opaque for readers that take
@@ -482,45 +525,6 @@ bool TWin32ChartPeer::CopyText(const rtl::AnsiString& text) {
     return PutTextOnClipboard(Handle(), WideFromAnsi(text));
 }
 
-void TWin32ChartPeer::PaintBitmap(HDC like, int width, int height) {
-    const TMemoryDc memory(like, bitmap_.Get());
-    if (memory.Dc() == nullptr) return;
-    chart::TPixelBuffer pixels;
-    pixels.Pixels = static_cast<std::uint8_t*>(bits_);
-    pixels.Stride = static_cast<std::ptrdiff_t>(width) * 4; // 32-bit rows need no padding
-    pixels.Width = width;
-    pixels.Height = height;
-    pixels.Format = chart::TPixelFormat::Bgra32;
-    TGdiCanvas canvas(memory.Dc(), ratio_, pixels);
-    try {
-        surface_.Paint(canvas);
-    } catch (...) {
-        GdiFlush();
-        throw;
-    }
-    GdiFlush();
-}
-
-bool TWin32ChartPeer::PrepareBitmap(HDC like, int width, int height) {
-    if (bitmap_.Get() == nullptr || width != bitmapWidth_ || height != bitmapHeight_) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height; // top-down: row 0 is the top
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        bits_ = nullptr;
-        bitmap_.Reset(CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
-        bitmapWidth_ = bitmap_.Get() != nullptr ? width : 0;
-        bitmapHeight_ = bitmap_.Get() != nullptr ? height : 0;
-        surface_.ImageLost();
-    }
-    if (bitmap_.Get() == nullptr) return false;
-    if (!surface_.ImageCurrent()) PaintBitmap(like, width, height);
-    return true;
-}
-
 void TWin32ChartPeer::Paint() {
     const TPaintScope paint(Handle());
     const HDC screen = paint.Dc();
@@ -529,18 +533,8 @@ void TWin32ChartPeer::Paint() {
     GetClientRect(Handle(), &client);
     const int width = client.right, height = client.bottom;
     if (width <= 0 || height <= 0) return;
-    surface_.SetGeometry(width / ratio_, height / ratio_, ratio_);
-    std::exception_ptr failure;
-    try {
-        if (!PrepareBitmap(screen, width, height)) return;
-    } catch (...) {
-        failure = std::current_exception(); // the panel painted instead is shown, then reported
-    }
-    const TMemoryDc memory(screen, bitmap_.Get());
-    if (memory.Dc() != nullptr) BitBlt(screen, 0, 0, width, height, memory.Dc(), 0, 0, SRCCOPY);
-    if (const std::optional<chart::TDragRectangle> drag = surface_.DragRectangle()) DrawDragRectangle(screen, *drag, ratio_);
-    surface_.Shown();
-    if (failure) std::rethrow_exception(failure);
+    TBitmapPaint window(*this, screen, width, height);
+    surface_.PaintWindow(width / ratio_, height / ratio_, ratio_, window);
 }
 
 } // namespace win32

@@ -59,7 +59,10 @@ private:
     bool StartFrameTimer(int milliseconds) override;
     int FrameMilliseconds() const override;
     void HideReadout() override; // for the screen and the tracked readout alike
-    void ContentChanged() override;
+    bool CallWhenIdle() override;
+    void DescriptionChanged() override;
+    // The chart's accessible value becomes text, and the announcer says it.
+    void Announce(const rtl::AnsiString& text) override;
     void ShowReadout(const rtl::AnsiString& text, chart::TPointF position) override;
     bool StartReadoutTimer(int milliseconds) override;
     void StopReadoutTimer() override;
@@ -70,22 +73,13 @@ private:
     // Shows the chart's menu at a client position and hands the item chosen to the screen.
     void OpenMenu(POINT client);
 
+    class TBitmapPaint;
     void Paint();
-    // Paints the bitmap anew when the screen says it no longer holds.
-    void PaintBitmap(HDC like, int width, int height);
-    // The bitmap made the client area's size and painted as the screen shows the chart now
-    // (what painting throws goes on, the plain panel painted); false without a bitmap.
-    bool PrepareBitmap(HDC like, int width, int height);
     void UpdateName();
     // What MSAA clients read: a chart, named by its title, described by a sentence per series,
     // whose value is what the last command changed.
     LONG AccessibleRole() const override;
     bool AccessibleText(TAccessibleText kind, std::wstring& text) const override;
-    std::wstring AccessibleName() const;
-    std::wstring AccessibleDescription() const;
-    // Says what the last command changed in the points: the chart's accessible value becomes
-    // that sentence, and the announcer says it.
-    void Announce();
     void Pointer(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateReadout();
     // The readout's one tool, as the tooltip knows it.
@@ -111,7 +105,6 @@ private:
     std::wstring readoutText_;
     bool trackingLeave_ = false; // WM_MOUSELEAVE asked for and not come yet
     std::wstring announcement_; // what was said last of a change to the points
-    bool announcementDue_ = false;
     std::unique_ptr<TWin32Announcer> announcer_; // a child window, gone before this one
 };
 

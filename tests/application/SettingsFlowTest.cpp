@@ -65,7 +65,9 @@ private:
     bool StartFrameTimer(int) override { return false; }
     int FrameMilliseconds() const override { return 16; }
     void HideReadout() override {}
-    void ContentChanged() override {}
+    bool CallWhenIdle() override { return false; }
+    void DescriptionChanged() override {}
+    void Announce(const rtl::AnsiString&) override {}
     void ShowMenu(chart::TPointF) override {}
     bool CopyPicture() override { return true; }
     bool CopyText(const rtl::AnsiString&) override { return true; }

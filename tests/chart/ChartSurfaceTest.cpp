@@ -34,7 +34,14 @@ public:
         ++readoutHides;
         if (alsoHide) alsoHide();
     }
-    void ContentChanged() override { ++contentChanges; }
+    bool CallWhenIdle() override {
+        ++idleCalls;
+        events.push_back("idle call");
+        idlePending = idleCallsWork;
+        return idleCallsWork;
+    }
+    void DescriptionChanged() override { events.push_back("description changed"); }
+    void Announce(const rtl::AnsiString& text) override { events.push_back("say " + text.ToUtf8()); }
     void ShowMenu(TPointF position) override { menusAt.push_back(position); }
     bool CopyPicture() override {
         ++pictures;
@@ -50,7 +57,10 @@ public:
     std::vector<int> timers;
     bool timersWork = true;
     int readoutHides = 0;
-    int contentChanges = 0;
+    int idleCalls = 0;
+    bool idleCallsWork = true;
+    bool idlePending = false; // an idle call posted and not run yet
+    std::vector<std::string> events; // what the host was asked, in order
     std::function<void()> alsoHide;
     std::vector<TPointF> menusAt;
     int pictures = 0;
@@ -86,7 +96,11 @@ struct TScreenFixture {
     TFixedTextMetrics metrics;
     TFakeHost host;
     std::int64_t now = 1000;
-    TChartSurface screen{chart, metrics, host, [this] { return now; }};
+    std::vector<std::string>* clockReads = nullptr; // where a read of the clock is noted, if anywhere
+    TChartSurface screen{chart, metrics, host, [this] {
+                             if (clockReads != nullptr) clockReads->push_back("clock read");
+                             return now;
+                         }};
     TRecordingCanvas canvas;
 
     TScreenFixture() {
@@ -96,6 +110,12 @@ struct TScreenFixture {
     void PaintAndShow() {
         screen.Paint(canvas);
         screen.Shown();
+    }
+    // The event loop is idle again: the idle call posted, if any, runs.
+    void RunIdle() {
+        if (!host.idlePending) return;
+        host.idlePending = false;
+        screen.AnnouncementDue();
     }
     TPointF At(double fx, double fy) { return gestures::At(screen.Layout(), {fx, fy}); }
     TPointF Centre(std::size_t series, double x, double y) {
@@ -383,8 +403,8 @@ TEST(ChartSurface, AnnouncesWhatACommandChangedInThePoints) {
             s.screen.SetUserSettings({{'.', '\0'}, {}, language});
             s.series2.AddXY(1, 1);
             s.PaintAndShow();
-            (void)s.screen.TakeAnnouncement(); // what was there before the command has been told
-            const int changesBefore = s.host.contentChanges;
+            s.RunIdle(); // what was there before the command has been told
+            const int changesBefore = s.host.idleCalls;
             c.command(s);
             const std::optional<rtl::AnsiString> said = s.screen.TakeAnnouncement();
             const char* expected = language == rtl::TLanguage::English ? c.said : c.russian;
@@ -393,10 +413,103 @@ TEST(ChartSurface, AnnouncesWhatACommandChangedInThePoints) {
             } else {
                 ASSERT_TRUE(said);
                 EXPECT_EQ(said->ToUtf8(), expected);
-                EXPECT_GT(s.host.contentChanges, changesBefore);
+                EXPECT_GT(s.host.idleCalls, changesBefore);
             }
             EXPECT_FALSE(s.screen.TakeAnnouncement()) << "told once";
         }
+    }
+}
+
+// A command's changes are told together once the event loop is idle again: one idle call
+// however many changes the command made, then the description's change, then one sentence (none
+// when the points did not change), and nothing at all for a command that changed nothing.
+TEST(ChartSurface, GathersACommandsChangesIntoOneAnnouncementOnceIdle) {
+    using Events = std::vector<std::string>;
+    const struct {
+        const char* name;
+        std::function<void(TScreenFixture&)> command;
+        Events told; // what the host is asked, through the idle call's end
+    } cases[] = {
+        {"two series changed",
+         [](TScreenFixture& s) {
+             s.series1.AddXY(2, 3);
+             s.series2.AddXY(4, 5);
+         },
+         {"idle call", "description changed",
+          "say Series1: 1 point, X from 2 to 2, Y from 3 to 3. Series2: 2 points, X from 1 to 4, Y from 1 to 5"}},
+        {"a loop of points",
+         [](TScreenFixture& s) {
+             for (int i = 1; i <= 4; ++i) s.series1.AddXY(i, 2 * i);
+         },
+         {"idle call", "description changed", "say Series1: 4 points, X from 1 to 4, Y from 2 to 8"}},
+        {"a series cleared and filled again",
+         [](TScreenFixture& s) {
+             s.series2.Clear();
+             s.series2.AddXY(7, 8);
+         },
+         {"idle call", "description changed", "say Series2: point 7; 8"}},
+        {"a repaint without a change to the points", [](TScreenFixture& s) { s.chart.RequestRepaint(); },
+         {"idle call", "description changed"}},
+        {"a pointer gesture", [](TScreenFixture& s) { s.screen.Wheel(1, s.At(0.5, 0.5)); }, {}},
+        {"nothing", [](TScreenFixture&) {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScreenFixture s;
+        s.series2.AddXY(1, 1);
+        s.PaintAndShow();
+        s.RunIdle();
+        s.host.events.clear();
+        c.command(s);
+        s.RunIdle();
+        EXPECT_EQ(s.host.events, c.told);
+        s.host.events.clear();
+        s.RunIdle();
+        EXPECT_EQ(s.host.events, Events{}) << "told once";
+    }
+
+    // The next command is told again; an idle call the host could not post is asked for again at
+    // the next change.
+    TScreenFixture s;
+    s.series1.AddXY(1, 1);
+    s.RunIdle();
+    s.series1.AddXY(2, 2);
+    s.RunIdle();
+    EXPECT_EQ(s.host.events, (Events{"idle call", "description changed", "say Series1: point 1; 1", "idle call",
+                                      "description changed", "say Series1: point 2; 2"}));
+    s.host.events.clear();
+    s.host.idleCallsWork = false;
+    s.series1.AddXY(3, 3);
+    s.host.idleCallsWork = true;
+    s.series1.AddXY(4, 4);
+    s.RunIdle();
+    EXPECT_EQ(s.host.events, (Events{"idle call", "idle call", "description changed",
+                                      "say Series1: 4 points, X from 1 to 4, Y from 1 to 4"}));
+}
+
+// The chart's name and description as assistive technology reads them, in the screen's language
+// and number format, whichever settings it was given last.
+TEST(ChartSurface, NamesAndDescribesTheChartInItsSettings) {
+    TScreenFixture f;
+    f.series1.AddXY(2.5, -1);
+    const struct {
+        TUserSettings settings;
+        const char* name;        // UTF-8
+        const char* description; // UTF-8
+    } cases[] = {
+        {{{'.', '\0'}, {}, rtl::TLanguage::English}, "Chart",
+         "Series1: 1 point, X from 2.5 to 2.5, Y from -1 to -1\nSeries2: 0 points"},
+        {{{',', '\0'}, {}, rtl::TLanguage::Russian}, "График",
+         "Series1: 1 точка, X от 2,5 до 2,5, Y от -1 до -1\nSeries2: нет точек"},
+        {{{'.', '\0'}, {}, rtl::TLanguage::English}, "Chart",
+         "Series1: 1 point, X from 2.5 to 2.5, Y from -1 to -1\nSeries2: 0 points"},
+    };
+    f.chart.Title.Text = rtl::TStrings();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.screen.SetUserSettings(c.settings);
+        EXPECT_EQ(f.screen.AccessibleName().ToUtf8(), c.name);
+        EXPECT_EQ(f.screen.AccessibleDescription().ToUtf8(), c.description);
     }
 }
 
@@ -416,6 +529,108 @@ TEST(ChartSurface, FailingPaintIsReportedOnceAndTriedAgainAfterAChange) {
     f.screen.SetGeometry(300, 200, 1);
     EXPECT_NO_THROW(f.screen.Paint(f.canvas));
     EXPECT_TRUE(f.screen.ImageCurrent());
+}
+
+// A backend's paint reduced to what it is asked, in order, over the recording canvas.
+class TFakeWindowPaint final : public TChartWindowPaint {
+public:
+    explicit TFakeWindowPaint(TRecordingCanvas& canvas) : canvas_(canvas) {}
+    TImage PrepareImage() override {
+        log.push_back("prepare");
+        return image;
+    }
+    void PaintImage(const std::function<void(TChartCanvas&)>& paint) override {
+        log.push_back("paint");
+        paint(canvas_);
+    }
+    void Blit() override { log.push_back("blit"); }
+    void Stroke(const TDragStroke& stroke) override { log.push_back(stroke.Dashed ? "dashes" : "line"); }
+
+    TImage image = TImage::Kept;
+    std::vector<std::string> log;
+
+private:
+    TRecordingCanvas& canvas_;
+};
+
+// Each paint of the window in turn: the image painted only when it no longer shows the chart,
+// put on the window, the drag rectangle over it, the frame counted from then (the clock read),
+// and a failure thrown only after the window shows the plain panel it left.
+TEST(ChartSurface, PaintsTheWindowInOrderAndShowsAFailedPaintBeforeReportingIt) {
+    using Log = std::vector<std::string>;
+    using TImage = TChartWindowPaint::TImage;
+    TScreenFixture f;
+    gestures::Fill(f.chart);
+    TFakeWindowPaint window(f.canvas);
+    f.clockReads = &window.log;
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        TImage image;
+        Log log;
+        bool throws;
+    } paints[] = {
+        {"the first, on a new image", [] {}, TImage::New, {"prepare", "paint", "blit", "clock read"}, false},
+        {"nothing changed", [] {}, TImage::Kept, {"prepare", "blit", "clock read"}, false},
+        {"the image made anew", [] {}, TImage::New, {"prepare", "paint", "blit", "clock read"}, false},
+        {"a zoom dragged over the kept image",
+         [&] {
+             f.screen.Press(TPointerButton::Left, f.At(0.2, 0.2));
+             f.screen.Move(f.At(0.6, 0.6));
+         },
+         TImage::Kept, {"prepare", "blit", "line", "dashes", "clock read"}, false},
+        {"the zoom released", [&] { f.screen.Release(TPointerButton::Left, f.At(0.6, 0.6)); }, TImage::Kept,
+         {"prepare", "paint", "blit", "clock read"}, false},
+        {"no image to be had", [&] { f.series1.AddXY(5, 5); }, TImage::Missing, {"prepare"}, false},
+        {"a failing paint, with a drag",
+         [&] {
+             f.canvas.fails = true;
+             f.screen.Press(TPointerButton::Left, f.At(0.3, 0.3));
+             f.screen.Move(f.At(0.7, 0.7));
+         },
+         TImage::Kept, {"prepare", "paint", "blit", "line", "dashes", "clock read"}, true},
+        {"after it, the plain panel", [&] { f.screen.CancelDrag(); }, TImage::Kept,
+         {"prepare", "paint", "blit", "clock read"}, false},
+        {"the chart changed: tried again", [&] { f.series2.AddXY(6, 6); }, TImage::Kept,
+         {"prepare", "paint", "blit", "clock read"}, true},
+        {"painting works again after a change",
+         [&] {
+             f.canvas.fails = false;
+             f.series2.AddXY(7, 7);
+         },
+         TImage::Kept, {"prepare", "paint", "blit", "clock read"}, false},
+        {"and the image is kept again", [] {}, TImage::Kept, {"prepare", "blit", "clock read"}, false},
+    };
+    for (const auto& p : paints) {
+        SCOPED_TRACE(p.name);
+        p.before();
+        window.log.clear();
+        window.image = p.image;
+        bool threw = false;
+        try {
+            f.screen.PaintWindow(400, 250, 1, window);
+        } catch (const std::runtime_error&) {
+            threw = true;
+        }
+        EXPECT_EQ(window.log, p.log);
+        EXPECT_EQ(threw, p.throws);
+    }
+    f.clockReads = nullptr;
+
+    // The image alone (a copy of the picture): painted as the window would show it, neither
+    // blitted nor counted as a frame shown; what painting throws goes on.
+    window.log.clear();
+    f.series1.AddXY(8, 8);
+    window.image = TImage::Kept;
+    EXPECT_TRUE(f.screen.PrepareImage(400, 250, 1, window));
+    EXPECT_EQ(window.log, (Log{"prepare", "paint"}));
+    EXPECT_TRUE(f.screen.ImageCurrent());
+    window.image = TImage::Missing;
+    EXPECT_FALSE(f.screen.PrepareImage(400, 250, 1, window));
+    f.canvas.fails = true;
+    f.series1.AddXY(9, 9);
+    window.image = TImage::Kept;
+    EXPECT_THROW(f.screen.PrepareImage(400, 250, 1, window), std::runtime_error);
 }
 
 // The menu opens at the release of a right press that stayed within the drag threshold, anywhere

@@ -286,6 +286,26 @@ TEST_F(Form1Chart, PaintsAtTheScreensPixelRatio) {
     EXPECT_NE(grabbed.pixel(square.Right, square.Bottom), Red);
 }
 
+// The chart paints with its own settings (crisp edges, antialiased text) and hands the painter
+// back as it was given: a caller painting more after it keeps its hints, pen and font.
+TEST_F(Form1Chart, RenderingGivesThePainterBackAsItWas) {
+    series1.AddXY(2, 3, "Button 1", clRed);
+    QImage image(400, 250, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QPen(Qt::magenta, 3));
+    QFont font = painter.font();
+    font.setPointSize(31);
+    painter.setFont(font);
+    widget->Render(painter, QSizeF(400, 250), 1);
+    EXPECT_TRUE(painter.testRenderHint(QPainter::Antialiasing));
+    EXPECT_FALSE(painter.testRenderHint(QPainter::TextAntialiasing));
+    EXPECT_EQ(painter.pen().color(), QColor(Qt::magenta));
+    EXPECT_EQ(painter.pen().width(), 3);
+    EXPECT_EQ(painter.font().pointSize(), 31);
+}
+
 TEST_F(Form1Chart, AccessibleNameIsTheTitleAndDescriptionTellsEachSeries) {
     series1.AddXY(2, 3, "Button 1", clRed);
     series1.AddXY(-1, 0.5, "Button 1", clRed);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <utility>
 
 #include "chart/layout/TChartPainter.h"
+#include "chart/layout/TSeriesText.h"
 #include "TPointsText.h"
 #include "rtl/Exception.h"
 
@@ -69,8 +71,22 @@ void TChartSurface::ChartChanged(TChart&) {
     Stale();
     // The point it describes may be gone, or have moved under the pointer.
     HideReadout();
-    host_.ContentChanged();
+    // Told once the command is over, which may change several series one at a time (and add a
+    // loop of points one at a time): the new description, then what the command did.
+    if (!announcementDue_) announcementDue_ = host_.CallWhenIdle();
     host_.Invalidate();
+}
+
+void TChartSurface::AnnouncementDue() {
+    announcementDue_ = false;
+    host_.DescriptionChanged();
+    if (const std::optional<rtl::AnsiString> text = TakeAnnouncement()) host_.Announce(*text);
+}
+
+rtl::AnsiString TChartSurface::AccessibleName() const { return ChartAccessibleName(chart_, settings_.Language); }
+
+rtl::AnsiString TChartSurface::AccessibleDescription() const {
+    return ChartAccessibleDescription(chart_, settings_.Format.DecimalSeparator, settings_.Language);
 }
 
 const TChartLayout& TChartSurface::Layout() {
@@ -100,6 +116,32 @@ void TChartSurface::Paint(TChartCanvas& canvas) {
         PaintPanel(width_, height_, settings_.Colors, canvas);
         throw;
     }
+}
+
+bool TChartSurface::PrepareImage(double width, double height, double pixelRatio, TChartWindowPaint& image) {
+    SetGeometry(width, height, pixelRatio);
+    switch (image.PrepareImage()) {
+    case TChartWindowPaint::TImage::Missing: return false;
+    case TChartWindowPaint::TImage::New: imageCurrent_ = false; break;
+    case TChartWindowPaint::TImage::Kept: break;
+    }
+    if (!ImageCurrent()) image.PaintImage([this](TChartCanvas& canvas) { Paint(canvas); });
+    return true;
+}
+
+void TChartSurface::PaintWindow(double width, double height, double pixelRatio, TChartWindowPaint& window) {
+    std::exception_ptr failure;
+    try {
+        if (!PrepareImage(width, height, pixelRatio, window)) return;
+    } catch (...) {
+        failure = std::current_exception(); // the panel painted instead is shown, then reported
+    }
+    window.Blit();
+    if (const std::optional<TDragRectangle> drag = DragRectangle()) {
+        for (const TDragStroke& stroke : DragStrokes(*drag)) window.Stroke(stroke);
+    }
+    Shown();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TChartSurface::Shown() { lastShown_ = clock_(); }

@@ -14,6 +14,39 @@
 
 namespace chart {
 
+// One outline of the drag rectangle: a rectangle stroked one logical unit wide, solid or in
+// dashes, in an RGB colour.
+struct TDragStroke {
+    TRectF Rect;
+    TColor Color;
+    bool Dashed;
+};
+
+// One paint of the chart's window as a backend does it (TChartSurface::PaintWindow), or the
+// image alone (TChartSurface::PrepareImage): the image it keeps between paints, a canvas onto
+// that image, the blit and the drag rectangle's strokes over what was blitted.
+class TChartWindowPaint {
+public:
+    enum class TImage {
+        Missing, // none could be had: nothing shows
+        Kept,    // the image painted last is still at hand
+        New,     // made anew (another size or resolution): its pixels are not the chart's yet
+    };
+    // The image made the size of the window in device pixels.
+    virtual TImage PrepareImage() = 0;
+    // Calls paint once with a canvas onto the image and finishes what it drew there, whether or
+    // not paint throws (what it throws goes on). May leave paint uncalled when no canvas could
+    // be had.
+    virtual void PaintImage(const std::function<void(TChartCanvas&)>& paint) = 0;
+    // Puts the image on the window.
+    virtual void Blit() = 0;
+    // Strokes one outline of the drag rectangle over what was blitted.
+    virtual void Stroke(const TDragStroke& stroke) = 0;
+
+protected:
+    ~TChartWindowPaint() = default;
+};
+
 // What a chart's screen asks of the window that shows it: each backend's chart peer.
 class TChartSurfaceHost {
 public:
@@ -26,10 +59,13 @@ public:
     virtual int FrameMilliseconds() const = 0;
     // Take down the readout if it shows.
     virtual void HideReadout() = 0;
-    // The chart's points or series changed: what assistive technology reads of it is new. Once
-    // the command that changed them is over (the event loop is idle again), the backend asks
-    // TChartSurface::TakeAnnouncement what to tell the user and says it without moving the focus.
-    virtual void ContentChanged() = 0;
+    // Call TChartSurface::AnnouncementDue once the event loop is idle again (the command now
+    // running is over). False when the call could not be posted.
+    virtual bool CallWhenIdle() = 0;
+    // What assistive technology reads of the chart (its description, its items) is new: tell it.
+    virtual void DescriptionChanged() = 0;
+    // Say text (what a command changed in the points) to the user without moving the focus.
+    virtual void Announce(const rtl::AnsiString& text) = 0;
     // Open the system's context menu at position (logical units of the chart's window) with the
     // items TChartSurface::MenuItems gives when it opens, and hand the item chosen to
     // TChartSurface::Choose (nothing when the menu is closed otherwise). The backend may open it
@@ -59,10 +95,12 @@ protected:
 // within the drag threshold anywhere over the chart opens it (a right drag pans and opens none),
 // and what each item offers and does.
 //
-// A backend translates its window system's events into these calls, gives the text metrics
-// that its canvas measures with, paints with Paint and blits what it painted, and draws the drag
-// rectangle with the strokes of DragStrokes. It becomes the chart's one change listener; the
-// chart and the metrics must outlive it.
+// It runs each paint of the window (the image painted unless it still holds, blitted, the drag
+// rectangle stroked over it) and gathers what a command changed into one announcement once the
+// event loop is idle again. A backend translates its window system's events into these calls,
+// gives the text metrics that its canvas measures with, and does what one paint asks of it
+// (TChartWindowPaint). It becomes the chart's one change listener; the chart and the metrics
+// must outlive it.
 class TChartSurface final : private TChartChangeListener {
 public:
     // Milliseconds from any fixed start, never going back.
@@ -95,6 +133,15 @@ public:
     // plain panel painted and throws; until the chart, its view or the window changes, the
     // paints after it paint the panel and throw nothing, so the failure is reported once.
     void Paint(TChartCanvas& canvas);
+    // Paints the window at the size (logical units) and resolution given: the image painted
+    // anew unless it still shows the chart, blitted, the drag rectangle stroked over it, and
+    // Shown. A paint that fails is shown too (the plain panel it left), and what it threw is
+    // thrown once the window shows it. Nothing shows when no image could be had.
+    void PaintWindow(double width, double height, double pixelRatio, TChartWindowPaint& window);
+    // The window's image at the size and resolution given, painted as the chart shows now unless
+    // it still does (what painting throws goes on, the plain panel painted); false when no image
+    // could be had.
+    bool PrepareImage(double width, double height, double pixelRatio, TChartWindowPaint& image);
     // The backend put its image on the screen: the next frame is counted from now.
     void Shown();
     // The image painted last is not the one the backend keeps (it painted onto something else,
@@ -137,12 +184,21 @@ public:
     // would describe the same point (nothing over empty space or during a drag).
     std::optional<TDeviceRect> SquareUnder(TPointF position);
 
+    // What assistive technology reads as the chart's name (the title's lines; "Chart" in the
+    // chart's language without a title) and description (a sentence per series, numbers in the
+    // number format), in plain text.
+    rtl::AnsiString AccessibleName() const;
+    rtl::AnsiString AccessibleDescription() const;
     // What a screen reader says of the changes to the points since the last call (one sentence
     // in plain text, in the user's language, numbers in the number format), or nothing when
     // there were none.
     std::optional<rtl::AnsiString> TakeAnnouncement() {
         return announcement_.Take(chart_, settings_.Format.DecimalSeparator, settings_.Language);
     }
+    // The idle call asked of the host (CallWhenIdle) has come: the command that changed the
+    // chart is over. The host is told that the description changed, then says what the command
+    // changed in the points, if anything.
+    void AnnouncementDue();
     // The backend's readout went away by itself (its time ran out, the pointer left the window).
     void ReadoutGone() { readout_.reset(); }
 
@@ -180,17 +236,10 @@ private:
 
     std::optional<TPointHit> readout_;
     TChartAnnouncement announcement_;
+    bool announcementDue_ = false; // the idle call is posted and has not come yet
     // Where the right button went down over the chart while it has not moved beyond the drag
     // threshold: its release there opens the menu.
     std::optional<TPointF> menuPress_;
-};
-
-// One outline of the drag rectangle: a rectangle stroked one logical unit wide, solid or in
-// dashes, in an RGB colour.
-struct TDragStroke {
-    TRectF Rect;
-    TColor Color;
-    bool Dashed;
 };
 
 // How the drag rectangle is drawn, strokes in order, edges normalised (Left <= Right): a zoom

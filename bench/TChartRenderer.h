@@ -7,9 +7,11 @@
 
 class QPainter;
 
-namespace qt {
+namespace bench {
 
-// Lays a chart out and paints it with a QPainter: the one path for the screen and for images.
+// What the paint benchmarks measure of a frame: the chart laid out and painted with a QPainter
+// through the Qt canvas, the steps the chart's window takes for each image it paints anew
+// (chart::TChartSurface::Paint), without the window's keeping of a layout while nothing changed.
 // Keeps the last layout (and its storage, reused by the next render).
 class TChartRenderer {
 public:
@@ -23,4 +25,4 @@ private:
     chart::TChartLayout layout_;
 };
 
-} // namespace qt
+} // namespace bench

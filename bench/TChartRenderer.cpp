@@ -2,21 +2,16 @@
 
 #include <QPainter>
 
-#include "TQtCanvas.h"
 #include "chart/layout/TChartPainter.h"
+#include "qt/TQtCanvas.h"
 
-namespace qt {
+namespace bench {
 
 void TChartRenderer::Render(QPainter& painter, const chart::TChart& chart, QSizeF size, double pixelRatio,
                             const chart::TUserSettings& settings) {
-    painter.save();
-    // Edges lie on device pixels already; antialiasing would only blur them.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    TQtCanvas canvas(painter, pixelRatio);
+    qt::TQtCanvas canvas(painter, pixelRatio);
     chart::LayoutChart(chart, size.width(), size.height(), pixelRatio, canvas, settings, layout_);
     chart::PaintChart(layout_, canvas);
-    painter.restore();
 }
 
-} // namespace qt
+} // namespace bench
