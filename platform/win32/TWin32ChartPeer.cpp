@@ -192,9 +192,11 @@ void TWin32ChartPeer::TrackLeave() {
 
 bool TWin32ChartPeer::CallWhenIdle() { return PostMessageW(Handle(), AnnounceMessage, 0, 0) != FALSE; }
 
-// MSAA clients read the description when they ask for it; the chart raises no event of its own
-// for it (the value change of Announce tells them the points changed).
-void TWin32ChartPeer::DescriptionChanged() {}
+// A client that keeps what it read of the chart reads its description again, as the Qt backend
+// tells its clients by its own description-changed event.
+void TWin32ChartPeer::DescriptionChanged() {
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
 
 void TWin32ChartPeer::Announce(const rtl::AnsiString& text) {
     announcement_ = WideFromAnsi(text);

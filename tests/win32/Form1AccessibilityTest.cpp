@@ -40,14 +40,16 @@ void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG ch
     if (heard != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF) heard->emplace_back(event, window);
 }
 
-// Listens to the live-region and value-change events of this process while it lives.
+// Listens to the live-region, description-change and value-change events of this process while
+// it lives.
 class TEventListener {
 public:
     TEventListener() {
         heard = &events_;
         live_ = SetWinEventHook(LiveRegionChanged, LiveRegionChanged, nullptr, &Hear, GetCurrentProcessId(), 0,
                                 WINEVENT_OUTOFCONTEXT);
-        value_ = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &Hear,
+        static_assert(EVENT_OBJECT_DESCRIPTIONCHANGE + 1 == EVENT_OBJECT_VALUECHANGE);
+        value_ = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &Hear,
                                  GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     }
     ~TEventListener() {
@@ -58,6 +60,14 @@ public:
     TEventListener(const TEventListener&) = delete;
     TEventListener& operator=(const TEventListener&) = delete;
     bool Listening() const { return live_ != nullptr && value_ != nullptr; }
+    // The kinds of event heard for window since the last Take, in order.
+    std::vector<DWORD> KindsFor(HWND window) const {
+        std::vector<DWORD> kinds;
+        for (const auto& [kind, heardFor] : events_) {
+            if (heardFor == window) kinds.push_back(kind);
+        }
+        return kinds;
+    }
     // The events of one kind heard since the last call, by window, in order.
     std::vector<HWND> Take(DWORD event) {
         std::vector<HWND> windows;
@@ -209,10 +219,14 @@ TEST_F(Form1Window, TheChartsObjectIsLiveAndTellsOfEachNewValue) {
     };
     for (const auto& press : presses) {
         SCOPED_TRACE(::testing::Message() << "Alt+" << static_cast<unsigned>(press.key));
+        listener.Take(EVENT_OBJECT_DESCRIPTIONCHANGE);
         listener.Take(EVENT_OBJECT_VALUECHANGE);
         AltKey(press.key);
         Pump();
-        EXPECT_EQ(listener.Take(EVENT_OBJECT_VALUECHANGE), std::vector<HWND>{chart}) << "one change for the command";
+        // The new description first, then what the command did: a client reading the value
+        // finds the description already new.
+        EXPECT_EQ(listener.KindsFor(chart), (std::vector<DWORD>{EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_VALUECHANGE}))
+            << "one change of each for the command";
         EXPECT_EQ(kept.Value(), press.value);
         EXPECT_EQ(kept.Description(), press.description);
     }
