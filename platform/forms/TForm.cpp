@@ -53,6 +53,11 @@ void TForm::SetColor(TColor color) {
     if (FormPeer() != nullptr) FormPeer()->SetColor(color_);
 }
 
+void TForm::UserSettingsChanged(const TUserSettings& settings) {
+    if (FormPeer() != nullptr) FormPeer()->SetColor(color_);
+    TControl::UserSettingsChanged(settings);
+}
+
 void TForm::SetWindowState(TWindowState state) {
     windowState_ = state;
     if (FormPeer() != nullptr && visible_) FormPeer()->SetWindowState(state);

@@ -26,6 +26,9 @@ public:
     void SetCaption(const rtl::AnsiString& caption);
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+    // The window's background in the new system colours (a system colour stands for another
+    // RGB now), then the controls in the settings.
+    void UserSettingsChanged(const TUserSettings& settings) override;
     // The window's font, which its controls use too; the window takes it when it is made, so it
     // is set before the form is first shown.
     TFont Font;

@@ -45,7 +45,6 @@ void TQtFormPeer::SetText(const rtl::AnsiString& text) { setWindowTitle(ToQStrin
 void TQtFormPeer::SetFocus() { activateWindow(); }
 
 void TQtFormPeer::SetColor(forms::TColor color) {
-    color_ = color;
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(color));
     setPalette(p);
@@ -96,10 +95,6 @@ bool TQtFormPeer::event(QEvent* event) {
             break;
         case QEvent::WindowDeactivate:
             form_.PeerDeactivated();
-            break;
-        case QEvent::ApplicationPaletteChange: // the desktop's colours: the form's in them anew
-            ReadApplicationColors();
-            SetColor(color_);
             break;
         case QEvent::Move:
         case QEvent::Resize:

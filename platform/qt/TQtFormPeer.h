@@ -38,7 +38,6 @@ private:
     void ReportBounds();
 
     forms::TForm& form_;
-    forms::TColor color_ = forms::clBtnFace;
     QRect outer_;
     QMargins appliedFrame_;
     int frameFixes_ = 0;

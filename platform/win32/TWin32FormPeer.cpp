@@ -131,7 +131,6 @@ void TWin32FormPeer::SetText(const rtl::AnsiString& text) { SetWindowTextW(Handl
 void TWin32FormPeer::SetFocus() { SetForegroundWindow(Handle()); }
 
 void TWin32FormPeer::SetColor(forms::TColor color) {
-    color_ = color;
     background_.Reset(CreateSolidBrush(ColorRefOf(color)));
     InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -253,13 +252,11 @@ bool TWin32FormPeer::HandleColours(UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
     }
     default: // WM_SYSCOLORCHANGE
-        // New system colours (a theme, high contrast): the form's background in them, and the
-        // application tells the forms' controls (the charts paint in them). The system's own
+        // New system colours (a theme, high contrast): the application reads them and tells its
+        // forms and their controls (the form's background and the charts paint in them). The system's own
         // controls (comctl32's, by the manifest) hear of it from their top-level window only:
         // "Top level windows that use common controls must forward the WM_SYSCOLORCHANGE
         // message to the controls" (WM_SYSCOLORCHANGE, Microsoft's documentation).
-        ReadSystemColors();
-        SetColor(color_);
         for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
             SendMessageW(child, message, wParam, lParam);
         }

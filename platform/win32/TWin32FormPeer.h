@@ -63,7 +63,6 @@ private:
 
     forms::TForm& form_;
     TGdiObject<HBRUSH> background_;
-    forms::TColor color_ = forms::clBtnFace;
     TGdiObject<HFONT> font_;
     bool applying_ = false;
     int changingToDpi_ = 0; // during WM_DPICHANGED: the resolution the window changes to

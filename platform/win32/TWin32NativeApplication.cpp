@@ -3,6 +3,7 @@
 #include "TWin32ErrorBox.h"
 #include "TWin32FormPeer.h"
 #include "Win32AnsiText.h"
+#include "Win32Gdi.h"
 #include "Win32Api.h"
 #include "Win32Window.h"
 #include "application/ExceptionBarrier.h"
@@ -71,6 +72,8 @@ void AnnounceToApplication(TSystemAnnouncement announcement) {
 }
 
 void TWin32NativeApplication::Announce(TSystemAnnouncement announcement) {
+    // The colours are the process's to read at once, whether or not an application hears them.
+    if (announcement == TSystemAnnouncement::SystemColors) ReadSystemColors();
     if (host_ == nullptr) return;
     switch (announcement) {
     case TSystemAnnouncement::RegionalSettings: host_->RegionalSettingsChanged(); break;
