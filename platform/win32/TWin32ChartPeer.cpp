@@ -334,10 +334,6 @@ private:
     HMENU menu_;
 };
 
-} // namespace
-
-namespace {
-
 // BeginPaint's pair: the paint ends however painting ends, or the window would be asked to
 // paint again and again.
 class TPaintScope {
