@@ -12,6 +12,16 @@
 #include "forms/TIntRange.h"
 
 namespace qt {
+namespace {
+
+// The face the alias "sans-serif" was found to be, by its own name; empty until it is found.
+// Fonts are made on the application's thread only.
+QString& FoundSansSerifFace() {
+    static QString face;
+    return face;
+}
+
+} // namespace
 
 // Font mapping. "MS Sans Serif" is a Windows bitmap face that Linux desktops do not have; it
 // maps to the desktop's sans-serif face (the one the fontconfig alias "sans-serif" finds, with
@@ -54,7 +64,10 @@ QFont MapFont(const forms::TFont& font) {
     // fontconfig's search for substitutes again.
     if (msSansSerif) {
         const QString face = QFontInfo(qfont).family();
-        if (!face.isEmpty()) qfont.setFamily(face);
+        if (!face.isEmpty()) {
+            qfont.setFamily(face);
+            if (FoundSansSerifFace().isEmpty()) FoundSansSerifFace() = face;
+        }
     }
     const int low = std::max(1, charHeight - 4);
     const int high = charHeight + 2;
@@ -84,6 +97,20 @@ QFont MapFont(const forms::TFont& font) {
         const double wanted = charHeight * 3.0 / 7.0;
         if (average > wanted) qfont.setStretch(std::max(70, static_cast<int>(100 * wanted / average)));
     }
+    return qfont;
+}
+
+QFont SansSerifFont(int pixelSize, bool bold) {
+    QFont qfont;
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setBold(bold);
+    qfont.setPixelSize(pixelSize);
+    if (FoundSansSerifFace().isEmpty()) {
+        // Found at this size, unless a form's font was mapped first and found it.
+        qfont.setFamily(QStringLiteral("sans-serif"));
+        FoundSansSerifFace() = QFontInfo(qfont).family();
+    }
+    if (!FoundSansSerifFace().isEmpty()) qfont.setFamily(FoundSansSerifFace());
     return qfont;
 }
 

@@ -2,18 +2,15 @@
 
 #include <cmath>
 
+#include "QtFont.h"
 #include "QtText.h"
 #include "chart/model/TChartStyle.h"
 
 namespace qt {
 namespace {
 
-QFont ChartFont(chart::TChartFont style) {
-    QFont font; // the application's font, whose family stands in for chart::ChartFontFamily
-    font.setPixelSize(style.Size);
-    font.setBold(style.Bold);
-    return font;
-}
+// The desktop's sans-serif face stands in for chart::ChartFontFamily.
+QFont ChartFont(chart::TChartFont style) { return SansSerifFont(style.Size, style.Bold); }
 
 } // namespace
 

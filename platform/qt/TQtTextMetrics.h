@@ -11,8 +11,8 @@
 
 namespace qt {
 
-// The chart's fonts (chart/model/TChartStyle.h, sized in pixels, in the application's font
-// family, which stands in for the chart's family on the desktop) and their measures, without a
+// The chart's fonts (chart/model/TChartStyle.h, sized in pixels, in the desktop's sans-serif face,
+// which stands in for the chart's family on the desktop) and their measures, without a
 // painter: the chart's surface lays out with it between paints, and the canvas paints in the
 // same fonts. Widths measured are kept: a layout measures the same labels again and again, and
 // shaping a text costs far more than looking it up.

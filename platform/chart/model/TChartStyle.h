@@ -13,9 +13,8 @@ namespace chart {
 // The family of the chart's fonts: Tahoma, a face every Windows and Wine have, with Cyrillic,
 // whatever the form's font. The Windows canvas asks GDI for it by this name. A Linux desktop
 // seldom has it, and Qt would set a missing family in whatever face fontconfig matches to its
-// name: the Qt canvas sets the chart's texts in the application's font family instead, the
-// desktop's own face standing in for Tahoma as its sans-serif stands in for the form's
-// "MS Sans Serif".
+// name: the Qt canvas sets the chart's texts in the desktop's own sans-serif face instead, which
+// stands in for Tahoma as it stands in for the form's "MS Sans Serif".
 inline constexpr std::string_view ChartFontFamily = "Tahoma";
 
 // A font of the chart: its size in logical units (pixels at 96 dots per inch), and whether it
