@@ -67,13 +67,12 @@ void TWin32NativeApplication::SetHost(application::TNativeApplicationHost* host)
 }
 
 void AnnounceToApplication(TSystemAnnouncement announcement) {
-    if (hearing == nullptr) return;
-    hearing->Announce(announcement);
+    // The colours are the process's to read at once, whether or not an application hears them.
+    if (announcement == TSystemAnnouncement::SystemColors) ReadSystemColors();
+    if (hearing != nullptr) hearing->Announce(announcement);
 }
 
 void TWin32NativeApplication::Announce(TSystemAnnouncement announcement) {
-    // The colours are the process's to read at once, whether or not an application hears them.
-    if (announcement == TSystemAnnouncement::SystemColors) ReadSystemColors();
     if (host_ == nullptr) return;
     switch (announcement) {
     case TSystemAnnouncement::RegionalSettings: host_->RegionalSettingsChanged(); break;

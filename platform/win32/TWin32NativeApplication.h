@@ -53,8 +53,9 @@ private:
     application::TNativeApplicationHost* host_ = nullptr;
 };
 
-// A form's window passes on what the system announced to it: the native application that has a
-// host tells it (nothing happens while none has).
+// A form's window passes on what the system announced to it: new colours are read into
+// forms::SystemColors() at once, and the native application that has a host tells it (nothing
+// more happens while none has).
 void AnnounceToApplication(TSystemAnnouncement announcement);
 
 } // namespace win32
