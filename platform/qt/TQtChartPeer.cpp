@@ -205,10 +205,7 @@ void TQtChartPeer::wheelEvent(QWheelEvent* event) {
     });
 }
 
-void TQtChartPeer::SetUserSettings(const chart::TUserSettings& settings) {
-    surface_.SetUserSettings(settings);
-    surface_.AppearanceChanged();
-}
+void TQtChartPeer::SetUserSettings(const chart::TUserSettings& settings) { surface_.SetUserSettings(settings); }
 
 void TQtChartPeer::Invalidate() { update(); }
 

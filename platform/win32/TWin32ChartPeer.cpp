@@ -129,10 +129,7 @@ chart::TPointF TWin32ChartPeer::Logical(POINT client) const {
     return {client.x / ratio_, client.y / ratio_};
 }
 
-void TWin32ChartPeer::SetUserSettings(const chart::TUserSettings& settings) {
-    surface_.SetUserSettings(settings);
-    surface_.AppearanceChanged();
-}
+void TWin32ChartPeer::SetUserSettings(const chart::TUserSettings& settings) { surface_.SetUserSettings(settings); }
 
 void TWin32ChartPeer::Invalidate() { InvalidateRect(Handle(), nullptr, FALSE); }
 

@@ -489,6 +489,35 @@ TEST(ChartSurface, GathersACommandsChangesIntoOneAnnouncementOnceIdle) {
 
 // The chart's name and description as assistive technology reads them, in the screen's language
 // and number format, whichever settings it was given last.
+// The settings reach the surface whenever the application reads them: new ones paint the
+// window again (the axes in the new format, the panel in the new colours), the same ones again
+// leave the image as it is.
+TEST(ChartSurface, PaintsAgainWhenTheSettingsChangeAndOnlyThen) {
+    TScreenFixture f;
+    f.PaintAndShow();
+    forms::TUserSettings dark{{',', '\0'}, {}, rtl::TLanguage::Russian};
+    dark.Colors.Set(15, 0x303030); // the button face
+    const struct {
+        const char* name;
+        forms::TUserSettings settings;
+        bool paints;
+    } cases[] = {
+        {"a decimal comma", {{',', '\0'}, {}, rtl::TLanguage::English}, true},
+        {"the same settings again", {{',', '\0'}, {}, rtl::TLanguage::English}, false},
+        {"another language", {{',', '\0'}, {}, rtl::TLanguage::Russian}, true},
+        {"other colours", dark, true},
+        {"the same colours again", dark, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = f.host.invalidations;
+        f.screen.SetUserSettings(c.settings);
+        EXPECT_EQ(f.host.invalidations - before, c.paints ? 1 : 0);
+        EXPECT_EQ(f.screen.ImageCurrent(), !c.paints);
+        f.PaintAndShow();
+    }
+}
+
 TEST(ChartSurface, NamesAndDescribesTheChartInItsSettings) {
     TScreenFixture f;
     f.series1.AddXY(2.5, -1);

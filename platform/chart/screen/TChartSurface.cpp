@@ -49,7 +49,7 @@ void TChartSurface::SetGeometry(double width, double height, double pixelRatio) 
 void TChartSurface::SetUserSettings(const TUserSettings& settings) {
     if (settings == settings_) return;
     settings_ = settings;
-    Stale();
+    AppearanceChanged();
 }
 
 void TChartSurface::AppearanceChanged() {

@@ -116,12 +116,13 @@ public:
     // The window's size in logical units and its device pixels per logical unit.
     void SetGeometry(double width, double height, double pixelRatio);
     // How the chart prints numbers (the axes, the marks, the readout) and the system colours it
-    // is painted in; laid out and painted again when they change.
+    // is painted in, and the language it says things in; when they change, the chart is laid out
+    // again and the host asked to paint.
     void SetUserSettings(const TUserSettings& settings);
     const rtl::TFormatSettings& NumberFormat() const { return settings_.Format; }
     // The language the chart says things in (the readout, the announcements, the descriptions).
     rtl::TLanguage Language() const { return settings_.Language; }
-    // The fonts, the style or the number format changed: lay out and paint again.
+    // The fonts, the style or the pixel ratio changed: lay out and paint again.
     void AppearanceChanged();
 
     // The layout of what the window shows, laid out first if anything changed since.
