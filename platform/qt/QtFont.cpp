@@ -14,10 +14,12 @@
 namespace qt {
 namespace {
 
-// The face the alias "sans-serif" was found to be, by its own name; empty until it is found.
-// Fonts are made on the application's thread only.
-QString& FoundSansSerifFace() {
+// The face the alias "sans-serif" finds, by its own name, found once from the first font asked
+// for by the alias (alias); empty where Qt names none. Fonts are made on the application's thread
+// only.
+QString SansSerifFace(const QFont& alias) {
     static QString face;
+    if (face.isEmpty()) face = QFontInfo(alias).family();
     return face;
 }
 
@@ -63,11 +65,7 @@ QFont MapFont(const forms::TFont& font) {
     // for every size and script, where the alias would send each script's first request through
     // fontconfig's search for substitutes again.
     if (msSansSerif) {
-        const QString face = QFontInfo(qfont).family();
-        if (!face.isEmpty()) {
-            qfont.setFamily(face);
-            if (FoundSansSerifFace().isEmpty()) FoundSansSerifFace() = face;
-        }
+        if (const QString face = SansSerifFace(qfont); !face.isEmpty()) qfont.setFamily(face);
     }
     const int low = std::max(1, charHeight - 4);
     const int high = charHeight + 2;
@@ -101,16 +99,12 @@ QFont MapFont(const forms::TFont& font) {
 }
 
 QFont SansSerifFont(int pixelSize, bool bold) {
-    QFont qfont;
+    QFont qfont(QStringLiteral("sans-serif"));
     qfont.setStyleHint(QFont::SansSerif);
     qfont.setBold(bold);
     qfont.setPixelSize(pixelSize);
-    if (FoundSansSerifFace().isEmpty()) {
-        // Found at this size, unless a form's font was mapped first and found it.
-        qfont.setFamily(QStringLiteral("sans-serif"));
-        FoundSansSerifFace() = QFontInfo(qfont).family();
-    }
-    if (!FoundSansSerifFace().isEmpty()) qfont.setFamily(FoundSansSerifFace());
+    // Found at this size, unless a form's font was mapped first and found it.
+    if (const QString face = SansSerifFace(qfont); !face.isEmpty()) qfont.setFamily(face);
     return qfont;
 }
 
