@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Program.h"
-#include "RefusingWindowSystem.h"
 #include "QtProgram.h"
+#include "StartupFailures.h"
 #include "forms/TBackend.h"
 #include "rtl/Exception.h"
 
@@ -30,17 +30,7 @@ private:
     std::vector<QString>& texts_;
 };
 
-struct FailureCase {
-    const char* name;
-    // A window system that refuses the window, or none at all: then the window is made but Run
-    // cannot show it.
-    bool refusingWindowSystem;
-    const char* message; // the box and standard error show it with a full stop
-};
-
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
-
-class StartupFailure : public testing::TestWithParam<FailureCase> {};
+class StartupFailure : public testing::TestWithParam<TStartupFailure> {};
 
 TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithAReportAndAnEmptyForm1) {
     TRefusingWindowSystem noWindows;
@@ -48,11 +38,11 @@ TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithAReportAndAnEmptyFo
     testing::internal::CaptureStderr();
     const int code = RunProgram([&] {
         // In place of the Qt backend, until the program ends and removes its backend.
-        forms::SetBackend(GetParam().refusingWindowSystem ? forms::TBackend{&noWindows, nullptr, nullptr} : forms::TBackend{});
+        forms::SetBackend(GetParam().RefusingWindowSystem ? forms::TBackend{&noWindows, nullptr, nullptr} : forms::TBackend{});
         new TShortLivedAnswerer(boxes);
     });
     const std::string standardError = testing::internal::GetCapturedStderr();
-    const std::string reported = std::string(GetParam().message) + ".";
+    const std::string reported = std::string(GetParam().Message) + ".";
     EXPECT_NE(code, 0);
     EXPECT_EQ(Form1, nullptr) << "Form1 must not name the window the application destroyed";
     EXPECT_NE(standardError.find(reported), std::string::npos) << standardError;
@@ -60,11 +50,7 @@ TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithAReportAndAnEmptyFo
     EXPECT_EQ(forms::Backend().Peers, nullptr) << "nothing of the program's backend is left installed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartupFailure,
-    testing::Values(FailureCase{"CreateForm", true, "The window system refused the window"},
-                    FailureCase{"Run", false, "No window system to show Form1 on"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StartupFailure, testing::ValuesIn(StartupFailures()), StartupFailureName);
 
 TEST(StartupFailure, AFailureBeforeTheApplicationObjectExistsIsReportedOnStandardErrorAndInTheBox) {
     // What the backend or the application object raises while they are made (the Windows

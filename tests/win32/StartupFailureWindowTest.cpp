@@ -7,23 +7,13 @@
 #include <string>
 
 #include "Program.h"
-#include "RefusingWindowSystem.h"
+#include "StartupFailures.h"
 #include "Win32Form1.h"
 #include "rtl/Exception.h"
 
 namespace {
 
-struct FailureCase {
-    const char* name;
-    // A window system that refuses the window (the screen and fonts stay Windows'), or none at
-    // all: then the window is made but Run cannot show it.
-    bool refusingWindowSystem;
-    const wchar_t* message; // the box and standard error show it with a full stop
-};
-
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
-
-class StartupFailure : public testing::TestWithParam<FailureCase> {};
+class StartupFailure : public testing::TestWithParam<TStartupFailure> {};
 
 TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithTheSystemBoxAndAnEmptyForm1) {
     TRefusingWindowSystem refusing;
@@ -36,7 +26,7 @@ TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithTheSystemBoxAndAnEm
         title = win32::WideFromAnsi(application::Application->Title());
         // In place of the Windows backend's, until the program ends and restores what was before.
         forms::TBackend backend;
-        if (GetParam().refusingWindowSystem) {
+        if (GetParam().RefusingWindowSystem) {
             backend = forms::Backend();
             backend.Peers = &refusing;
         }
@@ -45,7 +35,7 @@ TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithTheSystemBoxAndAnEm
     const std::string standardError = testing::internal::GetCapturedStderr();
     KillTimer(nullptr, timer);
 
-    const std::wstring reported = std::wstring(GetParam().message) + L".";
+    const std::wstring reported = win32::WideFromAnsi(rtl::AnsiString(GetParam().Message)) + L".";
     EXPECT_NE(code, 0);
     EXPECT_EQ(Form1, nullptr) << "Form1 must not name the window the application destroyed";
     EXPECT_NE(standardError.find(win32::ReadAsAnsi(title + L": " + reported).View()), std::string::npos)
@@ -60,11 +50,7 @@ TEST_P(StartupFailure, AMainWindowThatFailsEndsTheProgramWithTheSystemBoxAndAnEm
     EXPECT_EQ(forms::Backend().Peers, nullptr) << "nothing of the program's backend is left installed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StartupFailure,
-    testing::Values(FailureCase{"CreateForm", true, L"The window system refused the window"},
-                    FailureCase{"Run", false, L"No window system to show Form1 on"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StartupFailure, testing::ValuesIn(StartupFailures()), StartupFailureName);
 
 TEST(StartupFailure, AFailureBeforeTheApplicationObjectExistsIsReportedOnStandardErrorAndInTheSystemBox) {
     // What the backend raises while it is made (the system refusing its window classes) ends the
