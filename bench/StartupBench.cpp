@@ -6,10 +6,8 @@
 // Both children run on the display of the environment, or on Qt's offscreen platform where there
 // is none.
 
-#include <benchmark/benchmark.h>
+#include "AlternatingStarts.h"
 
-#include <algorithm>
-#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -100,10 +98,11 @@ int RunPlot() {
 std::string self;
 
 // Starts this program in a child role; returns false when the child failed.
-bool StartChild(const char* role, double& seconds, long& peakKilobytes) {
+bool StartChild(bool program, TStart& start) {
     int out[2];
     if (pipe(out) != 0) return false;
-    const long long start = NowNanoseconds();
+    const char* role = program ? "--child-plot" : "--child-bare";
+    const long long begin = NowNanoseconds();
     const pid_t child = fork();
     if (child == 0) {
         dup2(out[1], STDOUT_FILENO);
@@ -120,56 +119,12 @@ bool StartChild(const char* role, double& seconds, long& peakKilobytes) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-    seconds = static_cast<double>(std::atoll(text) - start) / 1e9;
-    peakKilobytes = usage.ru_maxrss;
+    start.Seconds = static_cast<double>(std::atoll(text) - begin) / 1e9;
+    start.PeakKilobytes = static_cast<double>(usage.ru_maxrss);
     return true;
 }
 
-struct TStart {
-    double Seconds = 0;
-    long PeakKilobytes = 0;
-};
-
-template <typename T>
-T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-void StartupAgainstBareWindow(benchmark::State& state) {
-    std::vector<double> plotSeconds, bareSeconds;
-    std::vector<long> plotPeaks, barePeaks;
-    // One pair untimed first: the first start of a process reads its files from the disk.
-    TStart warmPlot, warmBare;
-    if (!StartChild("--child-plot", warmPlot.Seconds, warmPlot.PeakKilobytes) ||
-        !StartChild("--child-bare", warmBare.Seconds, warmBare.PeakKilobytes)) {
-        state.SkipWithError("a child process failed");
-        return;
-    }
-    for (auto _ : state) {
-        TStart plot, bare;
-        if (!StartChild("--child-plot", plot.Seconds, plot.PeakKilobytes) ||
-            !StartChild("--child-bare", bare.Seconds, bare.PeakKilobytes)) {
-            state.SkipWithError("a child process failed");
-            return;
-        }
-        state.SetIterationTime(plot.Seconds);
-        plotSeconds.push_back(plot.Seconds);
-        bareSeconds.push_back(bare.Seconds);
-        plotPeaks.push_back(plot.PeakKilobytes);
-        barePeaks.push_back(bare.PeakKilobytes);
-    }
-    if (plotSeconds.empty()) return;
-    const double plotMedian = Median(plotSeconds), bareMedian = Median(bareSeconds);
-    const long plotPeak = Median(plotPeaks), barePeak = Median(barePeaks);
-    state.counters["plot_ms"] = plotMedian * 1e3;
-    state.counters["bare_ms"] = bareMedian * 1e3;
-    state.counters["time_ratio"] = plotMedian / bareMedian;
-    state.counters["plot_peak_kB"] = static_cast<double>(plotPeak);
-    state.counters["bare_peak_kB"] = static_cast<double>(barePeak);
-    state.counters["memory_ratio"] = static_cast<double>(plotPeak) / static_cast<double>(barePeak);
-}
+void StartupAgainstBareWindow(benchmark::State& state) { RunAlternatingStarts(state, StartChild, "a child process failed"); }
 
 // Seven pairs: the figures are their medians.
 BENCHMARK(StartupAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);

@@ -9,27 +9,20 @@
 // on a display (DISPLAY), which the children get through PLOT_WINE_DISPLAY. Start a persistent
 // wine server first (wineserver -p) so that no run pays for starting it.
 
+#include "AlternatingStarts.h"
 #include "WineBenchMain.h"
-
-#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
 TWineChild child;
 
-struct TStart {
-    double Seconds = 0;
-    double PeakBytes = 0;
-};
-
-// One start of the child in a role; false when it failed.
-bool StartChild(const char* role, TStart& start) {
-    const std::string command = "'" + child.WineRun + "' '" + child.Program + "' " + role;
+// One start of the child, as the program or as the bare window; false when it failed.
+bool StartChild(bool program, TStart& start) {
+    const std::string command = "'" + child.WineRun + "' '" + child.Program + "' " + (program ? "--plot" : "--bare");
     FILE* output = popen(command.c_str(), "r");
     if (output == nullptr) return false;
     long long microseconds = 0;
@@ -38,46 +31,12 @@ bool StartChild(const char* role, TStart& start) {
     const int status = pclose(output);
     if (read != 2 || status != 0) return false;
     start.Seconds = static_cast<double>(microseconds) / 1e6;
-    start.PeakBytes = static_cast<double>(peak);
+    start.PeakKilobytes = static_cast<double>(peak) / 1024;
     return true;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 void StartupAgainstBareWindow(benchmark::State& state) {
-    std::vector<double> plotSeconds, bareSeconds, plotPeaks, barePeaks;
-    // One pair untimed first: the first start of a process reads its files from the disk.
-    TStart warmPlot, warmBare;
-    if (!StartChild("--plot", warmPlot) || !StartChild("--bare", warmBare)) {
-        state.SkipWithError("a child process failed (is there a display?)");
-        return;
-    }
-    for (auto _ : state) {
-        TStart plot, bare;
-        if (!StartChild("--plot", plot) || !StartChild("--bare", bare)) {
-            state.SkipWithError("a child process failed (is there a display?)");
-            break;
-        }
-        state.SetIterationTime(plot.Seconds);
-        plotSeconds.push_back(plot.Seconds);
-        bareSeconds.push_back(bare.Seconds);
-        plotPeaks.push_back(plot.PeakBytes);
-        barePeaks.push_back(bare.PeakBytes);
-    }
-    if (plotSeconds.empty()) return;
-    const double plotMedian = Median(plotSeconds), bareMedian = Median(bareSeconds);
-    const double plotPeak = Median(plotPeaks), barePeak = Median(barePeaks);
-    if (bareMedian == 0 || barePeak == 0) return;
-    state.counters["plot_ms"] = plotMedian * 1e3;
-    state.counters["bare_ms"] = bareMedian * 1e3;
-    state.counters["time_ratio"] = plotMedian / bareMedian;
-    state.counters["plot_peak_kB"] = plotPeak / 1024;
-    state.counters["bare_peak_kB"] = barePeak / 1024;
-    state.counters["memory_ratio"] = plotPeak / barePeak;
+    RunAlternatingStarts(state, StartChild, "a child process failed (is there a display?)");
 }
 
 // Seven pairs: the figures are their medians.
