@@ -155,10 +155,8 @@ TEST(Win32Fpu, ProgramsStartWithExtendedPrecisionRoundingToNearestAllMasked) {
     EXPECT_EQ(word & 0x003F, 0x003F) << std::hex << word << ": an exception is unmasked";
 }
 
-// The extended value of a conversion as its 80 bits (sign and exponent, mantissa).
-std::pair<std::uint16_t, std::uint64_t> ExtendedBitsOf(const char* text) {
-    long double value = 0;
-    if (!rtl::TextToFloat(text, value, '.')) return {};
+// A value of the unit's extended type as its 80 bits (sign and exponent, mantissa).
+std::pair<std::uint16_t, std::uint64_t> BitsOf(long double value) {
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &value, sizeof value);
     std::pair<std::uint16_t, std::uint64_t> bits;
@@ -167,16 +165,17 @@ std::pair<std::uint16_t, std::uint64_t> ExtendedBitsOf(const char* text) {
     return bits;
 }
 
+// The extended value of a conversion as its 80 bits.
+std::pair<std::uint16_t, std::uint64_t> ExtendedBitsOf(const char* text) {
+    long double value = 0;
+    if (!rtl::TextToFloat(text, value, '.')) return {};
+    return BitsOf(value);
+}
+
 // 1 / 10 computed by the unit under the current control word, as its 80 bits.
 std::pair<std::uint16_t, std::uint64_t> QuotientBits() {
     volatile long double one = 1;
-    const long double value = one / 10;
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &value, sizeof value);
-    std::pair<std::uint16_t, std::uint64_t> bits;
-    std::memcpy(&bits.second, bytes, 8);
-    std::memcpy(&bits.first, bytes + 8, 2);
-    return bits;
+    return BitsOf(one / 10);
 }
 
 struct StartWord {
