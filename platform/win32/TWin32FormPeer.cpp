@@ -83,6 +83,14 @@ void TWin32FormPeer::SetRestoreBounds(int left, int top, int width, int height) 
         GetWindowRect(Handle(), &outer);
         placement.ptMaxPosition = {outer.left - workspace.x, outer.top - workspace.y};
     }
+    // SetWindowPlacement also shows the window in the placement's show command, and the one
+    // GetWindowPlacement reads of a maximized or minimized window (SW_SHOWMAXIMIZED,
+    // SW_SHOWMINIMIZED) activates it ("WINDOWPLACEMENT structure"): a change of the frame's
+    // metrics would take the activation from the window the user works in, and show a hidden
+    // form. SW_SHOWNA shows it in its current state, the active window staying active; a hidden
+    // window stays hidden. (Wine shows a hidden window again, but activates none that it shows
+    // in the state it already has.)
+    placement.showCmd = IsWindowVisible(Handle()) ? SW_SHOWNA : SW_HIDE;
     SetWindowPlacement(Handle(), &placement);
 }
 
