@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -407,9 +408,42 @@ bool SystemBoxShowsWhole(HWND owner, const std::wstring& text) {
                                          static_cast<long long>(lines.size()) * std::max<int>(1, metrics.tmHeight));
 }
 
+namespace {
+
+// The thread's shown and enabled top-level windows disabled while it lives, as the system's box
+// does for MB_TASKMODAL when it has no owner; enabled again after.
+class TThreadWindowsDisabled {
+public:
+    TThreadWindowsDisabled() { EnumThreadWindows(GetCurrentThreadId(), Disable, reinterpret_cast<LPARAM>(&disabled_)); }
+    ~TThreadWindowsDisabled() {
+        for (const HWND window : disabled_) {
+            if (IsWindow(window)) EnableWindow(window, TRUE);
+        }
+    }
+    TThreadWindowsDisabled(const TThreadWindowsDisabled&) = delete;
+    TThreadWindowsDisabled& operator=(const TThreadWindowsDisabled&) = delete;
+
+private:
+    static BOOL CALLBACK Disable(HWND window, LPARAM list) {
+        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+            // The list grows before the window is disabled: it is enabled again whatever follows.
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            EnableWindow(window, FALSE);
+        }
+        return TRUE;
+    }
+
+    std::vector<HWND> disabled_;
+};
+
+} // namespace
+
 void TWin32ErrorBox::Show(HWND owner, const rtl::AnsiString& caption, const rtl::AnsiString& text,
                           const rtl::AnsiString& textAreaName) {
     TErrorDialog box(owner, caption, text, textAreaName);
+    // An owner is disabled by the dialog box itself.
+    std::optional<TThreadWindowsDisabled> modal;
+    if (owner == nullptr) modal.emplace();
     box.Run();
 }
 
