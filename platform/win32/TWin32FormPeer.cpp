@@ -89,8 +89,13 @@ void TWin32FormPeer::SetRestoreBounds(int left, int top, int width, int height) 
     // metrics would take the activation from the window the user works in, and show a hidden
     // form. SW_SHOWNA shows it in its current state, the active window staying active; a hidden
     // window stays hidden. (Wine shows a hidden window again, but activates none that it shows
-    // in the state it already has.)
-    placement.showCmd = IsWindowVisible(Handle()) ? SW_SHOWNA : SW_HIDE;
+    // in the state it already has.) A window minimized from maximized keeps SW_SHOWMINIMIZED:
+    // WPF_RESTORETOMAXIMIZED, which brings it back maximized, is valid only with that command.
+    if (!IsWindowVisible(Handle())) {
+        placement.showCmd = SW_HIDE;
+    } else if (!IsIconic(Handle()) || (placement.flags & WPF_RESTORETOMAXIMIZED) == 0) {
+        placement.showCmd = SW_SHOWNA;
+    }
     SetWindowPlacement(Handle(), &placement);
 }
 

@@ -40,6 +40,8 @@ TEST_F(Form1StateKept, ANewFrameOrResolutionNeitherShowsNorActivatesTheWindow) {
     } states[] = {
         {"maximized", SW_SHOWMAXIMIZED},
         {"minimized", SW_SHOWMINNOACTIVE},
+        // Restored, it is maximized again.
+        {"maximized, then minimized", SW_MINIMIZE},
         {"maximized, then hidden", SW_HIDE},
     };
     const struct {
@@ -61,8 +63,9 @@ TEST_F(Form1StateKept, ANewFrameOrResolutionNeitherShowsNorActivatesTheWindow) {
             const int ppi = Form1->PixelsPerInch();
             const TOtherWindow other;
             ASSERT_NE(other.Handle(), nullptr);
-            ShowWindow(form, state.showCommand == SW_HIDE ? SW_SHOWMAXIMIZED : state.showCommand);
-            if (state.showCommand == SW_HIDE) ShowWindow(form, SW_HIDE);
+            const bool fromMaximized = state.showCommand == SW_HIDE || state.showCommand == SW_MINIMIZE;
+            if (fromMaximized) ShowWindow(form, SW_SHOWMAXIMIZED);
+            ShowWindow(form, state.showCommand);
             SetActiveWindow(other.Handle());
             Pump();
             ASSERT_EQ(GetActiveWindow(), other.Handle());
@@ -85,6 +88,11 @@ TEST_F(Form1StateKept, ANewFrameOrResolutionNeitherShowsNorActivatesTheWindow) {
             EXPECT_EQ(IsWindowVisible(form) != FALSE, visible);
             EXPECT_EQ(IsZoomed(form) != FALSE, zoomed);
             EXPECT_EQ(IsIconic(form) != FALSE, iconic);
+            if (state.showCommand == SW_MINIMIZE) {
+                ShowWindow(form, SW_RESTORE);
+                Pump();
+                EXPECT_TRUE(IsZoomed(form)) << "restored to maximized";
+            }
             if (announcement.message == WM_DPICHANGED) {
                 EXPECT_NE(Form1->PixelsPerInch(), ppi) << "the form did scale";
                 RECT outer = {};
