@@ -424,12 +424,17 @@ public:
     TThreadWindowsDisabled& operator=(const TThreadWindowsDisabled&) = delete;
 
 private:
-    static BOOL CALLBACK Disable(HWND window, LPARAM list) {
-        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-            // The list grows before the window is disabled: it is enabled again whatever follows.
+    // Called by the system: nothing may be thrown through it.
+    static BOOL CALLBACK Disable(HWND window, LPARAM list) noexcept {
+        if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+        // The list grows before the window is disabled, so that it is enabled again whatever
+        // follows; with no room for it, it and the windows after it stay enabled.
+        try {
             reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            EnableWindow(window, FALSE);
+        } catch (...) {
+            return FALSE;
         }
+        EnableWindow(window, FALSE);
         return TRUE;
     }
 
