@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -407,9 +408,47 @@ bool SystemBoxShowsWhole(HWND owner, const std::wstring& text) {
                                          static_cast<long long>(lines.size()) * std::max<int>(1, metrics.tmHeight));
 }
 
+namespace {
+
+// The thread's shown and enabled top-level windows disabled while it lives, as the system's box
+// does for MB_TASKMODAL when it has no owner; enabled again after.
+class TThreadWindowsDisabled {
+public:
+    TThreadWindowsDisabled() { EnumThreadWindows(GetCurrentThreadId(), Disable, reinterpret_cast<LPARAM>(&disabled_)); }
+    ~TThreadWindowsDisabled() {
+        for (const HWND window : disabled_) {
+            if (IsWindow(window)) EnableWindow(window, TRUE);
+        }
+    }
+    TThreadWindowsDisabled(const TThreadWindowsDisabled&) = delete;
+    TThreadWindowsDisabled& operator=(const TThreadWindowsDisabled&) = delete;
+
+private:
+    // Called by the system: nothing may be thrown through it.
+    static BOOL CALLBACK Disable(HWND window, LPARAM list) noexcept {
+        if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+        // The list grows before the window is disabled, so that it is enabled again whatever
+        // follows; with no room for it, it and the windows after it stay enabled.
+        try {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        } catch (...) {
+            return FALSE;
+        }
+        EnableWindow(window, FALSE);
+        return TRUE;
+    }
+
+    std::vector<HWND> disabled_;
+};
+
+} // namespace
+
 void TWin32ErrorBox::Show(HWND owner, const rtl::AnsiString& caption, const rtl::AnsiString& text,
                           const rtl::AnsiString& textAreaName) {
     TErrorDialog box(owner, caption, text, textAreaName);
+    // An owner is disabled by the dialog box itself.
+    std::optional<TThreadWindowsDisabled> modal;
+    if (owner == nullptr) modal.emplace();
     box.Run();
 }
 

@@ -83,6 +83,19 @@ void TWin32FormPeer::SetRestoreBounds(int left, int top, int width, int height) 
         GetWindowRect(Handle(), &outer);
         placement.ptMaxPosition = {outer.left - workspace.x, outer.top - workspace.y};
     }
+    // SetWindowPlacement also shows the window in the placement's show command, and the one
+    // GetWindowPlacement reads of a maximized or minimized window (SW_SHOWMAXIMIZED,
+    // SW_SHOWMINIMIZED) activates it ("WINDOWPLACEMENT structure"): a change of the frame's
+    // metrics would take the activation from the window the user works in, and show a hidden
+    // form. SW_SHOWNA shows it in its current state, the active window staying active; a hidden
+    // window stays hidden. (Wine shows a hidden window again, but activates none that it shows
+    // in the state it already has.) A window minimized from maximized keeps SW_SHOWMINIMIZED:
+    // WPF_RESTORETOMAXIMIZED, which brings it back maximized, is valid only with that command.
+    if (!IsWindowVisible(Handle())) {
+        placement.showCmd = SW_HIDE;
+    } else if (!IsIconic(Handle()) || (placement.flags & WPF_RESTORETOMAXIMIZED) == 0) {
+        placement.showCmd = SW_SHOWNA;
+    }
     SetWindowPlacement(Handle(), &placement);
 }
 

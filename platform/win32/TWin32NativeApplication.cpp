@@ -142,9 +142,13 @@ void TWin32NativeApplication::ShowErrorBox(const rtl::AnsiString& caption, const
     const std::wstring wideCaption = WideFromAnsi(caption);
     // The system's box lays the text out itself, and runs a long word or a tall text off the
     // screen: such a text goes in a box of our own.
+    // The box is modal to the program whether or not one of its windows is active (a paint or a
+    // timer may fail while the user works elsewhere): with no owner the system's box disables
+    // the thread's windows only with MB_TASKMODAL ("MessageBox function"), and the box of our
+    // own does as much itself.
     const HWND owner = GetActiveWindow();
     if (SystemBoxShowsWhole(owner, wideText)) {
-        MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR);
+        MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONERROR | (owner == nullptr ? MB_TASKMODAL : 0));
     } else {
         TWin32ErrorBox::Show(owner, caption, text, rtl::OwnText(rtl::TOwnText::ErrorTextAreaName, language_));
     }

@@ -90,6 +90,15 @@ void TWin32Window::Attach(HWND handle) {
     handle_ = handle;
 }
 
+void TWin32Window::AttachMade(HWND handle) {
+    try {
+        Attach(handle);
+    } catch (...) {
+        DestroyWindow(handle); // no window stays behind that nothing of ours would destroy
+        throw;
+    }
+}
+
 void TWin32Window::Detach() {
     if (handle_ == nullptr) return;
     auto& windows = OurWindows();
@@ -111,7 +120,7 @@ void TWin32Window::CreateOwn(DWORD exStyle, const wchar_t* className, DWORD styl
                                         CW_USEDEFAULT, parent, nullptr, Instance(), nullptr);
     creating = nullptr;
     if (handle == nullptr) throw rtl::Exception("Cannot create a window");
-    Attach(handle);
+    AttachMade(handle);
     if (std::wcscmp(className, FormClassName) == 0) {
         // The class is the forms' own: its icons are the application's, or none.
         SetClassLongPtrW(handle, GCLP_HICON, reinterpret_cast<LONG_PTR>(FormIcons().Big));
@@ -123,7 +132,7 @@ void TWin32Window::CreateControl(DWORD exStyle, const wchar_t* className, DWORD 
     RegisterClasses();
     const HWND handle = CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr, Instance(), nullptr);
     if (handle == nullptr) throw rtl::Exception("Cannot create a control");
-    Attach(handle);
+    AttachMade(handle);
     controlProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
 }
@@ -138,7 +147,14 @@ LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
     if (window == nullptr && creating != nullptr) {
         window = creating;
         creating = nullptr;
-        window->Attach(handle);
+        // The table may have no room for one more window; nothing is thrown into the system.
+        // The window's messages then go to DefWindowProcW until CreateOwn attaches it (or fails
+        // in its own code).
+        try {
+            window->Attach(handle);
+        } catch (...) {
+            window = nullptr;
+        }
     }
     if (window == nullptr) return DefWindowProcW(handle, message, wParam, lParam);
     LRESULT result = 0;

@@ -38,6 +38,8 @@ private:
 
     // The window is ours from now on / no longer.
     void Attach(HWND handle);
+    // Attach for a window just made, which is destroyed should that fail.
+    void AttachMade(HWND handle);
     void Detach();
 
     HWND handle_ = nullptr;
