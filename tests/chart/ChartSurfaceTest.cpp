@@ -179,6 +179,17 @@ TEST_P(ScreenGestures, ViewAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreenGestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
 
+class ScreenViewGeometry : public testing::TestWithParam<gestures::TGeometryCase> {};
+
+TEST_P(ScreenViewGeometry, RangesAsExpected) {
+    TScreenFixture f;
+    TScreenDriver driver(f);
+    gestures::RunGeometryCase(driver, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenViewGeometry, testing::ValuesIn(gestures::GeometryCases()),
+                         gestures::GeometryCaseName);
+
 TEST(ChartSurface, PointerRepaintsAtMostOnceAFrame) {
     TScreenFixture f;
     gestures::Fill(f.chart);

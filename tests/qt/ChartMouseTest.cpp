@@ -88,6 +88,15 @@ TEST_P(QtGestures, ViewAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Table, QtGestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
 
+class QtViewGeometry : public testing::TestWithParam<gestures::TGeometryCase> {};
+
+TEST_P(QtViewGeometry, RangesAsExpected) {
+    TQtGestureDriver driver;
+    gestures::RunGeometryCase(driver, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QtViewGeometry, testing::ValuesIn(gestures::GeometryCases()), gestures::GeometryCaseName);
+
 // Form1's chart with a few points, shown in a widget of 400 x 250.
 class ChartMouse : public testing::Test {
 protected:
@@ -142,36 +151,6 @@ protected:
     std::unique_ptr<qt::TQtChartPeer> widget;
 };
 
-TEST_F(ChartMouse, LeftDragZoomsToTheRectangleAndADragLeftUndoes) {
-    const double xLow = ShownXLow();
-    const double xHigh = ShownXHigh();
-    const QPoint from = At(0.2, 0.3);
-    const QPoint to = At(0.7, 0.9);
-    const double wantLeft = static_cast<double>(Layout().BottomAxis.Value(from.x()));
-    const double wantRight = static_cast<double>(Layout().BottomAxis.Value(to.x()));
-    const double wantTop = static_cast<double>(Layout().LeftAxis.Value(from.y()));
-    const double wantBottom = static_cast<double>(Layout().LeftAxis.Value(to.y()));
-    Drag(Qt::LeftButton, from, to);
-    EXPECT_FALSE(chart.View.Automatic());
-    const double span = wantRight - wantLeft;
-    EXPECT_NEAR(ShownXLow(), wantLeft, span * 1e-9);
-    EXPECT_NEAR(ShownXHigh(), wantRight, span * 1e-9);
-    EXPECT_NEAR(ShownYLow(), wantBottom, span * 1e-9);
-    EXPECT_NEAR(ShownYHigh(), wantTop, span * 1e-9);
-
-    Drag(Qt::LeftButton, At(0.8, 0.8), At(0.3, 0.3));
-    EXPECT_TRUE(chart.View.Automatic());
-    EXPECT_EQ(ShownXLow(), xLow);
-    EXPECT_EQ(ShownXHigh(), xHigh);
-}
-
-TEST_F(ChartMouse, ShortDragIsNoZoom) {
-    const double xLow = ShownXLow();
-    Drag(Qt::LeftButton, At(0.5, 0.5), At(0.5, 0.5) + QPoint(3, 30));
-    EXPECT_TRUE(chart.View.Automatic());
-    EXPECT_EQ(ShownXLow(), xLow);
-}
-
 // The rectangle of a drag that zooms and of one that fits all points again: each is seen over
 // white and over squares of both colours, and the two are told apart by their colours.
 TEST_F(ChartMouse, DragRectangleShowsOnWhiteAndOnSquaresAndTellsZoomFromFitAll) {
@@ -216,35 +195,6 @@ TEST_F(ChartMouse, DragRectangleShowsOnWhiteAndOnSquaresAndTellsZoomFromFitAll) 
             }
             EXPECT_TRUE(seen) << std::hex << background;
         }
-    }
-}
-
-TEST_F(ChartMouse, RightDragPansWithThePointer) {
-    const QPoint from = At(0.5, 0.5);
-    const QPoint to = from + QPoint(60, -40);
-    const long double x = Layout().BottomAxis.Value(from.x());
-    const long double y = Layout().LeftAxis.Value(from.y());
-    const double spanBefore = ShownXHigh() - ShownXLow();
-    Drag(Qt::RightButton, from, to);
-    EXPECT_FALSE(chart.View.Automatic());
-    EXPECT_NEAR(Layout().BottomAxis.Position(x), to.x(), 0.5);
-    EXPECT_NEAR(Layout().LeftAxis.Position(y), to.y(), 0.5);
-    EXPECT_NEAR(ShownXHigh() - ShownXLow(), spanBefore, spanBefore * 1e-9);
-}
-
-TEST_F(ChartMouse, WheelZoomsAboutThePointerByItsAngle) {
-    const QPoint at = At(0.3, 0.6);
-    const long double x = Layout().BottomAxis.Value(at.x());
-    const struct {
-        int angle;
-        double factor;
-    } turns[] = {{120, 1 / 1.25}, {60, 1 / std::sqrt(1.25)}, {-240, 1.25 * 1.25}};
-    for (const auto& turn : turns) {
-        SCOPED_TRACE(turn.angle);
-        const double span = ShownXHigh() - ShownXLow();
-        Wheel(at, turn.angle);
-        EXPECT_NEAR((ShownXHigh() - ShownXLow()) / span, turn.factor, 1e-9);
-        EXPECT_NEAR(Layout().BottomAxis.Position(x), at.x(), 0.5);
     }
 }
 

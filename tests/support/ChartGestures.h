@@ -24,7 +24,7 @@ enum class TStep {
     RightClick,
     NudgedRightClick, // press at from, a move of 2 units each way, release there
     LeftDoubleClick, // press, release, double click, release at from
-    WheelIn,         // one notch away from the user at from
+    WheelIn,         // one notch away from the user (or Eighths of a degree) at from
     AddInside,       // Series1 gets a point at the value shown at from
     AddFar,          // Series1 gets a point far right of and above everything
     ClearAll,        // both series cleared
@@ -35,11 +35,14 @@ enum class TStep {
 // legend (off the plot, still over the chart).
 enum class TPlace { Plot, Title, Legend };
 
-// A place in the plot in fractions of its width and height (or the title or the legend).
+// A place in the plot in fractions of its width and height (or the title or the legend), and
+// logical units further from there.
 struct TAt {
     double Fx;
     double Fy;
     TPlace Where = TPlace::Plot;
+    double Dx = 0;
+    double Dy = 0;
 };
 
 // How the user answers the chart's menu when it opens: Escape, or one of its items.
@@ -50,6 +53,7 @@ struct TGesture {
     TAt From{0.5, 0.5};
     TAt To{0.5, 0.5};
     TMenuAnswer Answer = TMenuAnswer::Escape; // for a menu the step opens
+    int Eighths = 120;                        // WheelIn: the wheel's angle, positive away from the user
 };
 
 // An item of the chart's menu as it showed (its text without access-key marks, UTF-8).
@@ -153,7 +157,7 @@ inline chart::TPointF At(const chart::TChartLayout& layout, TAt at) {
     const chart::TRectF& plot = at.Where == TPlace::Title    ? layout.TitleLines.at(0).Box
                                 : at.Where == TPlace::Legend ? layout.LegendBox
                                                              : layout.PlotArea;
-    return {std::round(plot.Left + at.Fx * plot.Width()), std::round(plot.Top + at.Fy * plot.Height())};
+    return {std::round(plot.Left + at.Fx * plot.Width()) + at.Dx, std::round(plot.Top + at.Fy * plot.Height()) + at.Dy};
 }
 
 inline void Fill(chart::TChart& chart) {
@@ -221,7 +225,7 @@ inline void RunStep(TGestureDriver& driver, const TGesture& gesture) {
         driver.Release(true, from);
         break;
     case TStep::WheelIn:
-        driver.Wheel(120, from);
+        driver.Wheel(gesture.Eighths, from);
         break;
     case TStep::AddInside:
         chart.SeriesList().at(0)->AddXY(static_cast<double>(layout.BottomAxis.Value(from.X)),
@@ -253,6 +257,142 @@ inline void RunCase(TGestureDriver& driver, const TGestureCase& c) {
     EXPECT_EQ(driver.Chart().View.Automatic(), c.AutomaticAfter);
     if (c.AutomaticAfter) {
         EXPECT_TRUE(EveryPointInView(driver.Chart(), layout)) << "a point out of sight";
+    }
+}
+
+// What a gesture must do to the ranges the plot shows, measured exactly.
+enum class TOutcome {
+    Unchanged, // the ranges as before to the last bit, automatic or hand-set as before
+    Rectangle, // hand-set to the values that were shown at the corners of the rectangle dragged
+    Pan,       // hand-set, the spans as before, the values under the press now under the release
+    Zoom,      // hand-set, both spans by Factor, the values under the pointer still under it
+    FitsAgain, // automatic, the ranges exactly those fitted to the points at the start
+};
+
+struct TGeometryCase {
+    const char* Name;
+    std::vector<TGesture> Before; // what brings the view to where the gesture starts
+    TGesture Gesture;
+    TOutcome Outcome;
+    double Factor = 1; // Zoom: each span after the gesture over the span before it
+};
+
+inline void PrintTo(const TGeometryCase& c, std::ostream* out) { *out << c.Name; }
+
+inline std::string GeometryCaseName(const testing::TestParamInfo<TGeometryCase>& info) { return info.param.Name; }
+
+// A wheel turn of eighths of a degree at a place.
+inline TGesture Turn(int eighths, TAt at) {
+    TGesture gesture{TStep::WheelIn, at};
+    gesture.Eighths = eighths;
+    return gesture;
+}
+
+// The cases, from the same points as the table above. The rectangle and the pan are measured
+// from the values shown where they start and end; the wheel's turns follow one another from a
+// notch in, through half a notch in, to two notches out.
+inline const std::vector<TGeometryCase>& GeometryCases() {
+    static const std::vector<TGeometryCase> cases = {
+        {"LeftDragZoomsToTheRectangle", {}, {TStep::LeftDrag, {0.2, 0.3}, {0.7, 0.9}}, TOutcome::Rectangle},
+        {"DragLeftFitsAllAgain", {{TStep::LeftDrag, {0.2, 0.3}, {0.7, 0.9}}}, {TStep::LeftDrag, {0.8, 0.8}, {0.3, 0.3}},
+         TOutcome::FitsAgain},
+        // Shorter than the drag threshold across, or up or down: no zoom, and the rectangle goes.
+        {"NarrowDragIsNoZoom", {}, {TStep::LeftDrag, {0.5, 0.5}, {0.5, 0.5, TPlace::Plot, 3, 30}}, TOutcome::Unchanged},
+        {"FlatDragIsNoZoom", {}, {TStep::LeftDrag, {0.5, 0.5}, {0.5, 0.5, TPlace::Plot, 30, 3}}, TOutcome::Unchanged},
+        {"NarrowDragKeepsAHandSetView", {{TStep::LeftDrag, {0.2, 0.3}, {0.7, 0.9}}},
+         {TStep::LeftDrag, {0.5, 0.5}, {0.5, 0.5, TPlace::Plot, 3, 30}}, TOutcome::Unchanged},
+        {"RightDragPansWithThePointer", {}, {TStep::RightDrag, {0.5, 0.5}, {0.5, 0.5, TPlace::Plot, 60, -40}}, TOutcome::Pan},
+        {"RightDragPansAZoomedView", {{TStep::LeftDrag, {0.2, 0.3}, {0.7, 0.9}}},
+         {TStep::RightDrag, {0.6, 0.4}, {0.6, 0.4, TPlace::Plot, -50, 30}}, TOutcome::Pan},
+        {"WheelNotchZoomsInAboutThePointer", {}, Turn(120, {0.3, 0.6}), TOutcome::Zoom, 1 / 1.25},
+        {"WheelHalfNotchZoomsInByTheSquareRoot", {Turn(120, {0.3, 0.6})}, Turn(60, {0.3, 0.6}), TOutcome::Zoom,
+         1 / std::sqrt(1.25)},
+        {"WheelTwoNotchesBackZoomsOut", {Turn(120, {0.3, 0.6}), Turn(60, {0.3, 0.6})}, Turn(-240, {0.3, 0.6}),
+         TOutcome::Zoom, 1.25 * 1.25},
+        {"PointInsideKeepsTheHandSetRanges", {Turn(360, {0.5, 0.5})}, {TStep::AddInside, {0.5, 0.5}}, TOutcome::Unchanged},
+    };
+    return cases;
+}
+
+// The ranges the plot shows, read off the axes at its edges.
+struct TShownRanges {
+    double XLow;
+    double XHigh;
+    double YLow;
+    double YHigh;
+    bool Automatic;
+};
+
+inline TShownRanges Shown(TGestureDriver& driver) {
+    const chart::TChartLayout& layout = driver.Layout();
+    return {static_cast<double>(layout.BottomAxis.Value(layout.PlotArea.Left)),
+            static_cast<double>(layout.BottomAxis.Value(layout.PlotArea.Right)),
+            static_cast<double>(layout.LeftAxis.Value(layout.PlotArea.Bottom)),
+            static_cast<double>(layout.LeftAxis.Value(layout.PlotArea.Top)), driver.Chart().View.Automatic()};
+}
+
+inline void ExpectSameRanges(const TShownRanges& shown, const TShownRanges& want) {
+    EXPECT_EQ(shown.XLow, want.XLow);
+    EXPECT_EQ(shown.XHigh, want.XHigh);
+    EXPECT_EQ(shown.YLow, want.YLow);
+    EXPECT_EQ(shown.YHigh, want.YHigh);
+}
+
+// Runs one case: the steps before, then the gesture, and what it did to the ranges shown.
+inline void RunGeometryCase(TGestureDriver& driver, const TGeometryCase& c) {
+    Fill(driver.Chart());
+    const TShownRanges fitted = Shown(driver);
+    ASSERT_TRUE(fitted.Automatic);
+    int number = 0;
+    for (const TGesture& gesture : c.Before) {
+        SCOPED_TRACE("step " + std::to_string(++number));
+        RunStep(driver, gesture);
+    }
+    const TShownRanges before = Shown(driver);
+    const chart::TChartLayout& layout = driver.Layout();
+    const chart::TPointF from = At(layout, c.Gesture.From);
+    const chart::TPointF to = At(layout, c.Gesture.To);
+    const long double xFrom = layout.BottomAxis.Value(from.X), yFrom = layout.LeftAxis.Value(from.Y);
+    const long double xTo = layout.BottomAxis.Value(to.X), yTo = layout.LeftAxis.Value(to.Y);
+    RunStep(driver, c.Gesture);
+    const TShownRanges after = Shown(driver);
+    const chart::TChartLayout& now = driver.Layout();
+    EXPECT_EQ(driver.TakeMenus(), std::vector<TShownMenu>{}) << "a gesture of the view opens no menu";
+    const double spanX = before.XHigh - before.XLow, spanY = before.YHigh - before.YLow;
+    switch (c.Outcome) {
+    case TOutcome::Unchanged:
+        EXPECT_EQ(after.Automatic, before.Automatic);
+        ExpectSameRanges(after, before);
+        break;
+    case TOutcome::Rectangle: {
+        EXPECT_FALSE(after.Automatic);
+        // Within a billionth of the rectangle's width, on both axes.
+        const double span = static_cast<double>(xTo - xFrom);
+        EXPECT_NEAR(after.XLow, static_cast<double>(xFrom), span * 1e-9);
+        EXPECT_NEAR(after.XHigh, static_cast<double>(xTo), span * 1e-9);
+        EXPECT_NEAR(after.YLow, static_cast<double>(yTo), span * 1e-9);
+        EXPECT_NEAR(after.YHigh, static_cast<double>(yFrom), span * 1e-9);
+        break;
+    }
+    case TOutcome::Pan:
+        EXPECT_FALSE(after.Automatic);
+        EXPECT_NEAR(now.BottomAxis.Position(xFrom), to.X, 0.5);
+        EXPECT_NEAR(now.LeftAxis.Position(yFrom), to.Y, 0.5);
+        EXPECT_NEAR(after.XHigh - after.XLow, spanX, spanX * 1e-9);
+        EXPECT_NEAR(after.YHigh - after.YLow, spanY, spanY * 1e-9);
+        break;
+    case TOutcome::Zoom:
+        EXPECT_FALSE(after.Automatic);
+        EXPECT_NEAR((after.XHigh - after.XLow) / spanX, c.Factor, 1e-9);
+        EXPECT_NEAR((after.YHigh - after.YLow) / spanY, c.Factor, 1e-9);
+        EXPECT_NEAR(now.BottomAxis.Position(xFrom), from.X, 0.5);
+        EXPECT_NEAR(now.LeftAxis.Position(yFrom), from.Y, 0.5);
+        break;
+    case TOutcome::FitsAgain:
+        EXPECT_TRUE(after.Automatic);
+        ExpectSameRanges(after, fitted);
+        EXPECT_TRUE(EveryPointInView(driver.Chart(), now)) << "a point out of sight";
+        break;
     }
 }
 

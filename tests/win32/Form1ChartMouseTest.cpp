@@ -63,18 +63,6 @@ protected:
     }
     static LPARAM Client(POINT at) { return MAKELPARAM(at.x, at.y); }
     void Send(UINT message, WPARAM keys, POINT at) { SendMessageW(ChartWindow(), message, keys, Client(at)); }
-    // A drag with the left (or right) button in three moves, ended by the release.
-    void Drag(bool left, POINT from, POINT to) {
-        const WPARAM keys = left ? MK_LBUTTON : MK_RBUTTON;
-        Send(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, keys, from);
-        EXPECT_EQ(GetCapture(), ChartWindow());
-        for (int step = 1; step <= 3; ++step) {
-            Send(WM_MOUSEMOVE, keys, {from.x + (to.x - from.x) * step / 3, from.y + (to.y - from.y) * step / 3});
-        }
-        Send(left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, to);
-        EXPECT_EQ(GetCapture(), nullptr);
-        Repaint();
-    }
     // A wheel turn over the chart as the system sends it: to the window with the focus (a
     // button: the chart never has it), at a position on the screen.
     void Wheel(POINT at, int angle) {
@@ -86,62 +74,7 @@ protected:
 
     double ShownXLow() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Left)); }
     double ShownXHigh() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Right)); }
-    double ShownYLow() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Bottom)); }
-    double ShownYHigh() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Top)); }
 };
-
-TEST_F(Form1ChartMouse, LeftDragZoomsToTheRectangleAndADragLeftUndoes) {
-    const double xLow = ShownXLow(), xHigh = ShownXHigh();
-    // Shorter than four pixels across: no zoom.
-    Drag(true, At(0.5, 0.5), {At(0.5, 0.5).x + 3, At(0.5, 0.5).y + 30});
-    EXPECT_TRUE(Chart().View.Automatic());
-
-    const POINT from = At(0.2, 0.3), to = At(0.7, 0.9);
-    const double wantLeft = static_cast<double>(Layout().BottomAxis.Value(from.x));
-    const double wantRight = static_cast<double>(Layout().BottomAxis.Value(to.x));
-    const double wantTop = static_cast<double>(Layout().LeftAxis.Value(from.y));
-    const double wantBottom = static_cast<double>(Layout().LeftAxis.Value(to.y));
-    Drag(true, from, to);
-    EXPECT_FALSE(Chart().View.Automatic());
-    const double span = wantRight - wantLeft;
-    EXPECT_NEAR(ShownXLow(), wantLeft, span * 1e-9);
-    EXPECT_NEAR(ShownXHigh(), wantRight, span * 1e-9);
-    EXPECT_NEAR(ShownYLow(), wantBottom, span * 1e-9);
-    EXPECT_NEAR(ShownYHigh(), wantTop, span * 1e-9);
-
-    Drag(true, At(0.8, 0.8), At(0.3, 0.3));
-    EXPECT_TRUE(Chart().View.Automatic());
-    EXPECT_EQ(ShownXLow(), xLow);
-    EXPECT_EQ(ShownXHigh(), xHigh);
-}
-
-TEST_F(Form1ChartMouse, RightDragPansWithThePointer) {
-    const POINT from = At(0.5, 0.5), to = {from.x + 60, from.y - 40};
-    const long double x = Layout().BottomAxis.Value(from.x);
-    const long double y = Layout().LeftAxis.Value(from.y);
-    const double spanBefore = ShownXHigh() - ShownXLow();
-    Drag(false, from, to);
-    EXPECT_FALSE(Chart().View.Automatic());
-    EXPECT_NEAR(Layout().BottomAxis.Position(x), to.x, 0.5);
-    EXPECT_NEAR(Layout().LeftAxis.Position(y), to.y, 0.5);
-    EXPECT_NEAR(ShownXHigh() - ShownXLow(), spanBefore, spanBefore * 1e-9);
-}
-
-TEST_F(Form1ChartMouse, WheelZoomsAboutThePointerByItsAngle) {
-    const POINT at = At(0.3, 0.6);
-    const long double x = Layout().BottomAxis.Value(at.x);
-    const struct {
-        int angle;
-        double factor;
-    } turns[] = {{120, 1 / 1.25}, {60, 1 / std::sqrt(1.25)}, {-240, 1.25 * 1.25}};
-    for (const auto& turn : turns) {
-        SCOPED_TRACE(turn.angle);
-        const double span = ShownXHigh() - ShownXLow();
-        Wheel(at, turn.angle);
-        EXPECT_NEAR((ShownXHigh() - ShownXLow()) / span, turn.factor, 1e-9);
-        EXPECT_NEAR(Layout().BottomAxis.Position(x), at.x, 0.5);
-    }
-}
 
 TEST_F(Form1ChartMouse, ADragEndsWithoutEffectWhenItLosesTheMouse) {
     const struct {
@@ -216,12 +149,10 @@ TEST_F(Form1ChartMouse, TheZoomRectangleShowsOverWhiteAndSquares) {
     Send(WM_LBUTTONUP, 0, At(0.95, 0.95));
 }
 
-// The gesture table through the messages the system sends Form1's chart window.
-class Form1Gestures : public Form1Window,
-                      public testing::WithParamInterface<gestures::TGestureCase>,
-                      public gestures::TGestureDriver {
+// The gesture tables through the messages the system sends Form1's chart window.
+class TForm1GestureDriver : public Form1Window, public gestures::TGestureDriver {
 protected:
-    Form1Gestures() { ShowForm(); }
+    TForm1GestureDriver() { ShowForm(); }
     chart::TChart& Chart() override { return *Form1->Chart1; }
     const chart::TChartLayout& Layout() override {
         Pump();
@@ -276,9 +207,18 @@ private:
     }
 };
 
+class Form1Gestures : public TForm1GestureDriver, public testing::WithParamInterface<gestures::TGestureCase> {};
+
 TEST_P(Form1Gestures, ViewAsExpected) { gestures::RunCase(*this, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, Form1Gestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
+
+class Form1ViewGeometry : public TForm1GestureDriver, public testing::WithParamInterface<gestures::TGeometryCase> {};
+
+TEST_P(Form1ViewGeometry, RangesAsExpected) { gestures::RunGeometryCase(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1ViewGeometry, testing::ValuesIn(gestures::GeometryCases()),
+                         gestures::GeometryCaseName);
 
 // The chart scales with the screen's resolution by the rule of Qt's pixel ratio: laid out in
 // logical units at ppi / 96 device pixels each, its squares, fonts and lines grow together.
