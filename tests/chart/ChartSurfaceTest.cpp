@@ -141,6 +141,7 @@ public:
     }
     void DoubleClick(TPointF at) override { f_.screen.DoubleClick(TPointerButton::Left, at); }
     void Wheel(int eighths, TPointF at) override { f_.screen.Wheel(eighths / 120.0, at); }
+    void Deactivate() override { f_.screen.CancelDrag(); }
     void AnswerMenusWith(gestures::TMenuAnswer answer) override { answer_ = answer; }
     std::vector<gestures::TShownMenu> TakeMenus() override { return std::exchange(menus_, {}); }
 

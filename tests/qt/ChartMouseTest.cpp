@@ -66,6 +66,10 @@ public:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget_.get(), &wheel);
     }
+    void Deactivate() override {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(widget_.get(), &deactivate);
+    }
     void AnswerMenusWith(gestures::TMenuAnswer answer) override { answer_ = answer; }
     std::vector<gestures::TShownMenu> TakeMenus() override { return std::exchange(menus_, {}); }
 

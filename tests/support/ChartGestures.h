@@ -20,6 +20,7 @@ namespace gestures {
 enum class TStep {
     LeftDrag,        // press, two moves and release with the left button, from -> to
     RightDrag,       // the same with the right button
+    DeactivatedLeftDrag, // a left press at from and a move to to, the window deactivated, the release at to
     LeftClick,       // press and release at from, no move between
     RightClick,
     NudgedRightClick, // press at from, a move of 2 units each way, release there
@@ -104,6 +105,9 @@ public:
     // come before it; the last release after it).
     virtual void DoubleClick(chart::TPointF at) = 0;
     virtual void Wheel(int eighthsOfDegree, chart::TPointF at) = 0;
+    // The window stops being the active one, as when the user switches to another program in
+    // the middle of a drag (the release may then go to another window).
+    virtual void Deactivate() = 0;
     // From now on each menu the chart opens is read and answered with answer (Escape at first),
     // through the system's menu where there is one.
     virtual void AnswerMenusWith(TMenuAnswer answer) = 0;
@@ -195,6 +199,14 @@ inline void RunStep(TGestureDriver& driver, const TGesture& gesture) {
         driver.Release(left, to);
         break;
     }
+    case TStep::DeactivatedLeftDrag:
+        driver.Press(true, from);
+        driver.Move(true, to);
+        ASSERT_TRUE(chart.View.ZoomRectangle().has_value()) << "the rectangle follows the pointer";
+        driver.Deactivate();
+        EXPECT_FALSE(chart.View.ZoomRectangle().has_value()) << "the rectangle went with the deactivation";
+        driver.Release(true, to);
+        break;
     case TStep::LeftClick:
         driver.Press(true, from);
         driver.Release(true, from);
@@ -310,6 +322,10 @@ inline const std::vector<TGeometryCase>& GeometryCases() {
         {"WheelTwoNotchesBackZoomsOut", {Turn(120, {0.3, 0.6}), Turn(60, {0.3, 0.6})}, Turn(-240, {0.3, 0.6}),
          TOutcome::Zoom, 1.25 * 1.25},
         {"PointInsideKeepsTheHandSetRanges", {Turn(360, {0.5, 0.5})}, {TStep::AddInside, {0.5, 0.5}}, TOutcome::Unchanged},
+        // A drag the deactivation ended does nothing at its release, whichever way it went.
+        {"DeactivationEndsAZoomWithoutEffect", {}, {TStep::DeactivatedLeftDrag, {0.2, 0.2}, {0.6, 0.6}}, TOutcome::Unchanged},
+        {"DeactivationEndsADragLeftWithoutEffect", {{TStep::LeftDrag, {0.2, 0.3}, {0.7, 0.9}}},
+         {TStep::DeactivatedLeftDrag, {0.8, 0.8}, {0.3, 0.3}}, TOutcome::Unchanged},
     };
     return cases;
 }

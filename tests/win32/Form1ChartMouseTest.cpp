@@ -76,30 +76,22 @@ protected:
     double ShownXHigh() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Right)); }
 };
 
-TEST_F(Form1ChartMouse, ADragEndsWithoutEffectWhenItLosesTheMouse) {
-    const struct {
-        const char* name;
-        std::function<void()> takeTheMouse;
-    } cases[] = {
-        {"another window captures the mouse", [this] { SetCapture(FormWindow()); }},
-        {"the form is deactivated", [this] { SendMessageW(FormWindow(), WM_ACTIVATE, WA_INACTIVE, 0); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const double xLow = ShownXLow();
-        Send(WM_LBUTTONDOWN, MK_LBUTTON, At(0.2, 0.2));
-        Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.6, 0.6));
-        ASSERT_TRUE(Chart().View.ZoomRectangle().has_value());
-        c.takeTheMouse();
-        EXPECT_FALSE(Chart().View.ZoomRectangle().has_value());
-        EXPECT_NE(GetCapture(), ChartWindow());
-        // The release that comes after all is no zoom.
-        Send(WM_LBUTTONUP, 0, At(0.6, 0.6));
-        Repaint();
-        EXPECT_TRUE(Chart().View.Automatic());
-        EXPECT_EQ(ShownXLow(), xLow);
-        ReleaseCapture();
-    }
+// The system's own way of taking the mouse from a drag (the form's deactivation is in the
+// gesture tables, as on every backend).
+TEST_F(Form1ChartMouse, ADragEndsWithoutEffectWhenAnotherWindowCapturesTheMouse) {
+    const double xLow = ShownXLow();
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(0.2, 0.2));
+    Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.6, 0.6));
+    ASSERT_TRUE(Chart().View.ZoomRectangle().has_value());
+    SetCapture(FormWindow());
+    EXPECT_FALSE(Chart().View.ZoomRectangle().has_value());
+    EXPECT_NE(GetCapture(), ChartWindow());
+    // The release that comes after all is no zoom.
+    Send(WM_LBUTTONUP, 0, At(0.6, 0.6));
+    Repaint();
+    EXPECT_TRUE(Chart().View.Automatic());
+    EXPECT_EQ(ShownXLow(), xLow);
+    ReleaseCapture();
 }
 
 TEST_F(Form1ChartMouse, PointerChangesRepaintWithoutBeingAsked) {
@@ -194,6 +186,10 @@ protected:
         ClientToScreen(Window(), &screen);
         SendMessageW(HandleOf(*Form1->Button1), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(eighths))),
                      MAKELPARAM(screen.x, screen.y));
+    }
+    void Deactivate() override {
+        SendMessageW(FormWindow(), WM_ACTIVATE, WA_INACTIVE, 0);
+        EXPECT_NE(GetCapture(), Window()) << "the chart let the mouse go";
     }
 
 private:
