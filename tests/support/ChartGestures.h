@@ -1,12 +1,16 @@
 #pragma once
 
-// One table of what a user does with the chart and what the view must then show, run on the
+// Tables of what a user does with the chart and what the view must then show, run on the
 // chart's surface with no display and through the native windows of both backends, so that a
-// behaviour of the view cannot exist on one side only.
+// behaviour of the view cannot exist on one side only: the view's state after each gesture, the
+// exact ranges a gesture sets, and (in the windows only, as the surface draws nothing) what the
+// window shows.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -410,6 +414,130 @@ inline void RunGeometryCase(TGestureDriver& driver, const TGeometryCase& c) {
         EXPECT_TRUE(EveryPointInView(driver.Chart(), now)) << "a point out of sight";
         break;
     }
+}
+
+// A driver of a real window, whose pixels can be read.
+class TWindowGestureDriver : public TGestureDriver {
+public:
+    // The colour of a device pixel of the chart's window as the last Layout() painted it.
+    virtual chart::TColor Pixel(int x, int y) = 0;
+
+protected:
+    ~TWindowGestureDriver() = default;
+};
+
+// The rectangle of a left drag seen in the window, held where the pointer went: its edge runs
+// down through a red square, a blue one and the bare plot, and over each it shows in one of its
+// own colours where something else showed before, never in the other kind's outline colour.
+inline void DragRectangleShows(TWindowGestureDriver& driver, chart::TDragKind kind) {
+    chart::TChart& chart = driver.Chart();
+    Fill(chart);
+    // Squares at (2, 3) and (2, 2) in the middle of the plot, one above the other.
+    chart.SeriesList().at(1)->Clear();
+    chart.SeriesList().at(1)->AddXY(2, 2, "", chart::clBlue);
+    chart.SeriesList().at(0)->AddXY(3, 1, "Button 1", chart::clRed);
+    const chart::TChartLayout& layout = driver.Layout();
+    const double ratio = layout.PixelRatio;
+    const chart::TDeviceRect red = layout.PointSquare(0, 2, 3);
+    const chart::TDeviceRect blue = layout.PointSquare(1, 2, 2);
+    // The press above the red square's middle, near the top of the plot.
+    const chart::TPointF from{std::round((red.Left + red.Right) / 2.0 / ratio), At(layout, {0, 0.02}).Y};
+    const int edge = static_cast<int>(std::lround(from.X * ratio));
+    const struct {
+        const char* Name;
+        int Y;                             // a device row the edge crosses
+        std::optional<chart::TColor> Seen; // what shows there before the drag, where known (the
+                                           // bare plot shows the system's button face)
+    } backgrounds[] = {{"red square", (red.Top + red.Bottom) / 2, chart::clRed},
+                       {"blue square", (blue.Top + blue.Bottom) / 2, chart::clBlue},
+                       {"bare plot", static_cast<int>(std::lround(At(layout, {0, 0.8}).Y * ratio)), std::nullopt}};
+    constexpr chart::TColor DarkRed = 0x000080;
+    const bool zoom = kind == chart::TDragKind::Zoom;
+    const chart::TColor strokes[] = {chart::clWhite, zoom ? chart::clBlack : DarkRed};
+    const chart::TColor otherOutline = zoom ? DarkRed : chart::clBlack;
+    // The pixels about the edge, two each way.
+    constexpr int Around = 2;
+    std::vector<std::vector<chart::TColor>> before;
+    for (const auto& b : backgrounds) {
+        before.emplace_back();
+        for (int dy = -Around; dy <= Around; ++dy) {
+            for (int dx = -Around; dx <= Around; ++dx) before.back().push_back(driver.Pixel(edge + dx, b.Y + dy));
+        }
+        if (b.Seen) {
+            EXPECT_EQ(driver.Pixel(edge, b.Y), *b.Seen) << b.Name << " under the edge before the drag";
+        }
+    }
+    const chart::TPointF to = At(layout, {zoom ? 0.95 : 0.05, 0.95});
+    driver.Press(true, from);
+    driver.Move(true, to);
+    driver.Layout();
+    ASSERT_TRUE(chart.View.DragRectangle().has_value());
+    EXPECT_EQ(chart.View.DragRectangle()->Kind, kind);
+    for (std::size_t i = 0; i < std::size(backgrounds); ++i) {
+        SCOPED_TRACE(backgrounds[i].Name);
+        bool seen = false;
+        std::size_t n = 0;
+        for (int dy = -Around; dy <= Around; ++dy) {
+            for (int dx = -Around; dx <= Around; ++dx, ++n) {
+                const chart::TColor pixel = driver.Pixel(edge + dx, backgrounds[i].Y + dy);
+                const bool stroke = pixel == strokes[0] || pixel == strokes[1];
+                seen = seen || (dx == 0 && stroke && pixel != before[i][n]);
+                EXPECT_NE(pixel, otherOutline) << "the other kind's outline at " << dx << "," << dy;
+            }
+        }
+        EXPECT_TRUE(seen) << "the edge, on its column, in its own colours";
+    }
+    driver.Release(true, to);
+}
+
+// A square the pan took half off the plot shows whole inside the plot and not at all outside it.
+inline void SquaresClipAtThePlot(TWindowGestureDriver& driver) {
+    Fill(driver.Chart());
+    // Three notches in about the red square at (2, 3), which grows, then a pan that puts it on
+    // the plot's left edge.
+    const chart::TChartLayout& layout = driver.Layout();
+    const chart::TDeviceRect red = layout.PointSquare(0, 2, 3);
+    driver.Wheel(360, {std::round((red.Left + red.Right) / 2.0 / layout.PixelRatio),
+                       std::round((red.Top + red.Bottom) / 2.0 / layout.PixelRatio)});
+    const chart::TChartLayout& zoomed = driver.Layout();
+    const double toEdge = std::round(static_cast<double>(zoomed.BottomAxis.Position(2)) - zoomed.PlotArea.Left);
+    RunStep(driver, {TStep::RightDrag, {0.5, 0.5}, {0.5, 0.5, TPlace::Plot, -toEdge, 0}});
+    const chart::TChartLayout& shown = driver.Layout();
+    const chart::TDeviceRect plot = shown.PlotDevice;
+    const chart::TDeviceRect square = shown.PointSquare(0, 2, 3);
+    ASSERT_LT(square.Left, plot.Left);
+    ASSERT_GT(square.Right, plot.Left);
+    int inside = 0;
+    for (int y = square.Top; y < square.Bottom; ++y) {
+        for (int x = square.Left; x < square.Right; ++x) {
+            const bool isRed = driver.Pixel(x, y) == chart::clRed;
+            if (x < plot.Left) {
+                EXPECT_FALSE(isRed) << "drawn outside the plot at " << x << "," << y;
+            }
+            inside += isRed;
+        }
+    }
+    EXPECT_EQ(inside, (square.Right - plot.Left) * (square.Bottom - square.Top));
+}
+
+// What the window shows, run through both backends (the chart's surface alone draws nothing).
+struct TShownCase {
+    const char* Name;
+    void (*Check)(TWindowGestureDriver&);
+};
+
+inline void PrintTo(const TShownCase& c, std::ostream* out) { *out << c.Name; }
+
+inline std::string ShownCaseName(const testing::TestParamInfo<TShownCase>& info) { return info.param.Name; }
+
+inline const std::vector<TShownCase>& ShownCases() {
+    static const std::vector<TShownCase> cases = {
+        {"ZoomRectangleShowsOverSquaresAndThePlot", [](TWindowGestureDriver& d) { DragRectangleShows(d, chart::TDragKind::Zoom); }},
+        {"FitAllRectangleShowsOverSquaresAndThePlot",
+         [](TWindowGestureDriver& d) { DragRectangleShows(d, chart::TDragKind::FitAll); }},
+        {"SquaresClipAtThePlot", SquaresClipAtThePlot},
+    };
+    return cases;
 }
 
 } // namespace gestures

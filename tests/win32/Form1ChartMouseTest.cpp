@@ -1,7 +1,8 @@
 // Form1's chart window on the Windows backend driven by mouse messages, as the system sends
-// them: the buttons, moves and the wheel change the chart's view; a drag holds the mouse
-// capture and ends without effect when the capture goes; the readout's tooltip shows the point
-// under the pointer. Needs a display (the test's CTest entry starts an X server for Wine).
+// them: the chart's gesture tables run through them (the view after each gesture, its exact
+// ranges, what the window shows); a drag holds the mouse capture and ends without effect when
+// the capture goes; the readout's tooltip shows the point under the pointer. Needs a display
+// (the test's CTest entry starts an X server for Wine).
 
 #include "ChartGestures.h"
 #include "Win32ChartMenu.h"
@@ -102,47 +103,8 @@ TEST_F(Form1ChartMouse, PointerChangesRepaintWithoutBeingAsked) {
     EXPECT_TRUE(PumpUntil([&] { return ShownXHigh() - ShownXLow() < span * 0.6; }));
 }
 
-TEST_F(Form1ChartMouse, TheZoomRectangleShowsOverWhiteAndSquares) {
-    // The rectangle's left edge runs down through the red square at (2, 3) and the white below.
-    const chart::TDeviceRect red = Layout().PointSquare(0, 2, 3);
-    const int edgeX = (red.Left + red.Right) / 2;
-    // The real pointer where the drag ends: a move the system makes up while the messages are
-    // handled (as windows change under the pointer) leaves the rectangle as it is.
-    POINT end = At(0.95, 0.95);
-    ClientToScreen(ChartWindow(), &end);
-    SetCursorPos(end.x, end.y);
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, {edgeX, At(0, 0.02).y});
-    Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.95, 0.95));
-    Repaint();
-    const HDC dc = GetDC(ChartWindow());
-    ASSERT_NE(dc, nullptr);
-    const struct {
-        const char* name;
-        int y;
-        bool red;
-    } backgrounds[] = {{"red square", (red.Top + red.Bottom) / 2, true}, {"back wall", At(0, 0.8).y, false}};
-    for (const auto& b : backgrounds) {
-        SCOPED_TRACE(b.name);
-        // What lies under the edge, seen just inside it.
-        const COLORREF background = GetPixel(dc, edgeX + 3, b.y);
-        if (b.red) {
-            EXPECT_EQ(background, RGB(255, 0, 0));
-        }
-        // Down the edge, black or white that is not the background (the dashes are longer than
-        // their gaps, so a stretch of the edge holds both).
-        bool seen = false;
-        for (int dy = -8; dy <= 8; ++dy) {
-            const COLORREF pixel = GetPixel(dc, edgeX, b.y + dy);
-            seen = seen || (pixel != background && (pixel == RGB(0, 0, 0) || pixel == RGB(255, 255, 255)));
-        }
-        EXPECT_TRUE(seen);
-    }
-    ReleaseDC(ChartWindow(), dc);
-    Send(WM_LBUTTONUP, 0, At(0.95, 0.95));
-}
-
 // The gesture tables through the messages the system sends Form1's chart window.
-class TForm1GestureDriver : public Form1Window, public gestures::TGestureDriver {
+class TForm1GestureDriver : public Form1Window, public gestures::TWindowGestureDriver {
 protected:
     TForm1GestureDriver() { ShowForm(); }
     chart::TChart& Chart() override { return *Form1->Chart1; }
@@ -158,7 +120,14 @@ protected:
         const bool inPlot = at.X >= plot.Left && at.X <= plot.Right && at.Y >= plot.Top && at.Y <= plot.Bottom;
         EXPECT_EQ(GetCapture() == Window(), inPlot) << "a press in the plot holds the mouse, and only there";
     }
-    void Move(bool left, chart::TPointF at) override { Send(WM_MOUSEMOVE, left ? MK_LBUTTON : MK_RBUTTON, at); }
+    void Move(bool left, chart::TPointF at) override {
+        // The real pointer goes along: a move the system makes up while messages are handled (as
+        // windows change under the pointer) is then one to where the drag is.
+        POINT screen = PointOf(at);
+        ClientToScreen(Window(), &screen);
+        SetCursorPos(screen.x, screen.y);
+        Send(WM_MOUSEMOVE, left ? MK_LBUTTON : MK_RBUTTON, at);
+    }
     void Release(bool left, chart::TPointF at) override {
         Send(left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
         EXPECT_EQ(GetCapture(), nullptr);
@@ -186,6 +155,12 @@ protected:
         ClientToScreen(Window(), &screen);
         SendMessageW(HandleOf(*Form1->Button1), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(eighths))),
                      MAKELPARAM(screen.x, screen.y));
+    }
+    chart::TColor Pixel(int x, int y) override {
+        const HDC dc = GetDC(Window());
+        const COLORREF pixel = GetPixel(dc, x, y); // 0x00BBGGRR, as the chart's colours
+        ReleaseDC(Window(), dc);
+        return pixel;
     }
     void Deactivate() override {
         SendMessageW(FormWindow(), WM_ACTIVATE, WA_INACTIVE, 0);
@@ -215,6 +190,12 @@ TEST_P(Form1ViewGeometry, RangesAsExpected) { gestures::RunGeometryCase(*this, G
 
 INSTANTIATE_TEST_SUITE_P(Table, Form1ViewGeometry, testing::ValuesIn(gestures::GeometryCases()),
                          gestures::GeometryCaseName);
+
+class Form1ChartShown : public TForm1GestureDriver, public testing::WithParamInterface<gestures::TShownCase> {};
+
+TEST_P(Form1ChartShown, AsExpected) { GetParam().Check(*this); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1ChartShown, testing::ValuesIn(gestures::ShownCases()), gestures::ShownCaseName);
 
 // The chart scales with the screen's resolution by the rule of Qt's pixel ratio: laid out in
 // logical units at ppi / 96 device pixels each, its squares, fonts and lines grow together.
