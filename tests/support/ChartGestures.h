@@ -112,6 +112,9 @@ public:
     // The window stops being the active one, as when the user switches to another program in
     // the middle of a drag (the release may then go to another window).
     virtual void Deactivate() = 0;
+    // The logical position the chart hears of for an event at at: at itself, or the nearest
+    // whole device pixel where the system's events come in those.
+    virtual chart::TPointF Delivered(chart::TPointF at) { return at; }
     // From now on each menu the chart opens is read and answered with answer (Escape at first),
     // through the system's menu where there is one.
     virtual void AnswerMenusWith(TMenuAnswer answer) = 0;
@@ -370,8 +373,8 @@ inline void RunGeometryCase(TGestureDriver& driver, const TGeometryCase& c) {
     }
     const TShownRanges before = Shown(driver);
     const chart::TChartLayout& layout = driver.Layout();
-    const chart::TPointF from = At(layout, c.Gesture.From);
-    const chart::TPointF to = At(layout, c.Gesture.To);
+    const chart::TPointF from = driver.Delivered(At(layout, c.Gesture.From));
+    const chart::TPointF to = driver.Delivered(At(layout, c.Gesture.To));
     const long double xFrom = layout.BottomAxis.Value(from.X), yFrom = layout.LeftAxis.Value(from.Y);
     const long double xTo = layout.BottomAxis.Value(to.X), yTo = layout.LeftAxis.Value(to.Y);
     RunStep(driver, c.Gesture);

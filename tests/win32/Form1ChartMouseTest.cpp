@@ -117,7 +117,8 @@ protected:
         Send(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
         // Over the title or the legend (where the menu opens too) nothing is dragged.
         const chart::TRectF& plot = dynamic_cast<const win32::TWin32ChartPeer&>(*Form1->Chart1->Peer()).Layout().PlotArea;
-        const bool inPlot = at.X >= plot.Left && at.X <= plot.Right && at.Y >= plot.Top && at.Y <= plot.Bottom;
+        const chart::TPointF heard = Delivered(at);
+        const bool inPlot = heard.X >= plot.Left && heard.X <= plot.Right && heard.Y >= plot.Top && heard.Y <= plot.Bottom;
         EXPECT_EQ(GetCapture() == Window(), inPlot) << "a press in the plot holds the mouse, and only there";
     }
     void Move(bool left, chart::TPointF at) override {
@@ -156,6 +157,10 @@ protected:
         SendMessageW(HandleOf(*Form1->Button1), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(eighths))),
                      MAKELPARAM(screen.x, screen.y));
     }
+    chart::TPointF Delivered(chart::TPointF at) override {
+        const POINT client = PointOf(at);
+        return {client.x / Ratio(), client.y / Ratio()};
+    }
     chart::TColor Pixel(int x, int y) override {
         const HDC dc = GetDC(Window());
         const COLORREF pixel = GetPixel(dc, x, y); // 0x00BBGGRR, as the chart's colours
@@ -171,7 +176,9 @@ private:
     const win32menu::TMenuAnswerer answerer_;
     std::vector<POINT> rightReleases_;
     HWND Window() const { return HandleOf(*Form1->Chart1); }
-    static POINT PointOf(chart::TPointF at) { return {std::lround(at.X), std::lround(at.Y)}; }
+    double Ratio() const { return dynamic_cast<const win32::TWin32ChartPeer&>(*Form1->Chart1->Peer()).Layout().PixelRatio; }
+    // The client pixel of a logical position: the system's mouse messages come in whole pixels.
+    POINT PointOf(chart::TPointF at) const { return {std::lround(at.X * Ratio()), std::lround(at.Y * Ratio())}; }
     void Send(UINT message, WPARAM keys, chart::TPointF at) {
         const POINT p = PointOf(at);
         SendMessageW(Window(), message, keys, MAKELPARAM(p.x, p.y));
