@@ -141,6 +141,7 @@ public:
     }
     void DoubleClick(TPointF at) override { f_.screen.DoubleClick(TPointerButton::Left, at); }
     void Wheel(int eighths, TPointF at) override { f_.screen.Wheel(eighths / 120.0, at); }
+    void Deactivate() override { f_.screen.CancelDrag(); }
     void AnswerMenusWith(gestures::TMenuAnswer answer) override { answer_ = answer; }
     std::vector<gestures::TShownMenu> TakeMenus() override { return std::exchange(menus_, {}); }
 
@@ -178,6 +179,17 @@ TEST_P(ScreenGestures, ViewAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScreenGestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
+
+class ScreenViewGeometry : public testing::TestWithParam<gestures::TGeometryCase> {};
+
+TEST_P(ScreenViewGeometry, RangesAsExpected) {
+    TScreenFixture f;
+    TScreenDriver driver(f);
+    gestures::RunGeometryCase(driver, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScreenViewGeometry, testing::ValuesIn(gestures::GeometryCases()),
+                         gestures::GeometryCaseName);
 
 TEST(ChartSurface, PointerRepaintsAtMostOnceAFrame) {
     TScreenFixture f;

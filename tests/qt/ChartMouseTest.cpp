@@ -14,7 +14,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -29,13 +28,10 @@ namespace {
 
 const auto* const environment = testing::AddGlobalTestEnvironment(new TQtTestApplication("chart_mouse_tests"));
 
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-
 QPoint QPointOf(TPointF at) { return QPoint(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))); }
 
-// The gesture table through Qt's events to an empty chart shown in a widget of 400 x 250.
-class TQtGestureDriver final : public gestures::TGestureDriver {
+// The gesture tables through Qt's events to an empty chart shown in a widget of 400 x 250.
+class TQtGestureDriver final : public gestures::TWindowGestureDriver {
 public:
     TQtGestureDriver() {
         SetUpLikeForm1Chart(chart_, series1_, series2_);
@@ -47,8 +43,12 @@ public:
     TChart& Chart() override { return chart_; }
     const TChartLayout& Layout() override {
         QCoreApplication::processEvents();
-        widget_->grab();
+        image_ = widget_->grab().toImage();
         return widget_->Layout();
+    }
+    TColor Pixel(int x, int y) override {
+        const QRgb pixel = image_.pixel(x, y);
+        return static_cast<TColor>(qRed(pixel) | qGreen(pixel) << 8 | qBlue(pixel) << 16);
     }
     void Press(bool left, TPointF at) override { QTest::mousePress(widget_.get(), Button(left), {}, QPointOf(at)); }
     void Move(bool, TPointF at) override { QTest::mouseMove(widget_.get(), QPointOf(at)); }
@@ -66,6 +66,10 @@ public:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget_.get(), &wheel);
     }
+    void Deactivate() override {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(widget_.get(), &deactivate);
+    }
     void AnswerMenusWith(gestures::TMenuAnswer answer) override { answer_ = answer; }
     std::vector<gestures::TShownMenu> TakeMenus() override { return std::exchange(menus_, {}); }
 
@@ -77,6 +81,7 @@ private:
     TPointSeries series1_;
     TPointSeries series2_;
     std::unique_ptr<qt::TQtChartPeer> widget_;
+    QImage image_;
 };
 
 class QtGestures : public testing::TestWithParam<gestures::TGestureCase> {};
@@ -87,6 +92,24 @@ TEST_P(QtGestures, ViewAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QtGestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
+
+class QtViewGeometry : public testing::TestWithParam<gestures::TGeometryCase> {};
+
+TEST_P(QtViewGeometry, RangesAsExpected) {
+    TQtGestureDriver driver;
+    gestures::RunGeometryCase(driver, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QtViewGeometry, testing::ValuesIn(gestures::GeometryCases()), gestures::GeometryCaseName);
+
+class QtChartShown : public testing::TestWithParam<gestures::TShownCase> {};
+
+TEST_P(QtChartShown, AsExpected) {
+    TQtGestureDriver driver;
+    GetParam().Check(driver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QtChartShown, testing::ValuesIn(gestures::ShownCases()), gestures::ShownCaseName);
 
 // Form1's chart with a few points, shown in a widget of 400 x 250.
 class ChartMouse : public testing::Test {
@@ -118,164 +141,12 @@ protected:
         return QPoint(static_cast<int>((square.Left + square.Right) / 2 / ratio),
                       static_cast<int>((square.Top + square.Bottom) / 2 / ratio));
     }
-    void Drag(Qt::MouseButton button, QPoint from, QPoint to) {
-        QTest::mousePress(widget.get(), button, {}, from);
-        QTest::mouseMove(widget.get(), (from + to) / 2);
-        QTest::mouseMove(widget.get(), to);
-        QTest::mouseRelease(widget.get(), button, {}, to);
-        Repaint();
-    }
-    void Wheel(QPoint at, int angle) {
-        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget.get(), &wheel);
-        Repaint();
-    }
-    double ShownXLow() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Left)); }
-    double ShownXHigh() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Right)); }
-    double ShownYLow() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Bottom)); }
-    double ShownYHigh() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Top)); }
 
     TChart chart;
     TPointSeries series1;
     TPointSeries series2;
     std::unique_ptr<qt::TQtChartPeer> widget;
 };
-
-TEST_F(ChartMouse, LeftDragZoomsToTheRectangleAndADragLeftUndoes) {
-    const double xLow = ShownXLow();
-    const double xHigh = ShownXHigh();
-    const QPoint from = At(0.2, 0.3);
-    const QPoint to = At(0.7, 0.9);
-    const double wantLeft = static_cast<double>(Layout().BottomAxis.Value(from.x()));
-    const double wantRight = static_cast<double>(Layout().BottomAxis.Value(to.x()));
-    const double wantTop = static_cast<double>(Layout().LeftAxis.Value(from.y()));
-    const double wantBottom = static_cast<double>(Layout().LeftAxis.Value(to.y()));
-    Drag(Qt::LeftButton, from, to);
-    EXPECT_FALSE(chart.View.Automatic());
-    const double span = wantRight - wantLeft;
-    EXPECT_NEAR(ShownXLow(), wantLeft, span * 1e-9);
-    EXPECT_NEAR(ShownXHigh(), wantRight, span * 1e-9);
-    EXPECT_NEAR(ShownYLow(), wantBottom, span * 1e-9);
-    EXPECT_NEAR(ShownYHigh(), wantTop, span * 1e-9);
-
-    Drag(Qt::LeftButton, At(0.8, 0.8), At(0.3, 0.3));
-    EXPECT_TRUE(chart.View.Automatic());
-    EXPECT_EQ(ShownXLow(), xLow);
-    EXPECT_EQ(ShownXHigh(), xHigh);
-}
-
-TEST_F(ChartMouse, ShortDragIsNoZoom) {
-    const double xLow = ShownXLow();
-    Drag(Qt::LeftButton, At(0.5, 0.5), At(0.5, 0.5) + QPoint(3, 30));
-    EXPECT_TRUE(chart.View.Automatic());
-    EXPECT_EQ(ShownXLow(), xLow);
-}
-
-// The rectangle of a drag that zooms and of one that fits all points again: each is seen over
-// white and over squares of both colours, and the two are told apart by their colours.
-TEST_F(ChartMouse, DragRectangleShowsOnWhiteAndOnSquaresAndTellsZoomFromFitAll) {
-    // The rectangle's left or right edge runs through the red square at (2, 3) and the blue one
-    // at (2, 2), in the middle of the plot.
-    series2.Clear();
-    series2.AddXY(2, 2, "", clBlue);
-    series1.AddXY(3, 1, "Button 1", clRed);
-    Repaint();
-    const QPoint red = Centre(0, 2, 3);
-    const QPoint blue = Centre(1, 2, 2);
-    const QPoint from(red.x(), At(0, 0).y()); // above the top square's centre
-    const QRgb White = qRgb(255, 255, 255), Black = qRgb(0, 0, 0), DarkRed = qRgb(128, 0, 0);
-    const struct {
-        const char* name;
-        double toX;
-        std::vector<QRgb> strokes;
-    } drags[] = {{"zoom", 0.95, {White, Black}}, {"fit all", 0.05, {White, DarkRed}}};
-    for (const auto& drag : drags) {
-        SCOPED_TRACE(drag.name);
-        QTest::mousePress(widget.get(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(widget.get(), At(drag.toX, 0.95));
-        const QImage image = Repaint();
-        QTest::mouseRelease(widget.get(), Qt::LeftButton, {}, At(drag.toX, 0.95));
-        QTest::qWait(QApplication::doubleClickInterval()); // no double click with the next press
-        const double ratio = image.devicePixelRatio();
-        // Down the edge through each background, a colour of the rectangle's strokes shows; the
-        // other kind's outline colour does not.
-        const std::pair<int, QRgb> backgrounds[] = {{red.y(), Red}, {blue.y(), Blue}, {At(0, 0.5).y(), White}};
-        for (const auto& [y, background] : backgrounds) {
-            bool seen = false;
-            for (int dy = -2; dy <= 2; ++dy) {
-                const int deviceY = static_cast<int>((y + dy) * ratio);
-                for (int dx = -2; dx <= 2; ++dx) {
-                    const QRgb pixel = image.pixel(static_cast<int>(from.x() * ratio) + dx, deviceY) & 0xFFFFFF;
-                    const bool stroke = std::any_of(drag.strokes.begin(), drag.strokes.end(),
-                                                    [&](QRgb c) { return pixel == (c & 0xFFFFFF); });
-                    seen = seen || (pixel != (background & 0xFFFFFF) && stroke);
-                    EXPECT_NE(pixel, ((drag.strokes[1] == Black ? DarkRed : Black) & 0xFFFFFF))
-                        << "the other kind's outline at " << dx << "," << dy;
-                }
-            }
-            EXPECT_TRUE(seen) << std::hex << background;
-        }
-    }
-}
-
-TEST_F(ChartMouse, RightDragPansWithThePointer) {
-    const QPoint from = At(0.5, 0.5);
-    const QPoint to = from + QPoint(60, -40);
-    const long double x = Layout().BottomAxis.Value(from.x());
-    const long double y = Layout().LeftAxis.Value(from.y());
-    const double spanBefore = ShownXHigh() - ShownXLow();
-    Drag(Qt::RightButton, from, to);
-    EXPECT_FALSE(chart.View.Automatic());
-    EXPECT_NEAR(Layout().BottomAxis.Position(x), to.x(), 0.5);
-    EXPECT_NEAR(Layout().LeftAxis.Position(y), to.y(), 0.5);
-    EXPECT_NEAR(ShownXHigh() - ShownXLow(), spanBefore, spanBefore * 1e-9);
-}
-
-TEST_F(ChartMouse, WheelZoomsAboutThePointerByItsAngle) {
-    const QPoint at = At(0.3, 0.6);
-    const long double x = Layout().BottomAxis.Value(at.x());
-    const struct {
-        int angle;
-        double factor;
-    } turns[] = {{120, 1 / 1.25}, {60, 1 / std::sqrt(1.25)}, {-240, 1.25 * 1.25}};
-    for (const auto& turn : turns) {
-        SCOPED_TRACE(turn.angle);
-        const double span = ShownXHigh() - ShownXLow();
-        Wheel(at, turn.angle);
-        EXPECT_NEAR((ShownXHigh() - ShownXLow()) / span, turn.factor, 1e-9);
-        EXPECT_NEAR(Layout().BottomAxis.Position(x), at.x(), 0.5);
-    }
-}
-
-TEST_F(ChartMouse, HandSetViewKeepsItsRangesForAPointInsideAndClipsSquaresAtThePlot) {
-    Wheel(Centre(0, 2, 3), 120 * 3);
-    const double xLow = ShownXLow();
-    const double xHigh = ShownXHigh();
-    series1.AddXY((xLow + xHigh) / 2, (ShownYLow() + ShownYHigh()) / 2, "", clRed);
-    Repaint();
-    EXPECT_EQ(ShownXLow(), xLow);
-    EXPECT_EQ(ShownXHigh(), xHigh);
-    // Pan the red square at (2, 3) onto the plot's left edge.
-    const int toEdge = static_cast<int>(std::lround(Layout().BottomAxis.Position(2) - Layout().PlotArea.Left));
-    Drag(Qt::RightButton, At(0.5, 0.5), At(0.5, 0.5) - QPoint(toEdge, 0));
-    const QImage image = Repaint();
-    const TDeviceRect plot = Layout().PlotDevice;
-    const TDeviceRect square = Layout().PointSquare(0, 2, 3);
-    ASSERT_LT(square.Left, plot.Left);
-    ASSERT_GT(square.Right, plot.Left);
-    int inside = 0;
-    for (int y = square.Top; y < square.Bottom; ++y) {
-        for (int x = square.Left; x < square.Right; ++x) {
-            const bool red = (image.pixel(x, y) & 0xFFFFFF) == (Red & 0xFFFFFF);
-            if (x < plot.Left) {
-                EXPECT_FALSE(red) << "drawn outside the plot at " << x << "," << y;
-            }
-            inside += red;
-        }
-    }
-    EXPECT_EQ(inside, (square.Right - plot.Left) * (square.Bottom - square.Top));
-}
 
 TEST_F(ChartMouse, HoverShowsTheReadoutOfTheTopSquareAndNothingOverEmptySpace) {
     series1.Title = "<b>Series1</b>";

@@ -1,7 +1,8 @@
 // Form1's chart window on the Windows backend driven by mouse messages, as the system sends
-// them: the buttons, moves and the wheel change the chart's view; a drag holds the mouse
-// capture and ends without effect when the capture goes; the readout's tooltip shows the point
-// under the pointer. Needs a display (the test's CTest entry starts an X server for Wine).
+// them: the chart's gesture tables run through them (the view after each gesture, its exact
+// ranges, what the window shows); a drag holds the mouse capture and ends without effect when
+// the capture goes; the readout's tooltip shows the point under the pointer. Needs a display
+// (the test's CTest entry starts an X server for Wine).
 
 #include "ChartGestures.h"
 #include "Win32ChartMenu.h"
@@ -63,18 +64,6 @@ protected:
     }
     static LPARAM Client(POINT at) { return MAKELPARAM(at.x, at.y); }
     void Send(UINT message, WPARAM keys, POINT at) { SendMessageW(ChartWindow(), message, keys, Client(at)); }
-    // A drag with the left (or right) button in three moves, ended by the release.
-    void Drag(bool left, POINT from, POINT to) {
-        const WPARAM keys = left ? MK_LBUTTON : MK_RBUTTON;
-        Send(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, keys, from);
-        EXPECT_EQ(GetCapture(), ChartWindow());
-        for (int step = 1; step <= 3; ++step) {
-            Send(WM_MOUSEMOVE, keys, {from.x + (to.x - from.x) * step / 3, from.y + (to.y - from.y) * step / 3});
-        }
-        Send(left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, to);
-        EXPECT_EQ(GetCapture(), nullptr);
-        Repaint();
-    }
     // A wheel turn over the chart as the system sends it: to the window with the focus (a
     // button: the chart never has it), at a position on the screen.
     void Wheel(POINT at, int angle) {
@@ -86,87 +75,24 @@ protected:
 
     double ShownXLow() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Left)); }
     double ShownXHigh() const { return static_cast<double>(Layout().BottomAxis.Value(Layout().PlotArea.Right)); }
-    double ShownYLow() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Bottom)); }
-    double ShownYHigh() const { return static_cast<double>(Layout().LeftAxis.Value(Layout().PlotArea.Top)); }
 };
 
-TEST_F(Form1ChartMouse, LeftDragZoomsToTheRectangleAndADragLeftUndoes) {
-    const double xLow = ShownXLow(), xHigh = ShownXHigh();
-    // Shorter than four pixels across: no zoom.
-    Drag(true, At(0.5, 0.5), {At(0.5, 0.5).x + 3, At(0.5, 0.5).y + 30});
-    EXPECT_TRUE(Chart().View.Automatic());
-
-    const POINT from = At(0.2, 0.3), to = At(0.7, 0.9);
-    const double wantLeft = static_cast<double>(Layout().BottomAxis.Value(from.x));
-    const double wantRight = static_cast<double>(Layout().BottomAxis.Value(to.x));
-    const double wantTop = static_cast<double>(Layout().LeftAxis.Value(from.y));
-    const double wantBottom = static_cast<double>(Layout().LeftAxis.Value(to.y));
-    Drag(true, from, to);
-    EXPECT_FALSE(Chart().View.Automatic());
-    const double span = wantRight - wantLeft;
-    EXPECT_NEAR(ShownXLow(), wantLeft, span * 1e-9);
-    EXPECT_NEAR(ShownXHigh(), wantRight, span * 1e-9);
-    EXPECT_NEAR(ShownYLow(), wantBottom, span * 1e-9);
-    EXPECT_NEAR(ShownYHigh(), wantTop, span * 1e-9);
-
-    Drag(true, At(0.8, 0.8), At(0.3, 0.3));
+// The system's own way of taking the mouse from a drag (the form's deactivation is in the
+// gesture tables, as on every backend).
+TEST_F(Form1ChartMouse, ADragEndsWithoutEffectWhenAnotherWindowCapturesTheMouse) {
+    const double xLow = ShownXLow();
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(0.2, 0.2));
+    Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.6, 0.6));
+    ASSERT_TRUE(Chart().View.ZoomRectangle().has_value());
+    SetCapture(FormWindow());
+    EXPECT_FALSE(Chart().View.ZoomRectangle().has_value());
+    EXPECT_NE(GetCapture(), ChartWindow());
+    // The release that comes after all is no zoom.
+    Send(WM_LBUTTONUP, 0, At(0.6, 0.6));
+    Repaint();
     EXPECT_TRUE(Chart().View.Automatic());
     EXPECT_EQ(ShownXLow(), xLow);
-    EXPECT_EQ(ShownXHigh(), xHigh);
-}
-
-TEST_F(Form1ChartMouse, RightDragPansWithThePointer) {
-    const POINT from = At(0.5, 0.5), to = {from.x + 60, from.y - 40};
-    const long double x = Layout().BottomAxis.Value(from.x);
-    const long double y = Layout().LeftAxis.Value(from.y);
-    const double spanBefore = ShownXHigh() - ShownXLow();
-    Drag(false, from, to);
-    EXPECT_FALSE(Chart().View.Automatic());
-    EXPECT_NEAR(Layout().BottomAxis.Position(x), to.x, 0.5);
-    EXPECT_NEAR(Layout().LeftAxis.Position(y), to.y, 0.5);
-    EXPECT_NEAR(ShownXHigh() - ShownXLow(), spanBefore, spanBefore * 1e-9);
-}
-
-TEST_F(Form1ChartMouse, WheelZoomsAboutThePointerByItsAngle) {
-    const POINT at = At(0.3, 0.6);
-    const long double x = Layout().BottomAxis.Value(at.x);
-    const struct {
-        int angle;
-        double factor;
-    } turns[] = {{120, 1 / 1.25}, {60, 1 / std::sqrt(1.25)}, {-240, 1.25 * 1.25}};
-    for (const auto& turn : turns) {
-        SCOPED_TRACE(turn.angle);
-        const double span = ShownXHigh() - ShownXLow();
-        Wheel(at, turn.angle);
-        EXPECT_NEAR((ShownXHigh() - ShownXLow()) / span, turn.factor, 1e-9);
-        EXPECT_NEAR(Layout().BottomAxis.Position(x), at.x, 0.5);
-    }
-}
-
-TEST_F(Form1ChartMouse, ADragEndsWithoutEffectWhenItLosesTheMouse) {
-    const struct {
-        const char* name;
-        std::function<void()> takeTheMouse;
-    } cases[] = {
-        {"another window captures the mouse", [this] { SetCapture(FormWindow()); }},
-        {"the form is deactivated", [this] { SendMessageW(FormWindow(), WM_ACTIVATE, WA_INACTIVE, 0); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const double xLow = ShownXLow();
-        Send(WM_LBUTTONDOWN, MK_LBUTTON, At(0.2, 0.2));
-        Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.6, 0.6));
-        ASSERT_TRUE(Chart().View.ZoomRectangle().has_value());
-        c.takeTheMouse();
-        EXPECT_FALSE(Chart().View.ZoomRectangle().has_value());
-        EXPECT_NE(GetCapture(), ChartWindow());
-        // The release that comes after all is no zoom.
-        Send(WM_LBUTTONUP, 0, At(0.6, 0.6));
-        Repaint();
-        EXPECT_TRUE(Chart().View.Automatic());
-        EXPECT_EQ(ShownXLow(), xLow);
-        ReleaseCapture();
-    }
+    ReleaseCapture();
 }
 
 TEST_F(Form1ChartMouse, PointerChangesRepaintWithoutBeingAsked) {
@@ -177,51 +103,10 @@ TEST_F(Form1ChartMouse, PointerChangesRepaintWithoutBeingAsked) {
     EXPECT_TRUE(PumpUntil([&] { return ShownXHigh() - ShownXLow() < span * 0.6; }));
 }
 
-TEST_F(Form1ChartMouse, TheZoomRectangleShowsOverWhiteAndSquares) {
-    // The rectangle's left edge runs down through the red square at (2, 3) and the white below.
-    const chart::TDeviceRect red = Layout().PointSquare(0, 2, 3);
-    const int edgeX = (red.Left + red.Right) / 2;
-    // The real pointer where the drag ends: a move the system makes up while the messages are
-    // handled (as windows change under the pointer) leaves the rectangle as it is.
-    POINT end = At(0.95, 0.95);
-    ClientToScreen(ChartWindow(), &end);
-    SetCursorPos(end.x, end.y);
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, {edgeX, At(0, 0.02).y});
-    Send(WM_MOUSEMOVE, MK_LBUTTON, At(0.95, 0.95));
-    Repaint();
-    const HDC dc = GetDC(ChartWindow());
-    ASSERT_NE(dc, nullptr);
-    const struct {
-        const char* name;
-        int y;
-        bool red;
-    } backgrounds[] = {{"red square", (red.Top + red.Bottom) / 2, true}, {"back wall", At(0, 0.8).y, false}};
-    for (const auto& b : backgrounds) {
-        SCOPED_TRACE(b.name);
-        // What lies under the edge, seen just inside it.
-        const COLORREF background = GetPixel(dc, edgeX + 3, b.y);
-        if (b.red) {
-            EXPECT_EQ(background, RGB(255, 0, 0));
-        }
-        // Down the edge, black or white that is not the background (the dashes are longer than
-        // their gaps, so a stretch of the edge holds both).
-        bool seen = false;
-        for (int dy = -8; dy <= 8; ++dy) {
-            const COLORREF pixel = GetPixel(dc, edgeX, b.y + dy);
-            seen = seen || (pixel != background && (pixel == RGB(0, 0, 0) || pixel == RGB(255, 255, 255)));
-        }
-        EXPECT_TRUE(seen);
-    }
-    ReleaseDC(ChartWindow(), dc);
-    Send(WM_LBUTTONUP, 0, At(0.95, 0.95));
-}
-
-// The gesture table through the messages the system sends Form1's chart window.
-class Form1Gestures : public Form1Window,
-                      public testing::WithParamInterface<gestures::TGestureCase>,
-                      public gestures::TGestureDriver {
+// The gesture tables through the messages the system sends Form1's chart window.
+class TForm1GestureDriver : public Form1Window, public gestures::TWindowGestureDriver {
 protected:
-    Form1Gestures() { ShowForm(); }
+    TForm1GestureDriver() { ShowForm(); }
     chart::TChart& Chart() override { return *Form1->Chart1; }
     const chart::TChartLayout& Layout() override {
         Pump();
@@ -232,10 +117,18 @@ protected:
         Send(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, left ? MK_LBUTTON : MK_RBUTTON, at);
         // Over the title or the legend (where the menu opens too) nothing is dragged.
         const chart::TRectF& plot = dynamic_cast<const win32::TWin32ChartPeer&>(*Form1->Chart1->Peer()).Layout().PlotArea;
-        const bool inPlot = at.X >= plot.Left && at.X <= plot.Right && at.Y >= plot.Top && at.Y <= plot.Bottom;
+        const chart::TPointF heard = Delivered(at);
+        const bool inPlot = heard.X >= plot.Left && heard.X <= plot.Right && heard.Y >= plot.Top && heard.Y <= plot.Bottom;
         EXPECT_EQ(GetCapture() == Window(), inPlot) << "a press in the plot holds the mouse, and only there";
     }
-    void Move(bool left, chart::TPointF at) override { Send(WM_MOUSEMOVE, left ? MK_LBUTTON : MK_RBUTTON, at); }
+    void Move(bool left, chart::TPointF at) override {
+        // The real pointer goes along: a move the system makes up while messages are handled (as
+        // windows change under the pointer) is then one to where the drag is.
+        POINT screen = PointOf(at);
+        ClientToScreen(Window(), &screen);
+        SetCursorPos(screen.x, screen.y);
+        Send(WM_MOUSEMOVE, left ? MK_LBUTTON : MK_RBUTTON, at);
+    }
     void Release(bool left, chart::TPointF at) override {
         Send(left ? WM_LBUTTONUP : WM_RBUTTONUP, 0, at);
         EXPECT_EQ(GetCapture(), nullptr);
@@ -264,21 +157,52 @@ protected:
         SendMessageW(HandleOf(*Form1->Button1), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(eighths))),
                      MAKELPARAM(screen.x, screen.y));
     }
+    chart::TPointF Delivered(chart::TPointF at) override {
+        const POINT client = PointOf(at);
+        return {client.x / Ratio(), client.y / Ratio()};
+    }
+    chart::TColor Pixel(int x, int y) override {
+        const HDC dc = GetDC(Window());
+        const COLORREF pixel = GetPixel(dc, x, y); // 0x00BBGGRR, as the chart's colours
+        ReleaseDC(Window(), dc);
+        return pixel;
+    }
+    void Deactivate() override {
+        SendMessageW(FormWindow(), WM_ACTIVATE, WA_INACTIVE, 0);
+        EXPECT_NE(GetCapture(), Window()) << "the chart let the mouse go";
+    }
 
 private:
     const win32menu::TMenuAnswerer answerer_;
     std::vector<POINT> rightReleases_;
     HWND Window() const { return HandleOf(*Form1->Chart1); }
-    static POINT PointOf(chart::TPointF at) { return {std::lround(at.X), std::lround(at.Y)}; }
+    double Ratio() const { return dynamic_cast<const win32::TWin32ChartPeer&>(*Form1->Chart1->Peer()).Layout().PixelRatio; }
+    // The client pixel of a logical position: the system's mouse messages come in whole pixels.
+    POINT PointOf(chart::TPointF at) const { return {std::lround(at.X * Ratio()), std::lround(at.Y * Ratio())}; }
     void Send(UINT message, WPARAM keys, chart::TPointF at) {
         const POINT p = PointOf(at);
         SendMessageW(Window(), message, keys, MAKELPARAM(p.x, p.y));
     }
 };
 
+class Form1Gestures : public TForm1GestureDriver, public testing::WithParamInterface<gestures::TGestureCase> {};
+
 TEST_P(Form1Gestures, ViewAsExpected) { gestures::RunCase(*this, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, Form1Gestures, testing::ValuesIn(gestures::Cases()), gestures::CaseName);
+
+class Form1ViewGeometry : public TForm1GestureDriver, public testing::WithParamInterface<gestures::TGeometryCase> {};
+
+TEST_P(Form1ViewGeometry, RangesAsExpected) { gestures::RunGeometryCase(*this, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1ViewGeometry, testing::ValuesIn(gestures::GeometryCases()),
+                         gestures::GeometryCaseName);
+
+class Form1ChartShown : public TForm1GestureDriver, public testing::WithParamInterface<gestures::TShownCase> {};
+
+TEST_P(Form1ChartShown, AsExpected) { GetParam().Check(*this); }
+
+INSTANTIATE_TEST_SUITE_P(Table, Form1ChartShown, testing::ValuesIn(gestures::ShownCases()), gestures::ShownCaseName);
 
 // The chart scales with the screen's resolution by the rule of Qt's pixel ratio: laid out in
 // logical units at ppi / 96 device pixels each, its squares, fonts and lines grow together.
