@@ -14,35 +14,14 @@ for tool in Xvfb openbox xdotool xprop xwininfo xclip import convert compare; do
 done
 mkdir -p "$out"
 
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$out/failure.png" 2>/dev/null || true
-  echo "program output:" >&2
-  cat "$out/plot.log" >&2 || true
-  exit 1
-}
-
-cleanup() {
-  [ -n "${plot_pid:-}" ] && kill "$plot_pid" 2>/dev/null || true
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/../support/own-display.sh"
-start_own_display "$out"
+source "$(dirname "$0")/lib.sh"
+start_display
 
 # English texts and "." as the decimal separator, whatever the caller's locale.
 env -u LANGUAGE LC_ALL=C.UTF-8 LANG=C.UTF-8 "$plot" >"$out/plot.log" 2>&1 &
 plot_pid=$!
 
-form=""
-for _ in $(seq 200); do
-  form=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) || true
-  [ -n "$form" ] && break
-  sleep 0.1
-done
-[ -n "$form" ] || fail "the window Form1 did not appear"
+form=$(window_named Form1 20) || fail "the window Form1 did not appear"
 xdotool windowactivate --sync "$form"
 sleep 0.5
 
