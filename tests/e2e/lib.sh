@@ -35,7 +35,7 @@ trap cleanup EXIT
 # activation of a window among them (xdotool's windowactivate asks for it); a window mapped
 # before that stays unframed and unfocused.
 # Xvfb runs with -noreset: by default it starts afresh whenever its last client leaves, and the
-# first look at the root window here, over before the window manager had connected, then and
+# first look at the root window here, over before the window manager had connected, now and
 # again lost the window manager's connection ("Failed to open the display") on a busy machine.
 start_display() {
   local fd line number deadline
@@ -46,7 +46,7 @@ start_display() {
   openbox >"$out/openbox.log" 2>&1 &
   wm_pid=$!
   deadline=$((SECONDS + 20))
-  until xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; do
+  until [[ "$(xprop -root _NET_SUPPORTED 2>/dev/null)" == *_NET_ACTIVE_WINDOW* ]]; do
     kill -0 "$wm_pid" 2>/dev/null || {
       cat "$out/openbox.log" >&2 || true
       fail "the window manager ended before it managed windows"

@@ -57,7 +57,7 @@ menu_item() { # the item's access key, pressed in the menu a still right click o
 }
 clipboard_offers() { # target, seconds: waits until the clipboard's owner offers the target
   local deadline=$((SECONDS + $2))
-  until xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qxF "$1"; do
+  until [[ $'\n'"$(xclip -o -selection clipboard -t TARGETS 2>/dev/null)"$'\n' == *$'\n'"$1"$'\n'* ]]; do
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.1
   done
