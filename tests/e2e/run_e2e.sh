@@ -29,52 +29,12 @@ mkdir -p "$out"
 title="$(basename "$plot")"
 title="${title%%.*}"
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ]; then
-    import -window root "$out/failure.png" 2>/dev/null || true
-    echo "display $DISPLAY; windows:" >&2
-    for id in $(xdotool search --name . 2>/dev/null); do
-      echo "  $id $(xdotool getwindowname "$id") $(xwininfo -id "$id" | grep -E "Map State|geometry")" >&2
-    done
-  fi
-  echo "program output:" >&2
-  cat "$out/plot.log" >&2 || true
-  exit 1
-}
-
-cleanup() {
-  [ -n "${plot_pid:-}" ] && kill "$plot_pid" 2>/dev/null || true
-  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# A display of our own, with its window manager.
-source "$(dirname "$0")/../support/own-display.sh"
-start_own_display "$out"
+source "$(dirname "$0")/lib.sh"
+start_display # a display of our own, with its window manager
 
 # Qt options on the command line must change nothing: this one would hide the window.
 "${launcher[@]}" "$plot" -platform offscreen >"$out/plot.log" 2>&1 &
 plot_pid=$!
-
-window_named() { # name, seconds: the first window with exactly that name, waiting for it (0: looks once)
-  local deadline=$((SECONDS + $2)) id
-  while :; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-window_gone() { # window id, seconds
-  local deadline=$((SECONDS + $2))
-  while xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
 
 answer_box() { # box window: Enter closes it. A box may show before it takes the keyboard (Wine's
   # does): Enter again until it has gone; Enter in the main window clicks nothing.
