@@ -28,33 +28,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a free display number (Xvfb picks it and writes it to the pipe) and openbox on
-# it, exports DISPLAY and PLOT_WINE_DISPLAY (the display Wine's programs get) and sets x_pid and
-# wm_pid for the cleanup; exits with 77 (skipped) when Xvfb does not start. Returns once the
-# window manager manages windows: it has listed on the root window the hints it supports, the
-# activation of a window among them (xdotool's windowactivate asks for it); a window mapped
-# before that stays unframed and unfocused.
-# Xvfb runs with -noreset: by default it starts afresh whenever its last client leaves, and the
-# first look at the root window here, over before the window manager had connected, now and
-# again lost the window manager's connection ("Failed to open the display") on a busy machine.
-start_display() {
-  local fd line number deadline
-  exec {fd}< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>"$out/xvfb.log" & echo "pid $!")
-  read -r -u "$fd" line && x_pid="${line#pid }"
-  read -r -t 20 -u "$fd" number || { echo "SKIP: Xvfb did not start" >&2; exit 77; }
-  export DISPLAY=":$number" PLOT_WINE_DISPLAY=":$number"
-  openbox >"$out/openbox.log" 2>&1 &
-  wm_pid=$!
-  deadline=$((SECONDS + 20))
-  until [[ "$(xprop -root _NET_SUPPORTED 2>/dev/null)" == *_NET_ACTIVE_WINDOW* ]]; do
-    kill -0 "$wm_pid" 2>/dev/null || {
-      cat "$out/openbox.log" >&2 || true
-      fail "the window manager ended before it managed windows"
-    }
-    [ $SECONDS -lt $deadline ] || fail "the window manager did not announce itself"
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/own-display.sh"
+
+# Starts the display of the script's own (start_own_display), its logs in the output folder.
+start_display() { start_own_display "$out"; }
 
 window_named() { # name, seconds: the first shown window with exactly that name, waiting for it (0: looks once)
   local deadline=$((SECONDS + $2)) id
