@@ -105,7 +105,9 @@ def speech():
 
 def start_display():
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    # Without its reset at the last client's leaving, which could lose the window manager's
+    # connection should the first look at the root window end before openbox connected.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(OUT, "xvfb.log"), "w"),
                             start_new_session=True)
     processes.append(xvfb)
@@ -116,12 +118,16 @@ def start_display():
         stop_all()
         sys.exit(SKIP)
     os.environ["DISPLAY"] = ":" + number
-    start(["openbox"], "openbox.log")
-    for _ in range(50):
-        if subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).returncode == 0:
-            break
+    openbox = start(["openbox"], "openbox.log")
+    # The window manager manages windows once it lists the activation of a window among the
+    # hints it supports on the root window.
+    deadline = time.time() + 20
+    while b"_NET_ACTIVE_WINDOW" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTED"], capture_output=True).stdout:
+        if openbox.poll() is not None:
+            fail("the window manager ended before it managed windows")
+        if time.time() > deadline:
+            fail("the window manager did not announce itself")
         time.sleep(0.1)
-    time.sleep(1)
 
 
 def wait_for(condition, seconds, what):
