@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -385,6 +386,21 @@ TEST_F(Window, ClosingTheWindowIsReported) {
     window_->close();
     EXPECT_EQ(listener.closed, 1);
     EXPECT_FALSE(form_->Visible());
+}
+
+// Qt reads "[*]" in a window's title as the place of its modified mark (removed while the
+// window is not modified) and "[*][*]" as "[*]": a caption is shown as it is all the same, and a
+// screen reader reads it so.
+TEST_F(Window, ACaptionIsShownAsItIsWhateverPlaceholdersOfQtItHolds) {
+    const char* captions[] = {"a[*]b", "[*]", "[*][*]", "x [*][*][*] y", "[*"};
+    for (const char* caption : captions) {
+        form_->SetCaption(rtl::AnsiString(caption));
+        ASSERT_NE(window_->windowHandle(), nullptr);
+        EXPECT_EQ(window_->windowHandle()->title().toStdString(), caption);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), caption);
+    }
 }
 
 TEST(WindowState, AMaximizedFormOpensMaximized) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -125,6 +126,33 @@ TEST_F(ErrorBox, TheCopyKeysCopyTheWholeBox) {
     EXPECT_EQ(copied[0].toStdString(), expected);
     EXPECT_EQ(copied[1].toStdString(), expected) << "a selection in the text copies the whole box too";
     EXPECT_TRUE(copied[0].contains(QLatin1String("\n") + QString::fromUtf8(title.ToUtf8()) + QLatin1String("\n")));
+}
+
+// The application's title (the executable's name, or what the program sets) is the box's
+// caption as it is, also where it holds what Qt reads as the place of a window's modified mark;
+// the copy keys copy it so too.
+TEST_F(ErrorBox, TheCaptionIsShownAndCopiedAsItIs) {
+    const char* titles[] = {"plot[*]", "[*][*] x"};
+    for (const char* title : titles) {
+        program_->Application().SetTitle(rtl::AnsiString(title));
+        TBoxAnswerer answerer;
+        QString shown, copied;
+        answerer.inspect = [&](qt::TQtErrorBox& box) {
+            ASSERT_NE(box.windowHandle(), nullptr);
+            shown = box.windowHandle()->title();
+            QGuiApplication::clipboard()->clear();
+            QTest::keySequence(box.focusWidget() != nullptr ? box.focusWidget() : &box, QKeySequence::Copy);
+            copied = QGuiApplication::clipboard()->text();
+        };
+        Click(Form1->Button1);
+        ASSERT_EQ(answerer.seen.size(), 1u) << title;
+        EXPECT_EQ(shown.toStdString(), title);
+        EXPECT_EQ(copied.toStdString(),
+                  application::ErrorBoxCopyText(rtl::AnsiString(title),
+                                                rtl::AnsiString("'' is not a valid floating point value."),
+                                                rtl::AnsiString("OK"), "\n")
+                      .ToUtf8());
+    }
 }
 
 TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
