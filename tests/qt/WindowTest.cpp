@@ -18,6 +18,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -363,6 +365,32 @@ TEST_F(Window, AFieldTakesAPasteOfAnyLength) {
     edit->paste();
     EXPECT_EQ(edit->text().size(), 100000);
     EXPECT_EQ(form_->Edit1->Text().Length(), 100000u);
+}
+
+// A text dropped on a field (dragged from another program) is taken as a paste is: up to its
+// first line break, at the place it is dropped, and the field's owner reads it. Qt's line edit
+// takes drops of text, line breaks and all.
+TEST_F(Window, AFieldTakesADroppedTextAsItTakesAPaste) {
+    const struct {
+        const char* dropped;
+        const char* read;
+    } cases[] = {{"12\n34", "12"}, {"5\r\n6", "5"}, {"7\t8", "7\t8"}};
+    QLineEdit* edit = Edit(form_->Edit1);
+    for (const auto& c : cases) {
+        form_->Edit1->SetText(rtl::AnsiString(""));
+        QMimeData data;
+        data.setText(QString::fromUtf8(c.dropped));
+        const QPointF at = edit->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+        EXPECT_TRUE(drop.isAccepted()) << c.dropped;
+        EXPECT_EQ(edit->text().toStdString(), c.read);
+        EXPECT_EQ(form_->Edit1->Text().Bytes(), c.read);
+    }
 }
 
 TEST_F(Window, ResizingMovesNoComponent) {
