@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextEdit>
+#include <QWindow>
 #include <cmath>
 
 #include "CopiedPoints.h"
@@ -30,7 +31,8 @@ namespace {
 desktop::TShownBox Read(qt::TQtErrorBox& box) {
     desktop::TShownBox shown;
     shown.Text = box.Text().toStdString();
-    shown.Caption = box.windowTitle().toStdString();
+    // The title as the window shows it (the widget's title property holds Qt's placeholders).
+    shown.Caption = (box.windowHandle() != nullptr ? box.windowHandle()->title() : box.windowTitle()).toStdString();
     for (const QAbstractButton* button : box.Buttons()->buttons()) shown.Buttons.push_back(button->text().toStdString());
     shown.ModalToForm = box.parentWidget() == WidgetOf<QWidget>(Form1) && box.windowModality() != Qt::NonModal &&
                         QApplication::activeModalWidget() == &box;

@@ -155,6 +155,32 @@ TEST_F(ErrorBox, TheCaptionIsShownAndCopiedAsItIs) {
     }
 }
 
+// A box shown while no window of the program is active (an error of a timer's or of the
+// settings' change while the user works elsewhere) keeps the form from taking input until it is
+// answered all the same: a click that the window system hands to the form's window is refused
+// while the box is up, and taken once it is closed.
+TEST_F(ErrorBox, ABoxShownWhileNoWindowIsActiveKeepsTheFormFromInput) {
+    Type(Form1->Edit1, "1");
+    Type(Form1->Edit2, "2");
+    QWidget* form = WidgetOf<QWidget>(Form1);
+    QPushButton* button = WidgetOf<QPushButton>(Form1->Button1);
+    const QPoint onButton = button->mapTo(form, button->rect().center());
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 2000));
+    TBoxAnswerer answerer;
+    bool modal = false;
+    answerer.inspect = [&](qt::TQtErrorBox& box) {
+        modal = QApplication::activeModalWidget() == &box;
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
+    };
+    application::ExceptionBarrier([] { throw rtl::Exception("Failed elsewhere"); });
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(Form1->Series1->Count(), 0u) << "the click went to the form while the box was up";
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
+    EXPECT_EQ(Form1->Series1->Count(), 1u) << "the same click once the box is closed";
+}
+
 TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
     const rtl::TFormatSettingsOverride comma(',');
     // The test's locale (C, or what the environment names) decides the separator from here.
