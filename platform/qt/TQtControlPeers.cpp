@@ -88,6 +88,15 @@ void TQtEditPeer::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Shift+F10 opens the field's menu at its cursor, as the Menu key does (Qt sends the
+    // keyboard's context menu event for the Menu key only) and as on Windows and GTK desktops.
+    if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -38,6 +38,7 @@ private:
 // Windows backend's field does. A paste (the paste keys, the context menu's Paste, the middle
 // button's selection, a text dropped on the field) inserts what the edit takes of the pasted text
 // (TEdit::PastedLine): Qt's own paste and drop would keep its line breaks and show them as spaces.
+// Shift+F10 opens the field's menu, as the Menu key does.
 class TQtEditPeer final : public QLineEdit, public forms::TControlPeer {
 public:
     TQtEditPeer(forms::TEdit& edit, QWidget* parent);
