@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QDropEvent>
@@ -391,6 +392,23 @@ TEST_F(Window, AFieldTakesADroppedTextAsItTakesAPaste) {
         EXPECT_EQ(edit->text().toStdString(), c.read);
         EXPECT_EQ(form_->Edit1->Text().Bytes(), c.read);
     }
+}
+
+// While an input method composes, the field shows the composition but its owner reads only
+// what is committed; the commit is read as typed text.
+TEST_F(Window, AFieldReadsWhatAnInputMethodCommitsNotWhatItComposes) {
+    QLineEdit* edit = Edit(form_->Edit1);
+    edit->setFocus(Qt::OtherFocusReason);
+    Type(edit, QStringLiteral("1"));
+    QInputMethodEvent composing(QString::fromUtf8("\xD0\x96\xE4\xB8\xAD"), {}); // Ж中
+    QCoreApplication::sendEvent(edit, &composing);
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    EXPECT_EQ(form_->Edit1->Text().Bytes(), "1");
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("\xD0\x96\xE4\xB8\xAD"));
+    QCoreApplication::sendEvent(edit, &committed);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("1\xD0\x96\xE4\xB8\xAD"));
+    EXPECT_EQ(form_->Edit1->Text().Bytes(), "1\xC6?");
 }
 
 TEST_F(Window, ResizingMovesNoComponent) {
