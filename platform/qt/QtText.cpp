@@ -14,4 +14,10 @@ rtl::AnsiString ReadAsAnsi(const QString& text) {
     return rtl::AnsiString::FromUtf16Lossy(std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
 }
 
+QString AsWindowTitle(const QString& text) {
+    QString title = text;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return title;
+}
+
 } // namespace qt

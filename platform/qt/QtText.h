@@ -15,5 +15,9 @@ QString ToQString(const rtl::AnsiString& text);
 // each character the code page lacks becomes "?" (never a best-fit look-alike), so a command
 // sees a text that fails loudly rather than an older one.
 rtl::AnsiString ReadAsAnsi(const QString& text);
+// A text as QWidget::setWindowTitle takes it to show it as it is: a window's title reads "[*]" as
+// the place of its modified mark and removes it while the window is not modified, and shows a
+// doubled "[*][*]" as "[*]"; each "[*]" of the text is doubled.
+QString AsWindowTitle(const QString& text);
 
 } // namespace qt

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -86,6 +88,15 @@ void TQtEditPeer::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Shift+F10 opens the field's menu at its cursor, as the Menu key does (Qt sends the
+    // keyboard's context menu event for the Menu key only) and as on Windows and GTK desktops.
+    if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -112,6 +123,29 @@ void TQtEditPeer::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void TQtEditPeer::dropEvent(QDropEvent* event) {
+    // Qt's drop, where it inserts the text and how it moves a text dragged inside the field, but
+    // of the text's first line only: the dropped data's text is handed on as the line it holds.
+    application::ExceptionBarrier([&] {
+        const QMimeData* dropped = event->mimeData();
+        const std::u16string whole = dropped != nullptr && dropped->hasText() ? dropped->text().toStdU16String() : std::u16string();
+        const std::u16string_view line = forms::TEdit::PastedLine(whole);
+        if (line.size() == whole.size()) {
+            QLineEdit::dropEvent(event);
+            return;
+        }
+        QMimeData first;
+        first.setText(QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size())));
+        QDropEvent drop(event->position(), event->possibleActions(), &first, event->buttons(), event->modifiers(),
+                        event->type());
+        drop.setDropAction(event->dropAction());
+        drop.setAccepted(false);
+        QLineEdit::dropEvent(&drop);
+        event->setDropAction(drop.dropAction());
+        event->setAccepted(drop.isAccepted());
+    });
 }
 
 void TQtEditPeer::focusInEvent(QFocusEvent* event) {

@@ -36,8 +36,9 @@ private:
 // An edit's window. It takes and shows whatever the user types or pastes; the edit reads it as
 // Windows-1251 text, with "?" for each character the code page lacks (see ReadAsAnsi), as the
 // Windows backend's field does. A paste (the paste keys, the context menu's Paste, the middle
-// button's selection) inserts what the edit takes of the pasted text (TEdit::PastedLine): Qt's
-// own paste would keep its line breaks and show them as spaces.
+// button's selection, a text dropped on the field) inserts what the edit takes of the pasted text
+// (TEdit::PastedLine): Qt's own paste and drop would keep its line breaks and show them as spaces.
+// Shift+F10 opens the field's menu, as the Menu key does.
 class TQtEditPeer final : public QLineEdit, public forms::TControlPeer {
 public:
     TQtEditPeer(forms::TEdit& edit, QWidget* parent);
@@ -50,6 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void PasteFrom(QClipboard::Mode mode);

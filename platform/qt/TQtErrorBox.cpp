@@ -27,9 +27,9 @@ namespace qt {
 TQtErrorBox::TQtErrorBox(const QString& caption, const QString& text, const QString& iconName, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       icon_(new QLabel(this)), textArea_(new QTextEdit(this)),
-      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this)) {
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this)), caption_(caption) {
     InstallAccessibleRoles();
-    setWindowTitle(caption);
+    setWindowTitle(AsWindowTitle(caption));
     setModal(true);
 
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -87,7 +87,7 @@ QString TQtErrorBox::CopyText() const {
         if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
         button += caption[i];
     }
-    return ToQString(application::ErrorBoxCopyText(ReadAsAnsi(windowTitle()), ReadAsAnsi(Text()), ReadAsAnsi(button), "\n"));
+    return ToQString(application::ErrorBoxCopyText(ReadAsAnsi(caption_), ReadAsAnsi(Text()), ReadAsAnsi(button), "\n"));
 }
 
 QString TQtErrorBox::Text() const {

@@ -48,6 +48,7 @@ private:
     QLabel* icon_;
     QTextEdit* textArea_;
     QDialogButtonBox* buttons_;
+    QString caption_; // as given (the window's title property holds it as Qt is to show it)
 };
 
 } // namespace qt

@@ -40,7 +40,7 @@ void TQtFormPeer::ReportBounds() {
     form_.PeerBoundsChanged(frame.x(), frame.y(), frame.width(), frame.height());
 }
 
-void TQtFormPeer::SetText(const rtl::AnsiString& text) { setWindowTitle(ToQString(text)); }
+void TQtFormPeer::SetText(const rtl::AnsiString& text) { setWindowTitle(AsWindowTitle(ToQString(text))); }
 
 void TQtFormPeer::SetFocus() { activateWindow(); }
 

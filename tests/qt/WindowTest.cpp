@@ -17,9 +17,13 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -364,6 +368,49 @@ TEST_F(Window, AFieldTakesAPasteOfAnyLength) {
     EXPECT_EQ(form_->Edit1->Text().Length(), 100000u);
 }
 
+// A text dropped on a field (dragged from another program) is taken as a paste is: up to its
+// first line break, at the place it is dropped, and the field's owner reads it. Qt's line edit
+// takes drops of text, line breaks and all.
+TEST_F(Window, AFieldTakesADroppedTextAsItTakesAPaste) {
+    const struct {
+        const char* dropped;
+        const char* read;
+    } cases[] = {{"12\n34", "12"}, {"5\r\n6", "5"}, {"7\t8", "7\t8"}};
+    QLineEdit* edit = Edit(form_->Edit1);
+    for (const auto& c : cases) {
+        form_->Edit1->SetText(rtl::AnsiString(""));
+        QMimeData data;
+        data.setText(QString::fromUtf8(c.dropped));
+        const QPointF at = edit->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+        EXPECT_TRUE(drop.isAccepted()) << c.dropped;
+        EXPECT_EQ(edit->text().toStdString(), c.read);
+        EXPECT_EQ(form_->Edit1->Text().Bytes(), c.read);
+    }
+}
+
+// While an input method composes, the field shows the composition but its owner reads only
+// what is committed; the commit is read as typed text.
+TEST_F(Window, AFieldReadsWhatAnInputMethodCommitsNotWhatItComposes) {
+    QLineEdit* edit = Edit(form_->Edit1);
+    edit->setFocus(Qt::OtherFocusReason);
+    Type(edit, QStringLiteral("1"));
+    QInputMethodEvent composing(QString::fromUtf8("\xD0\x96\xE4\xB8\xAD"), {}); // Ж中
+    QCoreApplication::sendEvent(edit, &composing);
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    EXPECT_EQ(form_->Edit1->Text().Bytes(), "1");
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("\xD0\x96\xE4\xB8\xAD"));
+    QCoreApplication::sendEvent(edit, &committed);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("1\xD0\x96\xE4\xB8\xAD"));
+    EXPECT_EQ(form_->Edit1->Text().Bytes(), "1\xC6?");
+}
+
 TEST_F(Window, ResizingMovesNoComponent) {
     const QRect before = WidgetOf(form_->Button2)->geometry();
     const QRect chart = WidgetOf(form_->Chart1)->geometry();
@@ -385,6 +432,21 @@ TEST_F(Window, ClosingTheWindowIsReported) {
     window_->close();
     EXPECT_EQ(listener.closed, 1);
     EXPECT_FALSE(form_->Visible());
+}
+
+// Qt reads "[*]" in a window's title as the place of its modified mark (removed while the
+// window is not modified) and "[*][*]" as "[*]": a caption is shown as it is all the same, and a
+// screen reader reads it so.
+TEST_F(Window, ACaptionIsShownAsItIsWhateverPlaceholdersOfQtItHolds) {
+    const char* captions[] = {"a[*]b", "[*]", "[*][*]", "x [*][*][*] y", "[*"};
+    for (const char* caption : captions) {
+        form_->SetCaption(rtl::AnsiString(caption));
+        ASSERT_NE(window_->windowHandle(), nullptr);
+        EXPECT_EQ(window_->windowHandle()->title().toStdString(), caption);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window_);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), caption);
+    }
 }
 
 TEST(WindowState, AMaximizedFormOpensMaximized) {

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextEdit>
+#include <QWindow>
 #include <cmath>
 
 #include "CopiedPoints.h"
@@ -30,7 +31,8 @@ namespace {
 desktop::TShownBox Read(qt::TQtErrorBox& box) {
     desktop::TShownBox shown;
     shown.Text = box.Text().toStdString();
-    shown.Caption = box.windowTitle().toStdString();
+    // The title as the window shows it (the widget's title property holds Qt's placeholders).
+    shown.Caption = (box.windowHandle() != nullptr ? box.windowHandle()->title() : box.windowTitle()).toStdString();
     for (const QAbstractButton* button : box.Buttons()->buttons()) shown.Buttons.push_back(button->text().toStdString());
     shown.ModalToForm = box.parentWidget() == WidgetOf<QWidget>(Form1) && box.windowModality() != Qt::NonModal &&
                         QApplication::activeModalWidget() == &box;
@@ -222,6 +224,30 @@ TEST_F(QtBehaviour, TheContextMenusPasteTakesTheFirstLine) {
     menu->close();
     EXPECT_EQ(field->text(), QStringLiteral("4"));
     EXPECT_EQ(Form1->Edit1->Text(), "4");
+}
+
+// Shift+F10 opens the focused field's menu from the keyboard, as the Menu key does, where the
+// field's cursor stands; Escape closes it with the focus still in the field.
+TEST_F(QtBehaviour, ShiftF10OpensTheFieldsMenuAtItsCursor) {
+    auto* field = WidgetOf<QLineEdit>(Form1->Edit1);
+    field->setFocus(Qt::OtherFocusReason);
+    field->setText(QStringLiteral("12345"));
+    field->setCursorPosition(2);
+    QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    EXPECT_FALSE(menu->actions().isEmpty());
+    const QPoint cursor = field->mapToGlobal(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    // At the cursor, or moved up into the screen where the menu would not fit below it.
+    EXPECT_EQ(menu->x(), cursor.x());
+    const bool fits = menu->screen()->availableGeometry().contains(QRect(cursor, menu->size()));
+    EXPECT_TRUE(fits ? menu->y() == cursor.y() : menu->y() < cursor.y()) << menu->y() << " " << cursor.y();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    // F10 alone is no menu key.
+    QTest::keyClick(field, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_P(QtBehaviour, RunsAsOnEveryDesktop) { desktop::RunCase(*driver_, GetParam()); }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -125,6 +126,59 @@ TEST_F(ErrorBox, TheCopyKeysCopyTheWholeBox) {
     EXPECT_EQ(copied[0].toStdString(), expected);
     EXPECT_EQ(copied[1].toStdString(), expected) << "a selection in the text copies the whole box too";
     EXPECT_TRUE(copied[0].contains(QLatin1String("\n") + QString::fromUtf8(title.ToUtf8()) + QLatin1String("\n")));
+}
+
+// The application's title (the executable's name, or what the program sets) is the box's
+// caption as it is, also where it holds what Qt reads as the place of a window's modified mark;
+// the copy keys copy it so too.
+TEST_F(ErrorBox, TheCaptionIsShownAndCopiedAsItIs) {
+    const char* titles[] = {"plot[*]", "[*][*] x"};
+    for (const char* title : titles) {
+        program_->Application().SetTitle(rtl::AnsiString(title));
+        TBoxAnswerer answerer;
+        QString shown, copied;
+        answerer.inspect = [&](qt::TQtErrorBox& box) {
+            ASSERT_NE(box.windowHandle(), nullptr);
+            shown = box.windowHandle()->title();
+            QGuiApplication::clipboard()->clear();
+            QTest::keySequence(box.focusWidget() != nullptr ? box.focusWidget() : &box, QKeySequence::Copy);
+            copied = QGuiApplication::clipboard()->text();
+        };
+        Click(Form1->Button1);
+        ASSERT_EQ(answerer.seen.size(), 1u) << title;
+        EXPECT_EQ(shown.toStdString(), title);
+        EXPECT_EQ(copied.toStdString(),
+                  application::ErrorBoxCopyText(rtl::AnsiString(title),
+                                                rtl::AnsiString("'' is not a valid floating point value."),
+                                                rtl::AnsiString("OK"), "\n")
+                      .ToUtf8());
+    }
+}
+
+// A box shown while no window of the program is active (an error of a timer's or of the
+// settings' change while the user works elsewhere) keeps the form from taking input until it is
+// answered all the same: a click that the window system hands to the form's window is refused
+// while the box is up, and taken once it is closed.
+TEST_F(ErrorBox, ABoxShownWhileNoWindowIsActiveKeepsTheFormFromInput) {
+    Type(Form1->Edit1, "1");
+    Type(Form1->Edit2, "2");
+    QWidget* form = WidgetOf<QWidget>(Form1);
+    QPushButton* button = WidgetOf<QPushButton>(Form1->Button1);
+    const QPoint onButton = button->mapTo(form, button->rect().center());
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 2000));
+    TBoxAnswerer answerer;
+    bool modal = false;
+    answerer.inspect = [&](qt::TQtErrorBox& box) {
+        modal = QApplication::activeModalWidget() == &box;
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
+    };
+    application::ExceptionBarrier([] { throw rtl::Exception("Failed elsewhere"); });
+    ASSERT_EQ(answerer.seen.size(), 1u);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(Form1->Series1->Count(), 0u) << "the click went to the form while the box was up";
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
+    EXPECT_EQ(Form1->Series1->Count(), 1u) << "the same click once the box is closed";
 }
 
 TEST_F(ErrorBox, TheSettingsChangeMessageReadsTheSeparatorAgain) {
