@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -65,8 +66,18 @@ Qt::Key QtKey(desktop::TKey key) {
     case desktop::TKey::KeypadEnter: return Qt::Key_Enter;
     case desktop::TKey::Space: return Qt::Key_Space;
     case desktop::TKey::Escape: return Qt::Key_Escape;
+    case desktop::TKey::ShiftF10: return Qt::Key_F10;
+    case desktop::TKey::Menu: return Qt::Key_Menu;
     }
     return Qt::Key_Return;
+}
+
+// The key's press and release on the widget, with the modifiers the keyboard gives it.
+void Click(QWidget* widget, desktop::TKey key) {
+    const Qt::KeyboardModifiers modifiers = key == desktop::TKey::KeypadEnter ? Qt::KeypadModifier
+                                            : key == desktop::TKey::ShiftF10  ? Qt::ShiftModifier
+                                                                              : Qt::NoModifier;
+    QTest::keyClick(widget, QtKey(key), modifiers);
 }
 
 class TQtBehaviourDriver final : public desktop::TBehaviourDriver {
@@ -92,12 +103,7 @@ public:
     void Press(desktop::TKey key) override {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
-        switch (key) {
-        case desktop::TKey::Enter: QTest::keyClick(focused, Qt::Key_Return); break;
-        case desktop::TKey::KeypadEnter: QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier); break;
-        case desktop::TKey::Space: QTest::keyClick(focused, Qt::Key_Space); break;
-        case desktop::TKey::Escape: QTest::keyClick(focused, Qt::Key_Escape); break;
-        }
+        Click(focused, key);
         // After an error box the window is active again, with the focus where it was.
         EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf<QWidget>(Form1)));
         EXPECT_TRUE(QTest::qWaitFor([focused] { return QApplication::focusWidget() == focused; }, 2000));
@@ -157,6 +163,30 @@ public:
         QTest::mouseRelease(chart, Qt::RightButton, {}, at);
         std::vector<gestures::TShownMenu> menus;
         ReadAndAnswerMenu(*chart, at, choice, menus);
+        return menus;
+    }
+    std::vector<gestures::TShownMenu> MenuFromKeyboard(desktop::TKey key) override {
+        QWidget* focused = QApplication::focusWidget();
+        std::vector<gestures::TShownMenu> menus;
+        if (focused == nullptr) {
+            ADD_FAILURE() << "no widget has the focus";
+            return menus;
+        }
+        Click(focused, key);
+        if (key == desktop::TKey::Menu) {
+            // The desktop platforms (X11, Windows) follow the Menu key's press with a keyboard
+            // context menu event to its window, at the pointer, which the window hands to its
+            // focused widget; the offscreen platform sends none, so the driver sends it.
+            QWindow* window = focused->window()->windowHandle();
+            const QPoint pointer = QCursor::pos();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, window->mapFromGlobal(pointer), pointer);
+            QCoreApplication::sendEvent(window, &menu);
+        }
+        QCoreApplication::processEvents();
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menus.push_back(ReadMenu(*menu));
+            AnswerMenu(*menu, gestures::TMenuAnswer::Escape);
+        }
         return menus;
     }
     std::vector<std::string> ClipboardLines(bool& everyLineEnded) override {
@@ -226,8 +256,10 @@ TEST_F(QtBehaviour, TheContextMenusPasteTakesTheFirstLine) {
     EXPECT_EQ(Form1->Edit1->Text(), "4");
 }
 
-// Shift+F10 opens the focused field's menu from the keyboard, as the Menu key does, where the
-// field's cursor stands; Escape closes it with the focus still in the field.
+// Shift+F10 opens the focused field's menu where the field's cursor stands (that it opens on both
+// backends, with the Menu key too, is in the table; where the system's edit control places its
+// menu is its own); Escape closes it with the focus still in the field. F10 alone opens no menu
+// here; on Windows it puts the form in its menu mode, so the table has no row of it.
 TEST_F(QtBehaviour, ShiftF10OpensTheFieldsMenuAtItsCursor) {
     auto* field = WidgetOf<QLineEdit>(Form1->Edit1);
     field->setFocus(Qt::OtherFocusReason);

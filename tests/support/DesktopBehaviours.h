@@ -18,13 +18,22 @@
 
 namespace desktop {
 
-enum class TKey { Enter, KeypadEnter, Space, Escape };
+enum class TKey {
+    Enter,
+    KeypadEnter,
+    Space,
+    Escape,
+    ShiftF10, // F10 with Shift held down
+    Menu,     // the keyboard's Menu (application) key
+};
 
 enum class TAction {
     Paste, // the field's whole text replaced by Text (UTF-8), as selecting all and pasting does
     Focus, // the focus given to the control
     Press, // a key pressed and released on the control that has the focus
     ChartMenu, // the chart's menu opened by a still right click in its plot, answered with Choice
+    KeyMenu,   // Key pressed on the focused control, the menu it opens answered with Escape; Text
+               // names an item that menu has (the field's menu: "Paste")
 };
 
 struct TStep {
@@ -115,6 +124,9 @@ public:
     // A still right click in the middle of the chart's plot, its menu answered through the
     // system's menu with choice; the menus that opened, as they showed.
     virtual std::vector<gestures::TShownMenu> ChooseOnChart(gestures::TMenuAnswer choice) = 0;
+    // The key pressed on the focused control as the keyboard gives it; the menus that opened, as
+    // they showed (an item's text up to its keys' tab), each answered with Escape.
+    virtual std::vector<gestures::TShownMenu> MenuFromKeyboard(TKey key) = 0;
     // The clipboard's text split at the system's line ends (UTF-8), and whether every line,
     // the last too, ended with one.
     virtual std::vector<std::string> ClipboardLines(bool& everyLineEnded) = 0;
@@ -197,6 +209,14 @@ inline const std::vector<TBehaviourCase>& Cases() {
          TKey::Space, {true, true}},
         {"ErrorBox200CharactersShowNoScrollBar", CommandWithX(number200.c_str()), 0, 0, {NotAFloat(number200)}, {},
          TKey::Enter, {true, false}},
+        // The focused field's own menu opens from the keyboard, with Shift+F10 as with the Menu
+        // key; Escape closes it with the focus still in the field, its text as it was.
+        {"ShiftF10OpensTheFieldsMenu",
+         {{TAction::Paste, "Edit1", "12"}, {TAction::Focus, "Edit1"}, {TAction::KeyMenu, "", "Paste", TKey::ShiftF10}},
+         0, 0, {}, {{"Edit1", "12", "12"}}},
+        {"TheMenuKeyOpensTheFieldsMenu",
+         {{TAction::Paste, "Edit2", "-3"}, {TAction::Focus, "Edit2"}, {TAction::KeyMenu, "", "Paste", TKey::Menu}},
+         0, 0, {}, {{"Edit2", "-3", "-3"}}},
         // Copying the points from the chart's menu reads them and changes nothing: the fields
         // keep their texts, the focus stays in the field that had it.
         {"CopyPointsFromTheChartsMenuKeepsTheFieldsAndTheFocus",
@@ -333,6 +353,16 @@ inline void RunCase(TBehaviourDriver& driver, const TBehaviourCase& c) {
             forms::TControl* before = driver.Focused();
             EXPECT_EQ(driver.ChooseOnChart(step.Choice).size(), 1u) << "one menu opened";
             EXPECT_EQ(driver.Focused(), before) << "the chart's menu keeps the focus where it was";
+            break;
+        }
+        case TAction::KeyMenu: {
+            forms::TControl* before = driver.Focused();
+            const std::vector<gestures::TShownMenu> menus = driver.MenuFromKeyboard(step.Key);
+            ASSERT_EQ(menus.size(), 1u) << "one menu opened";
+            std::vector<std::string> items;
+            for (const gestures::TShownItem& item : menus[0]) items.push_back(item.Text.substr(0, item.Text.find('\t')));
+            EXPECT_NE(std::find(items.begin(), items.end(), step.Text), items.end()) << "the menu has no " << step.Text;
+            EXPECT_EQ(driver.Focused(), before) << "Escape leaves the focus where it was";
             break;
         }
         }

@@ -47,6 +47,42 @@ protected:
         Pump();
         return std::exchange(win32menu::seenMenus, {});
     }
+    // The key as the keyboard sends it to the focused window, the menu it opens answered from its
+    // own loop. F10 is a system key: its messages are the system-key ones, with Shift held in the
+    // thread's keyboard state, as GetKeyState reads it, while they are handled; DefWindowProc
+    // turns Shift+F10 into WM_CONTEXTMENU at lParam -1. For the Menu key it is the system's input
+    // that adds WM_CONTEXTMENU at lParam -1 to the key's release ("WM_CONTEXTMENU message"), not
+    // the window's procedure (Wine's does not for the key's messages posted), so the driver posts
+    // it after them: keyboard input sent through the system could reach another test's window on
+    // the Wine server the tests share. The system's edit control answers it with its own menu.
+    std::vector<gestures::TShownMenu> MenuFromKeyboard(desktop::TKey key) override {
+        if (!menus_) menus_ = std::make_unique<win32menu::TMenuAnswerer>();
+        win32menu::answer = gestures::TMenuAnswer::Escape;
+        const HWND focused = GetFocus();
+        if (key == desktop::TKey::ShiftF10) {
+            BYTE keys[256] = {};
+            GetKeyboardState(keys);
+            keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
+            SetKeyboardState(keys);
+            PostMessageW(focused, WM_KEYDOWN, VK_SHIFT, 1 | 0x2A << 16);
+            PostMessageW(focused, WM_SYSKEYDOWN, VK_F10, 1 | 0x44 << 16);
+            PostMessageW(focused, WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(1 | 0x44 << 16 | 3u << 30));
+            Pump();
+            keys[VK_SHIFT] = keys[VK_LSHIFT] = 0;
+            SetKeyboardState(keys);
+            PostMessageW(GetFocus(), WM_KEYUP, VK_SHIFT, static_cast<LPARAM>(1 | 0x2A << 16 | 3u << 30));
+        } else if (key == desktop::TKey::Menu) {
+            const LPARAM scanCode = 0x15D << 16; // an extended key
+            PostMessageW(focused, WM_KEYDOWN, VK_APPS, 1 | scanCode);
+            PostMessageW(focused, WM_KEYUP, VK_APPS, static_cast<LPARAM>(1 | scanCode | 3u << 30));
+            PostMessageW(focused, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(focused), MAKELPARAM(-1, -1));
+        } else {
+            Press(key);
+        }
+        Pump();
+        Pump();
+        return std::exchange(win32menu::seenMenus, {});
+    }
     std::vector<std::string> ClipboardLines(bool& everyLineEnded) override {
         std::string text;
         if (OpenClipboard(FormWindow())) {
@@ -167,6 +203,8 @@ protected:
         switch (key) {
         case desktop::TKey::Space: return VK_SPACE;
         case desktop::TKey::Escape: return VK_ESCAPE;
+        case desktop::TKey::ShiftF10: return VK_F10;
+        case desktop::TKey::Menu: return VK_APPS;
         case desktop::TKey::Enter:
         case desktop::TKey::KeypadEnter: return VK_RETURN;
         }
